@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Runs every benchmark executable and prints its figures as `bench: NAME = VALUE UNIT`.
+
+Arguments after the build folder name figures (or prefixes such as `plist`); a benchmark
+whose figures all fall outside them is skipped. Each benchmark reads KEFT_BENCH_ONLY too.
+"""
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+build = Path(sys.argv[1])
+wanted = sys.argv[2:]
+env = dict(os.environ)
+env.setdefault("QT_QPA_PLATFORM", "offscreen")
+if os.geteuid() == 0:
+    env.setdefault("QTWEBENGINE_DISABLE_SANDBOX", "1")
+env["KEFT_BENCH_ONLY"] = ",".join(wanted)
+env["KEFT_BENCH_PYTHON"] = sys.executable
+failed = False
+for exe in sorted((build / "bench").glob("bench_*")):
+    if not os.access(exe, os.X_OK) or exe.is_dir():
+        continue
+    prefix = exe.name[len("bench_"):]
+    if wanted and not any(w.startswith(prefix) or prefix.startswith(w.split(".")[0]) for w in wanted):
+        continue
+    proc = subprocess.run([str(exe)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    for line in proc.stdout.splitlines():
+        if line.startswith("bench:") or proc.returncode != 0:
+            print(line, flush=True)
+    if proc.returncode != 0:
+        print(f"bench: {exe.name} failed with exit code {proc.returncode}", file=sys.stderr)
+        failed = True
+sys.exit(1 if failed else 0)

@@ -1,0 +1,1 @@
+// Keeps the resource library non-empty while it has no .qrc files of its own.

@@ -1,0 +1,1 @@
+// The preferences library is filled by its subsystem; this file keeps it buildable.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <vector>
+
+namespace keft {
+
+// The desktop's facilities: opening URLs and files, starting programs. Programs get argument lists, never a
+// shell string.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    virtual bool openUrl(const QUrl &url) = 0;
+    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+    // The program that handles `mimeOrScheme` (e.g. "text/vcard"), or "" when none is installed.
+    virtual QString handlerFor(const QString &mimeOrScheme) = 0;
+};
+
+class RecordingDesktop final : public Desktop
+{
+public:
+    struct Launch
+    {
+        QString program;
+        QStringList arguments;
+    };
+
+    bool openUrl(const QUrl &url) override
+    {
+        opened.push_back(url);
+        return succeed;
+    }
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        launched.push_back({program, arguments});
+        return succeed;
+    }
+    QString handlerFor(const QString &) override { return handler; }
+
+    std::vector<QUrl> opened;
+    std::vector<Launch> launched;
+    QString handler;
+    bool succeed = true;
+};
+
+} // namespace keft

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "records/store/record.h"
+#include "records/store/storefile.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace keft {
+
+// The one object context of the application: an identity map of loaded records over the store file, with
+// inserts, deletes and changes held until save() writes them in one transaction, rollback(), and an undo stack.
+// A document's or template's items load when first asked for; every other entity loads whole on first fetch.
+class ObjectContext : public QObject
+{
+    Q_OBJECT
+public:
+    static std::unique_ptr<ObjectContext> open(const QString &path, QString *error);
+    ~ObjectContext() override;
+
+    StoreFile &store() { return *m_store; }
+    QString path() const { return m_store->path(); }
+
+    Record *insert(const QString &entityName);
+    // Deletes the record; the members of its to-many relationships (a document's items) go with it.
+    void remove(Record *record);
+    // Every live record of the entity, in creation order.
+    QList<Record *> fetchAll(const QString &entityName);
+
+    bool hasChanges() const;
+    // Writes every pending change in one transaction. On failure nothing is written and the changes stay pending.
+    bool save(QString *error = nullptr);
+    // Discards every pending change.
+    void rollback();
+
+    // Undo: changes made between beginUndoGroup() and endUndoGroup() undo together; a change outside a group is
+    // a step of its own.
+    void beginUndoGroup();
+    void endUndoGroup();
+    bool canUndo() const { return m_undoIndex > 0; }
+    bool canRedo() const { return m_undoIndex < m_undo.size(); }
+    void undo();
+    void redo();
+    void clearUndo();
+
+signals:
+    void changed();
+
+private:
+    friend class Record;
+
+    struct Change
+    {
+        enum Type { Attribute, ToOne, Insert, Delete } type;
+        Record *record;
+        int index = -1;
+        QVariant before, after;
+        Record *beforeTarget = nullptr, *afterTarget = nullptr;
+    };
+    using Group = std::vector<Change>;
+
+    explicit ObjectContext(std::unique_ptr<StoreFile> store);
+
+    Record *newRecord(const EntityDef *entity);
+    Record *loadedOrNew(const EntityDef *entity, qint64 rowId, bool *fresh);
+    void ensureLoaded(const EntityDef *entity);
+    void linkOwners(Record *record);
+    void loadMembers(Record *owner, int relationship);
+
+    void changeAttribute(Record *record, int attribute, const QVariant &value);
+    void changeToOne(Record *record, int relationship, Record *target);
+    void applyToOne(Record *record, int relationship, Record *target);
+    void setDeleted(Record *record, bool deleted);
+    void record(Change change);
+    void apply(const Change &change, bool forward);
+    void rememberOriginal(Record *record, int attribute);
+
+    std::unique_ptr<StoreFile> m_store;
+    std::vector<std::unique_ptr<Record>> m_records;
+    QHash<const EntityDef *, QHash<qint64, Record *>> m_byRowId;
+    QHash<const EntityDef *, QList<Record *>> m_all;      // stored in row order, then created ones
+    QList<Record *> m_inserted;                            // created, not yet stored
+    QSet<const EntityDef *> m_fullyLoaded;
+    // Values and links as last saved, for rollback.
+    QHash<Record *, QHash<int, QVariant>> m_originalValues;
+    QHash<Record *, QHash<int, Record *>> m_originalLinks;
+    QSet<Record *> m_dirty;
+    QSet<Record *> m_deletedPending;
+
+    std::vector<Group> m_undo;
+    size_t m_undoIndex = 0;
+    Group m_openGroup;
+    int m_groupDepth = 0;
+    bool m_replaying = false;
+};
+
+} // namespace keft

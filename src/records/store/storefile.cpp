@@ -1,0 +1,440 @@
+#include "records/store/storefile.h"
+
+#include "records/store/record.h"
+
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace keft {
+
+namespace {
+
+QString sqliteError(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+const char *columnType(AttrKind kind)
+{
+    switch (kind) {
+    case AttrKind::Text:
+        return "TEXT";
+    case AttrKind::Float:
+    case AttrKind::Double:
+        return "REAL";
+    default:
+        return "INTEGER";
+    }
+}
+
+bool openDatabase(const QString &path, int flags, sqlite3 **db, QString *error)
+{
+    if (sqlite3_open_v2(path.toUtf8().constData(), db, flags, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = sqliteError(*db);
+        sqlite3_close(*db);
+        *db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(*db, 2000);
+    return true;
+}
+
+int pragmaInt(sqlite3 *db, const char *sql, bool *ok)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int value = 0;
+    *ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW;
+    if (*ok)
+        value = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+} // namespace
+
+QString quotedIdentifier(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString foreignKeyColumn(const RelationshipDef &relationship)
+{
+    return QStringLiteral("Z_") + relationship.name;
+}
+
+StoreFile::~StoreFile()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    sqlite3_close(m_db);
+}
+
+std::unique_ptr<StoreFile> StoreFile::open(const QString &path, QString *error, bool readOnly)
+{
+    std::unique_ptr<StoreFile> store(new StoreFile);
+    store->m_path = path;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!openDatabase(path, flags, &store->m_db, error))
+        return nullptr;
+    bool ok = false;
+    const int appId = pragmaInt(store->m_db, "PRAGMA application_id", &ok);
+    if (!ok) {
+        if (error)
+            *error = QObject::tr("The file is not a Keft database: %1").arg(sqliteError(store->m_db));
+        return nullptr;
+    }
+    const int tables = pragmaInt(store->m_db, "SELECT count(*) FROM sqlite_master", &ok);
+    if (appId != kApplicationId && tables > 0) {
+        if (error)
+            *error = QObject::tr("The file belongs to another program.");
+        return nullptr;
+    }
+    store->m_versionAtOpen = pragmaInt(store->m_db, "PRAGMA user_version", &ok);
+    if (readOnly)
+        return store;
+    if (!store->exec("PRAGMA journal_mode=WAL", error) || !store->exec("PRAGMA synchronous=NORMAL", error)
+        || !store->migrate(error))
+        return nullptr;
+    return store;
+}
+
+bool StoreFile::verify(const QString &path, QString *error)
+{
+    if (!QFile::exists(path)) {
+        if (error)
+            *error = QObject::tr("The file does not exist.");
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    if (!openDatabase(path, SQLITE_OPEN_READONLY, &db, error))
+        return false;
+    bool ok = false;
+    const int appId = pragmaInt(db, "PRAGMA application_id", &ok);
+    if (!ok || appId != kApplicationId) {
+        if (error)
+            *error = ok ? QObject::tr("The file is not a Keft database.") : sqliteError(db);
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    QString verdict;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    else
+        verdict = sqliteError(db);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (verdict != QLatin1String("ok")) {
+        if (error)
+            *error = QObject::tr("The database is damaged: %1").arg(verdict);
+        return false;
+    }
+    return true;
+}
+
+bool StoreFile::exec(const char *sql, QString *error)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(message ? message : "unknown SQLite error");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+// Creates missing tables and columns, so a store of an earlier model version opens with its data kept.
+bool StoreFile::migrate(QString *error)
+{
+    if (!exec("BEGIN IMMEDIATE", error))
+        return false;
+    auto fail = [this] {
+        exec("ROLLBACK", nullptr);
+        return false;
+    };
+    for (const EntityDef *entity : allEntities()) {
+        const QString table = quotedIdentifier(entity->name());
+        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Z_PK INTEGER PRIMARY KEY)").arg(table).toUtf8(),
+                  error))
+            return fail();
+        QSet<QString> existing;
+        sqlite3_stmt *info = nullptr;
+        sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(), -1, &info,
+                           nullptr);
+        while (info && sqlite3_step(info) == SQLITE_ROW)
+            existing.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1))));
+        sqlite3_finalize(info);
+        for (const AttributeDef &a : entity->attributes()) {
+            if (existing.contains(a.name))
+                continue;
+            const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                    .arg(table, quotedIdentifier(a.name), QLatin1String(columnType(a.kind)));
+            if (!exec(sql.toUtf8(), error))
+                return fail();
+        }
+        for (const RelationshipDef &r : entity->relationships()) {
+            if (r.toMany || existing.contains(foreignKeyColumn(r)))
+                continue;
+            const QString column = quotedIdentifier(foreignKeyColumn(r));
+            if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column).toUtf8(), error)
+                || !exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                             .arg(quotedIdentifier(entity->name() + QLatin1Char('_') + r.name), table, column)
+                             .toUtf8(),
+                         error))
+                return fail();
+        }
+    }
+    if (!exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId).toUtf8(), error)
+        || !exec(QStringLiteral("PRAGMA user_version=%1").arg(kModelVersion).toUtf8(), error)
+        || !exec("COMMIT", error))
+        return fail();
+    return true;
+}
+
+sqlite3_stmt *StoreFile::statement(const QString &sql, QString *error)
+{
+    if (sqlite3_stmt *cached = m_statements.value(sql)) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return cached;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = sqliteError(m_db);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    m_statements.insert(sql, stmt);
+    return stmt;
+}
+
+static QString selectList(const EntityDef &entity)
+{
+    QStringList columns{QStringLiteral("Z_PK")};
+    for (const AttributeDef &a : entity.attributes())
+        columns << quotedIdentifier(a.name);
+    for (const RelationshipDef &r : entity.relationships())
+        if (!r.toMany)
+            columns << quotedIdentifier(foreignKeyColumn(r));
+    return columns.join(QLatin1Char(','));
+}
+
+void StoreFile::load(const EntityDef &entity, const std::function<Record *(qint64)> &make, int ownerRelationship,
+                     qint64 ownerKey)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(entity), quotedIdentifier(entity.name()));
+    if (ownerRelationship >= 0)
+        sql += QStringLiteral(" WHERE %1=?").arg(
+            quotedIdentifier(foreignKeyColumn(entity.relationships()[size_t(ownerRelationship)])));
+    sql += QStringLiteral(" ORDER BY Z_PK");
+    sqlite3_stmt *stmt = statement(sql, nullptr);
+    if (!stmt)
+        return;
+    if (ownerRelationship >= 0)
+        sqlite3_bind_int64(stmt, 1, ownerKey);
+    const auto &attributes = entity.attributes();
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        Record *record = make(sqlite3_column_int64(stmt, 0));
+        if (!record)
+            continue;
+        int column = 1;
+        for (size_t i = 0; i < attributes.size(); ++i, ++column) {
+            const int type = sqlite3_column_type(stmt, column);
+            if (type == SQLITE_NULL)
+                continue;
+            const int slot = entity.slot(int(i));
+            switch (attributes[i].kind) {
+            case AttrKind::Text: {
+                const int bytes = sqlite3_column_bytes(stmt, column);
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+                record->m_texts[size_t(slot)] = bytes ? QString::fromUtf8(text, bytes) : QString(QLatin1String(""));
+                break;
+            }
+            case AttrKind::Float:
+            case AttrKind::Double:
+                record->m_numbers[size_t(slot)].real = sqlite3_column_double(stmt, column);
+                break;
+            default:
+                record->m_numbers[size_t(slot)].integer = sqlite3_column_int64(stmt, column);
+                break;
+            }
+            record->markSet(int(i), true);
+        }
+        for (size_t r = 0; r < entity.relationships().size(); ++r) {
+            if (entity.relationships()[r].toMany)
+                continue;
+            record->m_storedForeignKeys[r] = sqlite3_column_int64(stmt, column++);
+        }
+    }
+    sqlite3_reset(stmt);
+}
+
+bool StoreFile::begin(QString *error) { return exec("BEGIN IMMEDIATE", error); }
+bool StoreFile::commit(QString *error) { return exec("COMMIT", error); }
+void StoreFile::rollback() { exec("ROLLBACK", nullptr); }
+
+static void bindAttribute(sqlite3_stmt *stmt, int position, const Record &record, int attribute)
+{
+    if (!record.isSet(attribute)) {
+        sqlite3_bind_null(stmt, position);
+        return;
+    }
+    switch (record.entity().attributes()[size_t(attribute)].kind) {
+    case AttrKind::Text: {
+        const QByteArray utf8 = record.text(attribute).toUtf8();
+        sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case AttrKind::Float:
+    case AttrKind::Double:
+        sqlite3_bind_double(stmt, position, record.real(attribute));
+        break;
+    case AttrKind::Date:
+        sqlite3_bind_int64(stmt, position, record.value(attribute).toDateTime().toMSecsSinceEpoch());
+        break;
+    default:
+        sqlite3_bind_int64(stmt, position, record.integer(attribute));
+        break;
+    }
+}
+
+static void bindForeignKey(sqlite3_stmt *stmt, int position, const Record *target)
+{
+    if (target && target->rowId() > 0)
+        sqlite3_bind_int64(stmt, position, target->rowId());
+    else
+        sqlite3_bind_null(stmt, position);
+}
+
+bool StoreFile::insert(Record *record, QString *error)
+{
+    const EntityDef &entity = record->entity();
+    QStringList columns, marks;
+    for (const AttributeDef &a : entity.attributes()) {
+        columns << quotedIdentifier(a.name);
+        marks << QStringLiteral("?");
+    }
+    for (const RelationshipDef &r : entity.relationships())
+        if (!r.toMany) {
+            columns << quotedIdentifier(foreignKeyColumn(r));
+            marks << QStringLiteral("?");
+        }
+    sqlite3_stmt *stmt = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(quotedIdentifier(entity.name()), columns.join(QLatin1Char(',')),
+                                            marks.join(QLatin1Char(','))),
+                                   error);
+    if (!stmt)
+        return false;
+    int position = 1;
+    for (size_t i = 0; i < entity.attributes().size(); ++i)
+        bindAttribute(stmt, position++, *record, int(i));
+    for (size_t r = 0; r < entity.relationships().size(); ++r)
+        if (!entity.relationships()[r].toMany)
+            bindForeignKey(stmt, position++, record->m_toOne[r]);
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        if (error)
+            *error = sqliteError(m_db);
+        sqlite3_reset(stmt);
+        return false;
+    }
+    sqlite3_reset(stmt);
+    record->m_rowId = sqlite3_last_insert_rowid(m_db);
+    return true;
+}
+
+bool StoreFile::update(Record *record, QString *error)
+{
+    const EntityDef &entity = record->entity();
+    QStringList assignments;
+    std::vector<int> attributes;
+    for (size_t i = 0; i < entity.attributes().size(); ++i)
+        if ((record->m_dirtyBits[i / 64] >> (i % 64)) & 1u) {
+            assignments << quotedIdentifier(entity.attributes()[i].name) + QStringLiteral("=?");
+            attributes.push_back(int(i));
+        }
+    std::vector<size_t> relations;
+    if (record->m_relationsDirty)
+        for (size_t r = 0; r < entity.relationships().size(); ++r)
+            if (!entity.relationships()[r].toMany) {
+                assignments << quotedIdentifier(foreignKeyColumn(entity.relationships()[r])) + QStringLiteral("=?");
+                relations.push_back(r);
+            }
+    if (assignments.isEmpty())
+        return true;
+    sqlite3_stmt *stmt = statement(QStringLiteral("UPDATE %1 SET %2 WHERE Z_PK=?")
+                                       .arg(quotedIdentifier(entity.name()), assignments.join(QLatin1Char(','))),
+                                   error);
+    if (!stmt)
+        return false;
+    int position = 1;
+    for (int a : attributes)
+        bindAttribute(stmt, position++, *record, a);
+    for (size_t r : relations)
+        bindForeignKey(stmt, position++, record->m_toOne[r]);
+    sqlite3_bind_int64(stmt, position, record->rowId());
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok && error)
+        *error = sqliteError(m_db);
+    sqlite3_reset(stmt);
+    return ok;
+}
+
+bool StoreFile::remove(const EntityDef &entity, qint64 rowId, QString *error)
+{
+    sqlite3_stmt *stmt =
+        statement(QStringLiteral("DELETE FROM %1 WHERE Z_PK=?").arg(quotedIdentifier(entity.name())), error);
+    if (!stmt)
+        return false;
+    sqlite3_bind_int64(stmt, 1, rowId);
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok && error)
+        *error = sqliteError(m_db);
+    sqlite3_reset(stmt);
+    return ok;
+}
+
+QString StoreFile::lastError() const
+{
+    return sqliteError(m_db);
+}
+
+static bool runBackup(sqlite3 *source, const QString &target, QString *error)
+{
+    sqlite3 *destination = nullptr;
+    if (!openDatabase(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &destination, error))
+        return false;
+    sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
+    bool ok = backup != nullptr;
+    if (backup) {
+        ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+    }
+    if (!ok && error)
+        *error = sqliteError(destination);
+    sqlite3_close(destination);
+    return ok;
+}
+
+bool StoreFile::backupTo(const QString &target, QString *error) const
+{
+    return runBackup(m_db, target, error);
+}
+
+bool copyDatabase(const QString &source, const QString &target, QString *error)
+{
+    sqlite3 *db = nullptr;
+    if (!openDatabase(source, SQLITE_OPEN_READONLY, &db, error))
+        return false;
+    const bool ok = runBackup(db, target, error);
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace keft

@@ -1,0 +1,1 @@
+// The render library is filled by its subsystem; this file keeps it buildable.
