@@ -1,0 +1,327 @@
+#include "records/settings/userdefaults.h"
+
+#include "records/plist/decimaltext.h"
+#include "records/plist/plistvalue.h"
+#include "records/plist/xmlplist.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace keft {
+
+namespace {
+
+bool readDictionary(const QByteArray &bytes, QVariantMap *map)
+{
+    QVariant root;
+    if (!plist::readXml(bytes, &root, nullptr) || root.typeId() != QMetaType::QVariantMap)
+        return false;
+    *map = root.toMap();
+    return true;
+}
+
+bool readPlist(QIODevice &device, QSettings::SettingsMap &map)
+{
+    return readDictionary(device.readAll(), &map);
+}
+
+bool writePlist(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray bytes = plist::writeXml(QVariant(map));
+    return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+}
+
+// Registered once per process; QSettings then writes through QSaveFile, so the file is replaced atomically.
+QSettings::Format plistFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("plist"), readPlist, writePlist, Qt::CaseSensitive);
+    return format;
+}
+
+std::string_view skipLeadingSpace(const QByteArray &text)
+{
+    std::string_view s(text.constData(), std::size_t(text.size()));
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    return s;
+}
+
+// The leading integer of a text, clamped to the 64-bit range: " 12ab" -> 12, "x" -> 0.
+qint64 leadingInteger(const QString &text)
+{
+    const QByteArray latin = text.toLatin1();
+    std::string_view s = skipLeadingSpace(latin);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    constexpr quint64 cap = quint64(1) << 63;
+    quint64 magnitude = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            break;
+        magnitude = magnitude > cap / 10 ? cap : std::min(cap, magnitude * 10 + quint64(c - '0'));
+    }
+    constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max());
+    if (negative)
+        return magnitude > limit ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+    return qint64(std::min(magnitude, limit));
+}
+
+double leadingReal(const QString &text)
+{
+    const QByteArray latin = text.toLatin1();
+    double value = 0;
+    return plist::readLeadingDouble(skipLeadingSpace(latin), &value) > 0 ? value : 0.0;
+}
+
+qint64 truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+QString realText(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 16).ptr;
+    return QString::fromLatin1(text, end - text);
+}
+
+// QSettings would overwrite a file it cannot read with the new keys alone and then report an error at every
+// sync: such a file is moved aside, so its bytes are kept and the settings start afresh.
+const QString &withUnreadableFileMovedAside(const QString &filePath)
+{
+    QFile file(filePath);
+    QVariantMap ignored;
+    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || readDictionary(file.readAll(), &ignored))
+        return filePath;
+    file.close();
+    const QString aside = filePath + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    if (QFile::rename(filePath, aside))
+        qWarning("UserDefaults: \"%s\" is not a property-list dictionary; moved it to \"%s\"", qPrintable(filePath),
+                 qPrintable(aside));
+    return filePath;
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
+    : QObject(parent), m_settings(withUnreadableFileMovedAside(filePath), plistFormat())
+{
+}
+
+UserDefaults::~UserDefaults()
+{
+    m_settings.sync();
+}
+
+QString UserDefaults::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Keft/com.zembrova.Keft.plist");
+}
+
+QVariant UserDefaults::userValue(const QString &key) const
+{
+    return key.isEmpty() ? QVariant() : m_settings.value(key);
+}
+
+QVariant UserDefaults::object(const QString &key) const
+{
+    QVariant value = userValue(key);
+    return value.isValid() ? value : m_registered.value(key);
+}
+
+QString UserDefaults::string(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    case QMetaType::Double:
+        return realText(value.toDouble());
+    default:
+        return {};
+    }
+}
+
+qint64 UserDefaults::integer(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return leadingInteger(value.toString());
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        return qint64(std::min<quint64>(value.toULongLong(), std::numeric_limits<qint64>::max()));
+    case QMetaType::Double:
+        return truncated(value.toDouble());
+    default:
+        return 0;
+    }
+}
+
+double UserDefaults::real(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return leadingReal(value.toString());
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        return 0.0;
+    }
+}
+
+float UserDefaults::realSingle(const QString &key) const
+{
+    return static_cast<float>(real(key));
+}
+
+bool UserDefaults::boolean(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        if (text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        return leadingInteger(text) != 0;
+    }
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::LongLong:
+        return value.toLongLong() != 0;
+    case QMetaType::ULongLong:
+        return value.toULongLong() != 0;
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    default:
+        return false;
+    }
+}
+
+QDateTime UserDefaults::date(const QString &key) const
+{
+    const QVariant value = object(key);
+    return value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+}
+
+QByteArray UserDefaults::data(const QString &key) const
+{
+    const QVariant value = object(key);
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+QVariantMap UserDefaults::dictionary(const QString &key) const
+{
+    const QVariant value = object(key);
+    return value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+}
+
+QVariantList UserDefaults::array(const QString &key) const
+{
+    const QVariant value = object(key);
+    return value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
+}
+
+bool UserDefaults::contains(const QString &key) const
+{
+    return object(key).isValid();
+}
+
+void UserDefaults::setValue(const QString &key, const QVariant &value)
+{
+    if (key.isEmpty())
+        return;
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    const QVariant stored = plist::normalized(value);
+    if (!stored.isValid()) {
+        qWarning("UserDefaults: the value of \"%s\" (%s) cannot be stored in a property list", qPrintable(key),
+                 value.typeName());
+        return;
+    }
+    const QVariant before = object(key);
+    m_settings.setValue(key, stored);
+    if (before != stored)
+        emit changed(key);
+}
+
+void UserDefaults::remove(const QString &key)
+{
+    // QSettings::remove("") would clear every key.
+    if (key.isEmpty() || !userValue(key).isValid())
+        return;
+    const QVariant before = object(key);
+    m_settings.remove(key);
+    if (object(key) != before)
+        emit changed(key);
+}
+
+void UserDefaults::merge(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setValue(it.key(), it.value());
+}
+
+bool UserDefaults::synchronize(QString *error)
+{
+    m_settings.sync();
+    if (m_settings.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = m_settings.status() == QSettings::AccessError
+                     ? QStringLiteral("The settings file \"%1\" could not be written.").arg(m_settings.fileName())
+                     : QStringLiteral("The settings file \"%1\" is not a valid property list.")
+                           .arg(m_settings.fileName());
+    return false;
+}
+
+void UserDefaults::registerDefaults(const QVariantMap &defaults)
+{
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        const QVariant value = plist::normalized(it.value());
+        if (value.isValid())
+            m_registered.insert(it.key(), value);
+    }
+}
+
+QVariantMap UserDefaults::dictionaryRepresentation() const
+{
+    QVariantMap all = m_registered;
+    for (const QString &key : m_settings.allKeys())
+        all.insert(key, m_settings.value(key));
+    return all;
+}
+
+} // namespace keft

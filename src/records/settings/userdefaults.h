@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+namespace keft {
+
+// The application's settings: a property-list dictionary in one file, with typed values (string, integer,
+// real, boolean, date, data, arrays, dictionaries) and the lenient typed reads of the platform's user defaults.
+// Keys are flat: a "." or "/" in a key is part of the name, never a group.
+class UserDefaults : public QObject {
+    Q_OBJECT
+public:
+    explicit UserDefaults(const QString &filePath = defaultFilePath(), QObject *parent = nullptr);
+    ~UserDefaults() override;
+
+    // $XDG_CONFIG_HOME/Keft/com.zembrova.Keft.plist
+    static QString defaultFilePath();
+
+    QVariant object(const QString &key) const;   // user value, else registered default, else invalid
+    QString string(const QString &key) const;    // text, or a number's text; otherwise ""
+    qint64 integer(const QString &key) const;    // numbers truncated, text by its leading integer, else 0
+    double real(const QString &key) const;       // numbers, text by its leading decimal number, else 0
+    float realSingle(const QString &key) const;  // real() in single precision
+    bool boolean(const QString &key) const;      // numbers non-zero; text "YES", "true" or a non-zero integer
+    QDateTime date(const QString &key) const;    // invalid unless a date is stored
+    QByteArray data(const QString &key) const;
+    QVariantMap dictionary(const QString &key) const;
+    QVariantList array(const QString &key) const;
+    bool contains(const QString &key) const;     // a user value or a registered default exists
+
+    // A value a property list cannot carry is refused (with a warning) so that the file stays writable;
+    // an invalid QVariant removes the key.
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+    void merge(const QVariantMap &values);       // existing keys overwritten, others kept
+    bool synchronize(QString *error = nullptr);  // write to disk now, atomically
+    void registerDefaults(const QVariantMap &defaults);  // lowest layer, never written
+    QVariantMap dictionaryRepresentation() const;        // registered defaults overlaid with user values
+
+signals:
+    void changed(const QString &key);
+
+private:
+    QVariant userValue(const QString &key) const;
+
+    QSettings m_settings;
+    QVariantMap m_registered;
+};
+
+} // namespace keft
