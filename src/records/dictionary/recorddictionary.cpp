@@ -1,0 +1,294 @@
+#include "records/dictionary/recorddictionary.h"
+
+#include "records/store/objectcontext.h"
+
+#include <cmath>
+
+namespace keft {
+
+namespace {
+
+constexpr int kMaxDepth = 16;
+const QString kClassKey = QStringLiteral("class");
+
+QVariant storedValue(const Record &record, int attribute)
+{
+    const QVariant value = record.value(attribute);
+    if (record.entity().attributes()[size_t(attribute)].kind == AttrKind::Date)
+        return value.toDateTime().toUTC();
+    return value;
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value to set for `kind`, or an invalid QVariant when `value` is not of that kind.
+QVariant acceptedValue(AttrKind kind, const QVariant &value)
+{
+    switch (kind) {
+    case AttrKind::Text:
+        return value.typeId() == QMetaType::QString ? value : QVariant();
+    case AttrKind::Date:
+        return value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid() ? value : QVariant();
+    case AttrKind::Bool:
+    case AttrKind::Integer:
+    case AttrKind::Float:
+    case AttrKind::Double:
+        return isNumber(value) ? value : QVariant();
+    }
+    return {};
+}
+
+QString kindName(AttrKind kind)
+{
+    switch (kind) {
+    case AttrKind::Text:
+        return QStringLiteral("text");
+    case AttrKind::Date:
+        return QStringLiteral("date");
+    case AttrKind::Bool:
+        return QStringLiteral("flag");
+    default:
+        return QStringLiteral("number");
+    }
+}
+
+// One step of the plan that the check makes and the insertion carries out.
+struct Plan
+{
+    const EntityDef *entity = nullptr;
+    std::vector<std::pair<int, QVariant>> values;
+    std::vector<std::pair<int, std::vector<Plan>>> members; // to-many relationship index → member plans
+    std::vector<std::pair<int, Plan>> owners;               // to-one relationship index → related plan
+};
+
+bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString &cameThrough, int depth, Plan *out,
+          QString *error)
+{
+    if (depth > kMaxDepth) {
+        *error = QObject::tr("The records are nested too deeply.");
+        return false;
+    }
+    out->entity = &entity;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        QString key = it.key();
+        QVariant value = it.value();
+        if (key == kClassKey)
+            continue;
+        if (key.startsWith(kDatePrefix)) {
+            if (!isNumber(value)) {
+                *error = QObject::tr("The value of \"%1\" is not a date.").arg(key);
+                return false;
+            }
+            value = decodedValueFrom(value, key);
+            key = key.mid(kDatePrefix.size());
+        }
+        const int attribute = entity.attributeIndex(key);
+        if (attribute >= 0) {
+            const AttrKind kind = entity.attributes()[size_t(attribute)].kind;
+            const QVariant accepted = acceptedValue(kind, value);
+            if (!accepted.isValid()) {
+                *error = QObject::tr("The value of \"%1\" of a %2 record is not a %3.")
+                             .arg(key, entity.name(), kindName(kind));
+                return false;
+            }
+            out->values.emplace_back(attribute, accepted);
+            continue;
+        }
+        const int relationship = entity.relationshipIndex(key);
+        if (relationship < 0)
+            continue; // not part of the model: skipped
+        const RelationshipDef &def = entity.relationships()[size_t(relationship)];
+        const EntityDef &target = *entityNamed(def.target);
+        if (key == cameThrough) {
+            *error = QObject::tr("A %1 record holds its owner again under \"%2\".").arg(entity.name(), key);
+            return false;
+        }
+        auto checkClass = [&](const QVariantMap &nested) {
+            const QVariant className = nested.value(kClassKey);
+            if (className.isValid() && className.toString() != target.className()) {
+                *error = QObject::tr("A %1 record cannot hold a \"%2\" under \"%3\".")
+                             .arg(entity.name(), className.toString(), key);
+                return false;
+            }
+            return true;
+        };
+        if (def.toMany) {
+            if (value.typeId() != QMetaType::QVariantList) {
+                *error = QObject::tr("\"%1\" of a %2 record is not a list.").arg(key, entity.name());
+                return false;
+            }
+            std::vector<Plan> members;
+            for (const QVariant &element : value.toList()) {
+                if (element.typeId() != QMetaType::QVariantMap) {
+                    *error = QObject::tr("\"%1\" of a %2 record holds something that is not a record.")
+                                 .arg(key, entity.name());
+                    return false;
+                }
+                const QVariantMap nested = element.toMap();
+                Plan member;
+                if (!checkClass(nested) || !plan(nested, target, def.inverse, depth + 1, &member, error))
+                    return false;
+                members.push_back(std::move(member));
+            }
+            out->members.emplace_back(relationship, std::move(members));
+        } else {
+            if (value.typeId() != QMetaType::QVariantMap) {
+                *error = QObject::tr("\"%1\" of a %2 record is not a record.").arg(key, entity.name());
+                return false;
+            }
+            const QVariantMap nested = value.toMap();
+            Plan owner;
+            // The owner's own members may list this record's siblings but never lead back through this link.
+            if (!checkClass(nested) || !plan(nested, target, def.inverse, depth + 1, &owner, error))
+                return false;
+            out->owners.emplace_back(relationship, std::move(owner));
+        }
+    }
+    return true;
+}
+
+void fill(Record &record, const Plan &p, ObjectContext &context);
+
+Record *build(const Plan &p, ObjectContext &context)
+{
+    Record *record = context.insert(p.entity->name());
+    fill(*record, p, context);
+    return record;
+}
+
+void fill(Record &record, const Plan &p, ObjectContext &context)
+{
+    for (const auto &[attribute, value] : p.values)
+        record.setValue(attribute, value);
+    for (const auto &[relationship, members] : p.members) {
+        const QString &name = p.entity->relationships()[size_t(relationship)].name;
+        for (const Plan &member : members)
+            record.addToSet(name, build(member, context));
+    }
+    for (const auto &[relationship, owner] : p.owners)
+        record.setRelated(p.entity->relationships()[size_t(relationship)].name, build(owner, context));
+}
+
+const EntityDef *entityOf(const QVariantMap &dictionary, QString *error)
+{
+    const QString className = dictionary.value(kClassKey).toString();
+    const EntityDef *entity = entityForClassName(className);
+    if (!entity)
+        *error = className.isEmpty() ? QObject::tr("The record has no class.")
+                                     : QObject::tr("\"%1\" is not a kind of record this program keeps.").arg(className);
+    return entity;
+}
+
+} // namespace
+
+QVariantMap toDictionaryWithTraversalHistory(const Record &record, QList<const Record *> *visited)
+{
+    QList<const Record *> own;
+    QList<const Record *> &list = visited ? *visited : own;
+    list.append(&record);
+    const EntityDef &entity = record.entity();
+    QVariantMap dictionary;
+    dictionary.insert(kClassKey, entity.className());
+    for (size_t i = 0; i < entity.attributes().size(); ++i)
+        if (record.isSet(int(i)))
+            dictionary.insert(entity.attributes()[i].name, storedValue(record, int(i)));
+    for (const RelationshipDef &def : entity.relationships()) {
+        if (def.toMany) {
+            QVariantList members;
+            for (const Record *member : record.relatedSet(def.name))
+                if (!list.contains(member))
+                    members.append(toDictionaryWithTraversalHistory(*member, &list));
+            dictionary.insert(def.name, members);
+        } else if (const Record *target = record.related(def.name); target && !list.contains(target)) {
+            dictionary.insert(def.name, toDictionaryWithTraversalHistory(*target, &list));
+        }
+    }
+    return dictionary;
+}
+
+QVariantMap toDictionary(const Record &record)
+{
+    return toDictionaryWithTraversalHistory(record, nullptr);
+}
+
+Record *createManagedObjectFromDictionary(const QVariantMap &dictionary, ObjectContext &context, QString *error)
+{
+    QString reason;
+    const EntityDef *entity = entityOf(dictionary, &reason);
+    Plan p;
+    if (!entity || !plan(dictionary, *entity, QString(), 0, &p, &reason)) {
+        if (error)
+            *error = reason;
+        return nullptr;
+    }
+    context.beginUndoGroup();
+    Record *record = build(p, context);
+    context.endUndoGroup();
+    return record;
+}
+
+bool populateFromDictionary(Record &record, const QVariantMap &dictionary, QString *error)
+{
+    QString reason;
+    Plan p;
+    if (!plan(dictionary, record.entity(), QString(), 0, &p, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    record.context()->beginUndoGroup();
+    fill(record, p, *record.context());
+    record.context()->endUndoGroup();
+    return true;
+}
+
+QVariant decodedValueFrom(const QVariant &value, const QString &key)
+{
+    if (!key.startsWith(kDatePrefix))
+        return value;
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    const double seconds = value.toDouble();
+    // Outside files may carry any number; beyond some 30,000 years it is no date.
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12)
+        return {};
+    return reference.addMSecs(qint64(seconds * 1000.0));
+}
+
+Record *cloneBySkippingAttributes(const Record &source, const QStringList &skip)
+{
+    const EntityDef &entity = source.entity();
+    Record *copy = source.context()->insert(entity.name());
+    for (size_t i = 0; i < entity.attributes().size(); ++i)
+        if (source.isSet(int(i)) && !skip.contains(entity.attributes()[i].name))
+            copy->setValue(int(i), source.value(int(i)));
+    return copy;
+}
+
+Record *clone(const Record &source)
+{
+    return cloneBySkippingAttributes(source, {});
+}
+
+QList<Record *> cloneItems(const Record &owner)
+{
+    QList<Record *> copies;
+    for (const Record *item : owner.relatedSet(QStringLiteral("items")))
+        copies.append(clone(*item));
+    return copies;
+}
+
+} // namespace keft
