@@ -2,6 +2,7 @@
 
 #include "records/plist/decimaltext.h"
 #include "records/plist/plistvalue.h"
+#include "records/plist/plistfile.h"
 #include "records/plist/xmlplist.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 bool readDictionary(const QByteArray &bytes, QVariantMap *map)
 {
     QVariant root;
-    if (!plist::readXml(bytes, &root, nullptr) || root.typeId() != QMetaType::QVariantMap)
+    if (!plist::readAny(bytes, &root, nullptr) || root.typeId() != QMetaType::QVariantMap)
         return false;
     *map = root.toMap();
     return true;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace keft::plist {
+
+// Binary plists and keyed archives keep dates as seconds since 2001-01-01 00:00:00 UTC.
+inline constexpr qint64 referenceDateUnixSeconds = 978307200;
+
+// Invalid for NaN, infinities and instants outside the years 1 to 9999.
+QDateTime dateFromReferenceSeconds(double seconds);
+double referenceSecondsFromDate(const QDateTime &when);
+
+} // namespace keft::plist
