@@ -1,0 +1,351 @@
+#include "records/storelocation/storecontroller.h"
+
+#include "records/plist/plistfile.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/storelocation/storepaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace keft {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StoreController", text);
+}
+
+const QString kErrorTitle = QStringLiteral("Error!");
+
+} // namespace
+
+StoreController::StoreController(Session &session, ApplicationControl &application, QString home, Hooks hooks)
+    : m_session(session)
+    , m_application(application)
+    , m_home(std::move(home))
+    , m_hooks(std::move(hooks))
+    , m_firstCenterAtLaunch(session.defaults().boolean(QStringLiteral("firstCenter")))
+{
+}
+
+StoreController::~StoreController()
+{
+    if (m_session.context() == m_context.get())
+        m_session.setContext(nullptr);
+}
+
+QString StoreController::applicationFilesDirectory() const
+{
+    const QString folder = storepaths::applicationFilesFolder(m_home);
+    if (!QFileInfo::exists(storepaths::containerFolder(m_home)))
+        QDir().mkpath(folder);
+    return folder;
+}
+
+void StoreController::presentError(const QString &description, const QString &reason)
+{
+    m_session.services().log.line(reason.isEmpty() ? description : description + QLatin1Char(' ') + reason);
+    m_session.services().alerts.runModal(
+        {description, reason, {tr("OK")}});
+}
+
+ObjectContext *StoreController::managedObjectContext()
+{
+    if (m_context)
+        return m_context.get();
+    if (m_declined)
+        return nullptr;
+    if (!openStore()) {
+        if (!m_declined)
+            presentError(tr("Failed to initialize the store"), tr("There was an error building up the data file."));
+        return nullptr;
+    }
+    m_session.setContext(m_context.get());
+    return m_context.get();
+}
+
+bool StoreController::ensureStoreFolder()
+{
+    const QString folder = applicationFilesDirectory();
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir()) {
+        presentError(tr("Expected a folder to store application data, found a file (%1).").arg(folder));
+        return false;
+    }
+    if (!info.exists() && !QDir().mkpath(folder)) {
+        presentError(tr("The folder %1 could not be created.").arg(folder));
+        return false;
+    }
+    return true;
+}
+
+bool StoreController::openStore()
+{
+    UserDefaults &defaults = m_session.defaults();
+    Services services = m_session.services();
+    if (!m_firstCenterAtLaunch) {
+        defaults.setValue(QStringLiteral("is2.0MigrationDone"), true);
+    } else if (!defaults.boolean(QStringLiteral("is2.0MigrationDone"))) {
+        const int answer = services.alerts.runModal(
+            {tr("Warning!"),
+             tr("Keft 2 comes with new features that require the database to be updated.\nOnce updated you will not "
+                "be able to open and edit it with an older version of Keft.\n\nIn case you don't want to upgrade to "
+                "Keft 2 - which is a paid upgrade - you need to quit Keft 2 right now and just continue working "
+                "with Keft 1.\n\nDo you want to update the database and use Keft 2?"),
+             {tr("Don't Update Database and Quit Keft 2"), tr("Update Database And Use Keft 2")}});
+        if (answer != AlternateButton) {
+            services.log.line(QStringLiteral("terminate!"));
+            m_application.makeMainWindowTransparent();
+            services.scheduler.schedule(0.1, [this] { m_application.terminate(); });
+            m_declined = true;
+            return false;
+        }
+        defaults.setValue(QStringLiteral("is2.0MigrationDone"), true);
+        services.scheduler.schedule(3.0, [this] { restartApp(); });
+    }
+    if (!ensureStoreFolder())
+        return false;
+    m_storeURL = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
+                                          defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    QString error;
+    // The chosen custom folder is neither checked nor created: a missing one is the user's to fix.
+    if (QFileInfo(m_storeURL).absoluteDir().exists())
+        m_context = ObjectContext::open(m_storeURL, &error);
+    else
+        error = tr("The folder %1 does not exist.").arg(QFileInfo(m_storeURL).absolutePath());
+    if (!m_context) {
+        presentError(tr("The database could not be opened."), error);
+        return false;
+    }
+    // The seeding itself records that it is done, once the designs are really in the store.
+    if (!defaults.boolean(QStringLiteral("isKeft2TemplateLoadingDone")) && m_hooks.loadKeft2Template)
+        services.scheduler.schedule(1.3, m_hooks.loadKeft2Template);
+    return true;
+}
+
+bool StoreController::saveAction()
+{
+    if (!m_context)
+        return true;
+    QString error;
+    if (m_context->save(&error))
+        return true;
+    presentError(tr("The changes could not be saved."), error);
+    return false;
+}
+
+void StoreController::restartApp()
+{
+    m_session.services().alerts.runModal(
+        {tr("Database Updated"),
+         tr("The database was successfully updated. In case your old invoices don't show up just restart Keft 2 and "
+            "everything will be fine."),
+         {tr("OK")}});
+}
+
+bool StoreController::askToReplaceStoreAt(const QString &target)
+{
+    const int answer = m_session.services().alerts.runModal(
+        {tr("Warning!"),
+         tr("The folder you chose already holds a Keft database (%1).\n\nDo you want to replace it with the database "
+            "you are using now?")
+             .arg(target),
+         {tr("Replace Database"), tr("Cancel")}});
+    return answer == DefaultButton;
+}
+
+// Points the settings back at the folder of `storeFile`, the store that stays in use.
+void StoreController::restoreLocationSettings(const QString &storeFile)
+{
+    UserDefaults &defaults = m_session.defaults();
+    const QString folder = QFileInfo(storeFile).absolutePath();
+    const bool custom = !storepaths::sameFile(storeFile, QDir(storepaths::applicationFilesFolder(m_home))
+                                                             .filePath(storepaths::kStoreFileName));
+    defaults.setValue(QStringLiteral("useCustomPath"), custom);
+    if (custom)
+        defaults.setValue(QStringLiteral("customDatabasePath"), folder);
+    defaults.synchronize();
+}
+
+// Writes a consistent copy of a database beside `target` and renames it into place, so that a failure leaves
+// whatever was at `target` untouched.
+bool StoreController::replaceFileWithDatabase(const QString &source, const QString &target, bool fromLiveStore,
+                                              QString *error)
+{
+    const QString temporary = target + QStringLiteral(".incoming");
+    for (const QString &file : storepaths::storeFiles(temporary))
+        QFile::remove(file);
+    const bool copied = fromLiveStore ? m_context->store().backupTo(temporary, error)
+                                      : copyDatabase(source, temporary, error);
+    if (!copied) {
+        for (const QString &file : storepaths::storeFiles(temporary))
+            QFile::remove(file);
+        return false;
+    }
+    for (const QString &file : storepaths::storeFiles(target))
+        QFile::remove(file);
+    if (!QFile::rename(temporary, target)) {
+        if (error)
+            *error = tr("The file %1 could not be written.").arg(target);
+        return false;
+    }
+    for (const QString &file : storepaths::storeFiles(temporary))
+        QFile::remove(file);
+    return true;
+}
+
+void StoreController::customPathChanged()
+{
+    Services services = m_session.services();
+    UserDefaults &defaults = m_session.defaults();
+    services.log.line(QStringLiteral("customPathChanged"));
+    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.selectionIndex());
+    defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), true);
+    if (m_hooks.backupCompleteKeftData)
+        m_hooks.backupCompleteKeftData();
+    if (!managedObjectContext())
+        return;
+    const QString source = m_storeURL;
+    const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
+                                                    defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    if (!storepaths::sameFile(source, target)) {
+        if (QFileInfo::exists(target) && !askToReplaceStoreAt(target)) {
+            restoreLocationSettings(source);
+            return;
+        }
+        QString error;
+        if (!QFileInfo(target).absoluteDir().exists() || !m_context->save(&error)
+            || !replaceFileWithDatabase(source, target, true, &error)) {
+            restoreLocationSettings(source);
+            presentError(kErrorTitle, tr("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
+                                         "database at its previous place.")
+                                          .arg(QFileInfo(target).absolutePath(), error));
+            return;
+        }
+        m_storeURL = target;
+    }
+    defaults.synchronize();
+    relaunch();
+}
+
+void StoreController::freeCD()
+{
+    if (!QFileInfo::exists(storepaths::freeEditionSettingsFile(m_home))) {
+        m_session.services().alerts.runModal(
+            {tr("Error!"),
+             tr("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
+                "version of Keft or that you have deleted its data."),
+             {tr("OK")}});
+        return;
+    }
+    const int answer = m_session.services().alerts.runModal(
+        {tr("Migration from Keft free"),
+         tr("You are about to migrate all you invoices and settings from the free Version of Keft into this full "
+            "version. This will replace any existing invoices and settings.\n\nDo you really want to do that now?"),
+         {tr("Migrate invoices and settings from Keft free"), tr("Cancel")}});
+    if (answer == DefaultButton)
+        importFromCD();
+}
+
+void StoreController::checkCD()
+{
+    m_application.closePreferencesWindow();
+    if (m_session.defaults().boolean(QStringLiteral("isMigrationFromFreeDone")))
+        return;
+    if (!QFileInfo::exists(storepaths::freeEditionSettingsFile(m_home)))
+        return;
+    const int answer = m_session.services().alerts.runModal(
+        {tr("Migration from Keft free"),
+         tr("It looks like you have been using the free version of Keft.\n\nIf you like, you can now migrate all your "
+            "invoices and all your settings into this full version.\n\nThis will replace any existing invoices and "
+            "settings. Do you want to import them now?\n\nYou can do this at any time from within the 'File' menu "
+            "as well."),
+         {tr("Migrate data from Keft free"), tr("Cancel")}});
+    if (answer == DefaultButton)
+        importFromCD();
+}
+
+void StoreController::importFromCD()
+{
+    Services services = m_session.services();
+    services.log.line(QStringLiteral("IMPORT FROM FREE!!!"));
+    const QString freeStore = storepaths::freeEditionStoreFile(m_home);
+    if (!QFileInfo::exists(freeStore)) {
+        services.alerts.runModal(
+            {tr("Error!"),
+             tr("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
+                "version of Keft or that you have deleted its data."),
+             {tr("OK")}});
+        return;
+    }
+    services.log.line(QStringLiteral("freeURL1 available"));
+    QFile settingsFile(storepaths::freeEditionSettingsFile(m_home));
+    QVariant settings;
+    QString error;
+    if (settingsFile.open(QIODevice::ReadOnly) && plist::readAny(settingsFile.readAll(), &settings, &error)
+        && settings.typeId() == QMetaType::QVariantMap)
+        m_session.defaults().merge(settings.toMap());
+    if (!managedObjectContext())
+        return;
+    // The live store is closed without saving, so that the quit that follows writes nothing over the import.
+    const QString target = m_storeURL;
+    closeStore();
+    if (!replaceFileWithDatabase(freeStore, target, false, &error)) {
+        presentError(kErrorTitle, tr("The data of Keft free could not be imported.\n\n%1").arg(error));
+        managedObjectContext();
+        return;
+    }
+    m_application.endAssistantSheet();
+    services.scheduler.schedule(2.0, [this] { delayedRestart(); });
+}
+
+void StoreController::delayedRestart()
+{
+    UserDefaults &defaults = m_session.defaults();
+    for (const char *key : {"isAssiDone", "justMigratedFrommFree", "isMigrationFromFreeDone"})
+        defaults.setValue(QString::fromLatin1(key), true);
+    defaults.synchronize();
+    relaunch();
+}
+
+void StoreController::relaunch()
+{
+    // The program's path reaches the shell as $0, never as part of the command text.
+    m_session.services().desktop.startDetached(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("sleep 1; exec \"$0\""), m_application.applicationPath()});
+    m_application.terminate();
+}
+
+void StoreController::threadedIcloudCheck()
+{
+    // There is no iCloud container on this platform.
+    m_session.defaults().setValue(QStringLiteral("isiCloudAvailable"), false);
+}
+
+void StoreController::iCloudNF()
+{
+    UserDefaults &defaults = m_session.defaults();
+    defaults.setValue(kICloudAllowedKey, true);
+    defaults.synchronize();
+    m_session.services().log.line(defaults.boolean(kCloudEnabledKey) ? QStringLiteral("iCloudNF: YES")
+                                                                     : QStringLiteral("iCloudNF: NO"));
+}
+
+void StoreController::didChangeStoreNF()
+{
+    m_session.services().log.line(QStringLiteral("\n\n*****didChangeStoreNF******"));
+}
+
+void StoreController::closeStore()
+{
+    if (m_session.context() == m_context.get())
+        m_session.setContext(nullptr);
+    m_context.reset();
+}
+
+} // namespace keft
