@@ -1,0 +1,34 @@
+#include "render/html/designtexts.h"
+
+#include "records/store/record.h"
+
+#include <QCoreApplication>
+
+namespace keft {
+
+namespace {
+
+std::optional<QString> textOf(const Record &design, const QString &attribute)
+{
+    if (!design.isSet(attribute))
+        return std::nullopt;
+    return design.text(attribute);
+}
+
+} // namespace
+
+DesignTexts DesignTexts::of(const Record *design)
+{
+    if (!design)
+        return {};
+    return {textOf(*design, QStringLiteral("invoice")), textOf(*design, QStringLiteral("item")),
+            textOf(*design, QStringLiteral("css"))};
+}
+
+QString brokenDesignText()
+{
+    return QCoreApplication::translate(
+        "HtmlBuilder", "FAIL! YOUR SELECTED DESIGN IS EITHER BROKEN, CORRUPTED, OR DAMAGED! YOU NEED TO FIX THIS!");
+}
+
+} // namespace keft

@@ -1,0 +1,213 @@
+#include "render/html/documentpage.h"
+
+#include "render/html/pagesteps.h"
+#include "records/store/record.h"
+
+namespace keft {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace pagesteps;
+using Step = SubstitutionStep<DocumentPage>;
+
+// The title, conditions, miscellaneous text or footer: the document's own in a normal rendering, the sheet's
+// field in a reminder or slip, with no fall-back to the document when the field is empty.
+QString modeText(const DocumentPage &page, QLatin1String attribute)
+{
+    if (page.mode == RenderMode::Normal)
+        return page.document.text(attribute);
+    if (attribute == "title"_L1)
+        return page.modeTexts.letterTitle;
+    if (attribute == "conditions"_L1)
+        return page.modeTexts.conditions;
+    if (attribute == "misc1"_L1)
+        return page.modeTexts.miscellaneous;
+    return page.modeTexts.footer;
+}
+
+QString modeLines(const DocumentPage &page, QLatin1String attribute)
+{
+    return ValueFormatter::htmlLineBreakStringFromString(modeText(page, attribute));
+}
+
+QString text(const DocumentPage &page, QLatin1String attribute)
+{
+    return page.document.text(attribute);
+}
+
+QString lines(const DocumentPage &page, QLatin1String attribute)
+{
+    return ValueFormatter::htmlLineBreakStringFromString(page.document.text(attribute));
+}
+
+QString date(const DocumentPage &page, QLatin1String attribute)
+{
+    return page.formats.getPatternDateStringFromDate(page.document.date(attribute));
+}
+
+QString amountOf(const DocumentPage &page, const QString &attribute)
+{
+    return page.formats.stringFromNumber(page.document.value(attribute));
+}
+
+QString amount(const DocumentPage &page, QLatin1String attribute)
+{
+    return amountOf(page, attribute);
+}
+
+QString dueDate(const DocumentPage &page, QLatin1String)
+{
+    return date(page, page.mode == RenderMode::DeliverySlip ? "dispatched"_L1 : "due"_L1);
+}
+
+QString dueLabel(const DocumentPage &page, QLatin1String)
+{
+    if (page.document.integer(u"kind"_s) == 0)
+        return page.settings.string(u"locExpiration"_s);
+    switch (page.mode) {
+    case RenderMode::PaymentReminder:
+        return page.settings.string(u"locOverdue"_s);
+    case RenderMode::DeliverySlip:
+        return page.settings.string(u"locDispatched"_s);
+    case RenderMode::Normal:
+        break;
+    }
+    return page.settings.string(u"locDue"_s);
+}
+
+// The discount's or shipping's title, with its subtitle in a small line below when the document asks for it.
+QString titleWithSubtitle(const Record &document, const QString &hasSubtitle, const QString &title,
+                          const QString &subtitle)
+{
+    if (!document.flag(hasSubtitle))
+        return document.text(title);
+    return document.text(title) + "<br /><small>"_L1 + document.text(subtitle) + "</small>"_L1;
+}
+
+bool isDiscountOn(const DocumentPage &page)
+{
+    return page.document.flag(u"isDiscountEnabled"_s);
+}
+
+bool isPercentDiscount(const DocumentPage &page)
+{
+    return page.document.integer(u"discountKind"_s) != 0;
+}
+
+QString discountTitle(const DocumentPage &page, QLatin1String)
+{
+    if (!isDiscountOn(page))
+        return {};
+    return titleWithSubtitle(page.document, u"hasDiscountSubtitle"_s, u"discountTitle"_s, u"discountSubtitle"_s);
+}
+
+QString discountKindChar(const DocumentPage &page, QLatin1String)
+{
+    if (!isDiscountOn(page))
+        return {};
+    return isPercentDiscount(page) ? u"%"_s : u"-"_s;
+}
+
+QString discount(const DocumentPage &page, QLatin1String)
+{
+    if (!isDiscountOn(page))
+        return {};
+    if (!isPercentDiscount(page))
+        return amount(page, "discountAmount"_L1);
+    if (!page.document.isSet(u"discountPercent"_s))
+        return {};
+    return page.formats.decimalStringFromNumber(float(page.document.real(u"discountPercent"_s)) * 100.0f);
+}
+
+bool isShippingOn(const DocumentPage &page)
+{
+    return page.document.flag(u"isShippingEnabled"_s);
+}
+
+QString shipping(const DocumentPage &page, QLatin1String)
+{
+    return isShippingOn(page) ? amount(page, "shippingAmount"_L1) : QString();
+}
+
+QString shippingTitle(const DocumentPage &page, QLatin1String)
+{
+    if (!isShippingOn(page))
+        return {};
+    return titleWithSubtitle(page.document, u"hasShippingSubtitle"_s, u"shippingTitle"_s, u"shippingSubtitle"_s);
+}
+
+// Steps 35 and 36 follow the settings' tax switches, not the document's amounts.
+QString taxAmount(const DocumentPage &page, QLatin1String tax)
+{
+    return isTaxEnabled(page.settings, tax) ? amountOf(page, QString(tax) + "Amount"_L1) : QString();
+}
+
+QString taxRate(const DocumentPage &page, QLatin1String tax)
+{
+    const QString percent = QString(tax) + "Percent"_L1;
+    if (!isTaxEnabled(page.settings, tax) || !page.document.isSet(percent))
+        return {};
+    return ValueFormatter::taxRateString(float(page.document.real(percent)));
+}
+
+QString itemRows(const DocumentPage &page, QLatin1String)
+{
+    return page.itemRows();
+}
+
+constexpr Step openingSteps[] = {
+    {"%CSS%"_L1, css<DocumentPage>},
+    {"%COMPANY%"_L1, settingText<DocumentPage>, "prefsName"_L1},
+    {"%SLOGAN%"_L1, settingText<DocumentPage>, "prefsSlogan"_L1},
+    {"%COMPANYCONTACT%"_L1, settingLines<DocumentPage>, "prefsContact"_L1},
+    {"%LETTERTITLE%"_L1, modeText, "title"_L1},
+    {"%CLIENTADDRESS%"_L1, lines, "address"_L1},
+    {"%CONDITIONS%"_L1, modeLines, "conditions"_L1},
+    {"%MISCELLANEOUS%"_L1, modeLines, "misc1"_L1},
+    {"%FOOTER%"_L1, modeLines, "footer"_L1},
+    {"%DISPATCHED%"_L1, text, "dispatchNumber"_L1},
+    {"%DATE%"_L1, date, "date"_L1},
+    {"%DUEDATE%"_L1, dueDate},
+    {"%NUMBER%"_L1, text, "number"_L1},
+    {"%CLIENTNUMBER%"_L1, text, "clientNumber"_L1},
+    {"%CLIENTNAME%"_L1, text, "customerName"_L1},
+    {"%CLIENTVATID%"_L1, text, "customerVATID"_L1},
+    {"%LOCDATE%"_L1, settingText<DocumentPage>, "locDate"_L1},
+    {"%LOCDUE%"_L1, dueLabel},
+    {"%LOCNUMBER%"_L1, settingText<DocumentPage>, "locNumber"_L1},
+    {"%LOCCLIENTNUMBER%"_L1, settingText<DocumentPage>, "locClientNumber"_L1},
+    {"%LOCDISPATCHED%"_L1, settingText<DocumentPage>, "locDispatched"_L1},
+    {"%CURRENCY%"_L1, text, "currency"_L1},
+    {"%SUBJECT%"_L1, text, "subject"_L1},
+    {"%SUBTOTAL%"_L1, amount, "subAmount"_L1},
+    {"%TOTAL%"_L1, amount, "amount"_L1},
+    {"%LOCSUBTOTAL%"_L1, settingText<DocumentPage>, "locSubtotal"_L1},
+    {"%PAIDAMOUNT%"_L1, amount, "paidAmount"_L1},
+    {"%LOCDISCOUNT%"_L1, discountTitle},
+    {"%DISCOUNTKINDCHAR%"_L1, discountKindChar},
+    {"%DISCOUNT%"_L1, discount},
+    {"%SHIPPING%"_L1, shipping},
+    {"%LOCSHIPPING%"_L1, shippingTitle},
+    {"%LOCTOTAL%"_L1, settingText<DocumentPage>, "locTotal"_L1},
+    {"%TAX1TITLE%"_L1, taxTitle<DocumentPage>, "tax1"_L1},
+    {"%TAX1%"_L1, taxAmount, "tax1"_L1},
+    {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},
+    {"%TAX2TITLE%"_L1, taxTitle<DocumentPage>, "tax2"_L1},
+    {"%TAX2%"_L1, taxAmount, "tax2"_L1},
+    {"%TAX2RATE%"_L1, taxRate, "tax2"_L1},
+    {"%TAX3TITLE%"_L1, taxTitle<DocumentPage>, "tax3"_L1},
+    {"%TAX3%"_L1, taxAmount, "tax3"_L1},
+    {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
+    {"%ITEMSLIST%"_L1, itemRows},
+};
+
+} // namespace
+
+std::span<const SubstitutionStep<DocumentPage>> documentPageSteps()
+{
+    static const std::vector<Step> steps = joinedSteps<DocumentPage>({openingSteps, closingSteps<DocumentPage>});
+    return steps;
+}
+
+} // namespace keft

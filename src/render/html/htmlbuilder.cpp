@@ -1,0 +1,119 @@
+#include "render/html/htmlbuilder.h"
+
+#include "render/html/designtexts.h"
+#include "render/html/documentpage.h"
+#include "render/html/itemrow.h"
+#include "render/html/logoelement.h"
+#include "render/html/valueformatter.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/record.h"
+
+namespace keft {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString documentRows(const UserDefaults &settings, const ValueFormatter &formats, const DesignTexts &design,
+                     const Record &document, const QList<Record *> &items)
+{
+    if (!design.row)
+        return brokenDesignText();
+    const QString currency = document.text(u"currency"_s);
+    const bool showsTaxAmounts = settings.boolean(u"showSingleTaxAmounts"_s);
+    QString rows;
+    qint64 position = 0;
+    for (const Record *item : items) {
+        const ItemRow row{
+            settings,
+            formats,
+            [item](const QString &attribute) { return item->value(attribute); },
+            ++position,
+            currency,
+            {item->flag(u"isTax1Applied"_s), item->flag(u"isTax2Applied"_s), item->flag(u"isTax3Applied"_s)},
+            {item->text(u"tax1Title"_s), item->text(u"tax2Title"_s), item->text(u"tax3Title"_s)},
+            showsTaxAmounts,
+        };
+        rows += itemRowText(*design.row, row, RowStepOrder::Document);
+    }
+    return rows;
+}
+
+} // namespace
+
+HtmlBuilder::HtmlBuilder(const UserDefaults &settings, QString localeName, QString workingFolder)
+    : m_settings(settings)
+    , m_localeName(std::move(localeName))
+    , m_workingFolder(std::move(workingFolder))
+{
+}
+
+QString HtmlBuilder::invoiceHTMLStringFromInvoice(const DocumentRendering &rendering) const
+{
+    const DesignTexts design = DesignTexts::of(rendering.design);
+    if (design.isPageBroken() || !rendering.document)
+        return brokenDesignText();
+    const Record &document = *rendering.document;
+    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const DocumentPage page{
+        document,
+        rendering.mode,
+        rendering.modeTexts,
+        m_settings,
+        formats,
+        *design.css,
+        [&] { return documentRows(m_settings, formats, design, document, rendering.items); },
+        prepareLogoElement(m_settings, m_workingFolder),
+    };
+    QString html = *design.page;
+    substitute(html, documentPageSteps(), page);
+    return html;
+}
+
+QString HtmlBuilder::itemsListForInvoice(const Record *design, const Record &document,
+                                         const QList<Record *> &items) const
+{
+    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    return documentRows(m_settings, formats, DesignTexts::of(design), document, items);
+}
+
+Record *currentDesign(Session &session)
+{
+    ListController &designs = session.designArrayController;
+    if (designs.selectedObjects().isEmpty())
+        designs.setSelectionIndex(0);
+    const QList<Record *> selected = designs.selectedObjects();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+RenderMode currentRenderMode(const Session &session)
+{
+    return renderModeFromFlags(session.isReminderAction, session.isSlipAction);
+}
+
+QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const ModeTexts &modeTexts)
+{
+    const Record *document = session.currentInvoice();
+    if (!document)
+        return {};
+    return invoiceHTMLStringFromInvoice(session, builder, *document, session.itemsController.arrangedObjects(),
+                                        modeTexts);
+}
+
+QString itemsList(Session &session, const HtmlBuilder &builder)
+{
+    const Record *document = session.currentInvoice();
+    if (!document)
+        return {};
+    return builder.itemsListForInvoice(currentDesign(session), *document, session.itemsController.arrangedObjects());
+}
+
+QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builder, const Record &document,
+                                     const QList<Record *> &items, const ModeTexts &modeTexts)
+{
+    return builder.invoiceHTMLStringFromInvoice(
+        {currentDesign(session), &document, currentRenderMode(session), modeTexts, items});
+}
+
+} // namespace keft

@@ -1,0 +1,46 @@
+#include "render/html/logoelement.h"
+
+#include "records/settings/userdefaults.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+#include <QUrl>
+#include <QtDebug>
+
+namespace keft {
+
+namespace {
+
+void writeLogo(const QByteArray &data, const QString &path)
+{
+    QImage image;
+    if (!image.loadFromData(data))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        qWarning("Could not write the logo file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+} // namespace
+
+QString logoFilePath(const QString &workingFolder)
+{
+    return QDir(workingFolder).filePath(QStringLiteral("Logo.png"));
+}
+
+QString prepareLogoElement(const UserDefaults &settings, const QString &workingFolder)
+{
+    const QByteArray logo = settings.data(QStringLiteral("prefsLogo"));
+    if (logo.isEmpty()) {
+        return QStringLiteral("<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
+                              "'LOGO' substitute from the design/template.</small></small>");
+    }
+    const QString path = logoFilePath(workingFolder);
+    writeLogo(logo, path);
+    // Encoded, so a space or a quotation mark in the path neither breaks the URL nor ends the attribute.
+    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return QStringLiteral("<img src=\"") + url + QStringLiteral("\" alt=\"logo\">");
+}
+
+} // namespace keft

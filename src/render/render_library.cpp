@@ -1,1 +1,0 @@
-// The render library is filled by its subsystem; this file keeps it buildable.
