@@ -1,6 +1,6 @@
 #include "render/html/itemrow.h"
 
-#include "render/html/substitution.h"
+#include "render/html/pagesteps.h"
 #include "render/html/valueformatter.h"
 #include "records/settings/userdefaults.h"
 
@@ -11,14 +11,10 @@ namespace keft {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using pagesteps::taxIndex;
 using Step = SubstitutionStep<ItemRow>;
 
 constexpr QLatin1String singleGrossToken = "%IKNOWITSWRONGBUTILIVEINTHEPASTITEMSINGLEGROSSAMOUNT%"_L1;
-
-int taxIndex(QLatin1String tax)
-{
-    return tax.back().toLatin1() - '1';
-}
 
 QVariant taxField(const ItemRow &row, QLatin1String tax, QLatin1String suffix)
 {

@@ -10,6 +10,12 @@ namespace keft::pagesteps {
 
 using namespace Qt::Literals::StringLiterals;
 
+// "tax1", "tax2" or "tax3" as 0, 1 or 2.
+inline int taxIndex(QLatin1String tax)
+{
+    return tax.back().toLatin1() - '1';
+}
+
 inline bool isTaxEnabled(const UserDefaults &settings, QLatin1String tax)
 {
     return settings.boolean(QString(tax) + "Enabled"_L1);

@@ -1,0 +1,113 @@
+#include "render/sample/sampledocument.h"
+
+#include "render/html/designtexts.h"
+#include "render/html/itemrow.h"
+#include "render/html/logoelement.h"
+#include "render/html/valueformatter.h"
+#include "render/sample/samplepage.h"
+#include "records/services/clock.h"
+#include "records/settings/userdefaults.h"
+
+namespace keft {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// A sample tax shows only while the settings switch that tax on, with the settings' title or a stand-in.
+struct SampleTax
+{
+    bool applies;
+    QString title;
+};
+
+SampleTax sampleTax(const UserDefaults &settings, const QVariantMap &entry, int index)
+{
+    static const QString fallbackTitles[] = {u"Federal Tax"_s, u"State Tax"_s, u"Third Tax"_s};
+    const QString tax = u"tax"_s + QString::number(index + 1);
+    const QString title = settings.string(tax + "Title"_L1);
+    return {entry.value(u"isTax"_s + QString::number(index + 1) + "Applied"_L1).toBool()
+                && settings.boolean(tax + "Enabled"_L1),
+            title.isEmpty() ? fallbackTitles[index] : title};
+}
+
+QString sampleRows(const UserDefaults &settings, const ValueFormatter &formats, const DesignTexts &design,
+                   const QList<QVariantMap> &entries)
+{
+    if (!design.row)
+        return brokenDesignText();
+    const QString currency = settings.string(u"prefsCurrency"_s);
+    QString rows;
+    qint64 position = 0;
+    for (const QVariantMap &entry : entries) {
+        const SampleTax taxes[] = {sampleTax(settings, entry, 0), sampleTax(settings, entry, 1),
+                                   sampleTax(settings, entry, 2)};
+        const ItemRow row{
+            settings,
+            formats,
+            [&entry](const QString &key) { return entry.value(key); },
+            ++position,
+            currency,
+            {taxes[0].applies, taxes[1].applies, taxes[2].applies},
+            {taxes[0].title, taxes[1].title, taxes[2].title},
+            true,
+        };
+        rows += itemRowText(*design.row, row, RowStepOrder::Sample);
+    }
+    return rows;
+}
+
+} // namespace
+
+SampleDocument::SampleDocument(const UserDefaults &settings, const Clock &clock, QString localeName,
+                               QString workingFolder, QString previewItemsPath)
+    : m_settings(settings)
+    , m_clock(clock)
+    , m_localeName(std::move(localeName))
+    , m_workingFolder(std::move(workingFolder))
+    , m_previewItemsPath(std::move(previewItemsPath))
+{
+}
+
+QString SampleDocument::invoiceHTMLString(const Record *design) const
+{
+    const DesignTexts texts = DesignTexts::of(design);
+    if (texts.isPageBroken())
+        return brokenDesignText();
+    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const SamplePage page{
+        m_settings,
+        formats,
+        *texts.css,
+        m_clock.now(),
+        invoiceNumberString(),
+        [&] { return sampleRows(m_settings, formats, texts, previewItems()); },
+        prepareLogoElement(m_settings, m_workingFolder),
+    };
+    QString html = *texts.page;
+    substitute(html, samplePageSteps(), page);
+    return html;
+}
+
+QString SampleDocument::itemsList(const Record *design) const
+{
+    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    return sampleRows(m_settings, formats, DesignTexts::of(design), previewItems());
+}
+
+QList<QVariantMap> SampleDocument::previewItems() const
+{
+    return readPreviewItems(m_previewItemsPath);
+}
+
+QString SampleDocument::invoiceNumberString() const
+{
+    const QDate today = m_clock.now().date();
+    return m_settings.string(u"invPattern"_s)
+        .replace("%COUNT%"_L1, QString::number(m_settings.integer(u"invCount"_s) + 1))
+        .replace("%YEAR%"_L1, QString::number(today.year()))
+        .replace("%MONTH%"_L1, QString::number(today.month()))
+        .replace("%DAY%"_L1, QString::number(today.day()));
+}
+
+} // namespace keft

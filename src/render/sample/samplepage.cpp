@@ -1,0 +1,143 @@
+#include "render/sample/samplepage.h"
+
+#include "render/html/pagesteps.h"
+
+namespace keft {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace pagesteps;
+using Step = SubstitutionStep<SamplePage>;
+
+constexpr qint64 dueInSeconds = 1209600; // 14 days
+
+QString fixedText(const SamplePage &, QLatin1String text)
+{
+    return text;
+}
+
+QString letterTitle(const SamplePage &page, QLatin1String)
+{
+    const QString title = page.settings.string(u"locInvoice"_s);
+    return title.isEmpty() ? u"Invoice"_s : title;
+}
+
+QString clientAddress(const SamplePage &, QLatin1String)
+{
+    return ValueFormatter::htmlLineBreakStringFromString(u"Alex Sample\n12 Example Road\nSampletown\nUnited States"_s);
+}
+
+QString date(const SamplePage &page, QLatin1String)
+{
+    return page.formats.getPatternDateStringFromDate(page.now);
+}
+
+QString dueDate(const SamplePage &page, QLatin1String)
+{
+    return page.formats.getPatternDateStringFromDate(page.now.addSecs(dueInSeconds));
+}
+
+QString number(const SamplePage &page, QLatin1String)
+{
+    return page.invoiceNumber;
+}
+
+QString subtotal(const SamplePage &page, QLatin1String)
+{
+    return page.formats.stringFromNumber(3204.0);
+}
+
+QString shipping(const SamplePage &page, QLatin1String)
+{
+    return page.formats.stringFromNumber(double(6.99f));
+}
+
+QString discount(const SamplePage &page, QLatin1String)
+{
+    return page.formats.decimalStringFromNumber(10.0);
+}
+
+QString total(const SamplePage &page, QLatin1String)
+{
+    return page.formats.stringFromNumber(double(3351.27f));
+}
+
+QString paidAmount(const SamplePage &page, QLatin1String)
+{
+    return page.formats.stringFromNumber(1000.0);
+}
+
+// Taxes 1 to 3 of the sample: 10 %, 5 % and 1 % of the subtotal, shown while the settings switch them on.
+QString taxAmount(const SamplePage &page, QLatin1String tax)
+{
+    constexpr double amounts[] = {320.4, 160.2, 32.04};
+    return isTaxEnabled(page.settings, tax) ? page.formats.stringFromNumber(amounts[taxIndex(tax)]) : QString();
+}
+
+QString taxRate(const SamplePage &page, QLatin1String tax)
+{
+    constexpr const char16_t *rates[] = {u"10", u"5", u"1"};
+    return isTaxEnabled(page.settings, tax) ? QString::fromUtf16(rates[taxIndex(tax)]) : QString();
+}
+
+QString itemRows(const SamplePage &page, QLatin1String)
+{
+    return page.itemRows();
+}
+
+constexpr Step openingSteps[] = {
+    {"%CSS%"_L1, css<SamplePage>},
+    {"%COMPANY%"_L1, settingText<SamplePage>, "prefsName"_L1},
+    {"%SLOGAN%"_L1, settingText<SamplePage>, "prefsSlogan"_L1},
+    {"%COMPANYCONTACT%"_L1, settingLines<SamplePage>, "prefsContact"_L1},
+    {"%LETTERTITLE%"_L1, letterTitle},
+    {"%CLIENTADDRESS%"_L1, clientAddress},
+    {"%CONDITIONS%"_L1, settingLines<SamplePage>, "tempInvConditions"_L1},
+    {"%MISCELLANEOUS%"_L1, settingLines<SamplePage>, "tempInvMisc"_L1},
+    {"%FOOTER%"_L1, settingLines<SamplePage>, "tempInvFooter"_L1},
+    {"%DISPATCHED%"_L1, fixedText, "Parcel 123.45.6.789"_L1},
+    {"%DATE%"_L1, date},
+    {"%DUEDATE%"_L1, dueDate},
+    {"%NUMBER%"_L1, number},
+    {"%CLIENTNUMBER%"_L1, fixedText, "1234"_L1},
+    {"%CLIENTNAME%"_L1, fixedText, "Dear Alex Sample"_L1},
+    {"%CLIENTVATID%"_L1, fixedText, "ATU99999999"_L1},
+    {"%LOCDATE%"_L1, settingText<SamplePage>, "locDate"_L1},
+    {"%LOCDUE%"_L1, settingText<SamplePage>, "locDue"_L1},
+    {"%LOCNUMBER%"_L1, settingText<SamplePage>, "locNumber"_L1},
+    {"%LOCCLIENTNUMBER%"_L1, settingText<SamplePage>, "locClientNumber"_L1},
+    {"%LOCDISPATCHED%"_L1, settingText<SamplePage>, "locDispatched"_L1},
+    {"%CURRENCY%"_L1, settingText<SamplePage>, "prefsCurrency"_L1},
+    {"%SUBJECT%"_L1, fixedText, "A Lot of Things"_L1},
+    {"%SUBTOTAL%"_L1, subtotal},
+    {"%SHIPPING%"_L1, shipping},
+    {"%DISCOUNT%"_L1, discount},
+    {"%TOTAL%"_L1, total},
+    {"%PAIDAMOUNT%"_L1, paidAmount},
+    {"%LOCSUBTOTAL%"_L1, settingText<SamplePage>, "locSubtotal"_L1},
+    {"%LOCSHIPPING%"_L1, settingText<SamplePage>, "locShipping"_L1},
+    {"%LOCDISCOUNT%"_L1, settingText<SamplePage>, "locDiscount"_L1},
+    {"%DISCOUNTKINDCHAR%"_L1, fixedText, "%"_L1},
+    {"%LOCTOTAL%"_L1, settingText<SamplePage>, "locTotal"_L1},
+    {"%TAX1TITLE%"_L1, taxTitle<SamplePage>, "tax1"_L1},
+    {"%TAX1%"_L1, taxAmount, "tax1"_L1},
+    {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},
+    {"%TAX2TITLE%"_L1, taxTitle<SamplePage>, "tax2"_L1},
+    {"%TAX2%"_L1, taxAmount, "tax2"_L1},
+    {"%TAX2RATE%"_L1, taxRate, "tax2"_L1},
+    {"%TAX3TITLE%"_L1, taxTitle<SamplePage>, "tax3"_L1},
+    {"%TAX3%"_L1, taxAmount, "tax3"_L1},
+    {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
+    {"%ITEMSLIST%"_L1, itemRows},
+};
+
+} // namespace
+
+std::span<const SubstitutionStep<SamplePage>> samplePageSteps()
+{
+    static const std::vector<Step> steps = joinedSteps<SamplePage>({openingSteps, closingSteps<SamplePage>});
+    return steps;
+}
+
+} // namespace keft
