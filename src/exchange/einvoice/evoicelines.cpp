@@ -1,0 +1,50 @@
+#include "exchange/einvoice/evoicelines.h"
+
+namespace keft {
+
+namespace {
+
+const Decimal Hundred = Decimal::fromInteger(100);
+
+// A negative price is refused by the standard; the same line with a negative quantity is the refund it means.
+EvoiceLine line(QString name, Decimal quantity, Decimal price, Decimal net, TaxCategory category)
+{
+    if (price.isNegative()) {
+        price = -price;
+        quantity = -quantity;
+    }
+    return {std::move(name), quantity, price, net, std::move(category)};
+}
+
+} // namespace
+
+TaxCategory evoiceTaxCategory(const TaxFlags &applied, const std::array<double, 3> &documentRates)
+{
+    for (size_t tax = 0; tax < applied.size(); ++tax) {
+        if (!applied[tax])
+            continue;
+        // The calculation rounds rates to four places of the fraction, so a percent has at most two.
+        const Decimal percent = Decimal::fromDouble(documentRates[tax], 4) * Hundred;
+        if (!percent.isZero())
+            return {QStringLiteral("S"), percent};
+        break;
+    }
+    return {QStringLiteral("Z"), Decimal()};
+}
+
+std::vector<EvoiceLine> evoiceLines(const EvoiceSnapshot &snapshot)
+{
+    std::vector<EvoiceLine> lines;
+    for (const EvoiceItem &item : snapshot.items)
+        lines.push_back(line(item.title, Decimal::fromDouble(item.unitCount, 3),
+                             Decimal::fromDouble(item.baseAmount, 3), Decimal::fromDouble(item.subAmount, 2),
+                             evoiceTaxCategory(item.taxApplied, snapshot.taxPercent)));
+    if (snapshot.isShippingEnabled) {
+        const Decimal shipping = Decimal::fromDouble(snapshot.shippingAmount, 2);
+        lines.push_back(line(snapshot.shippingTitle, Decimal::fromInteger(1), shipping, shipping,
+                             evoiceTaxCategory(snapshot.shippingTaxEnabled, snapshot.taxPercent)));
+    }
+    return lines;
+}
+
+} // namespace keft

@@ -1,0 +1,178 @@
+#include "exchange/einvoice/evoicerequirements.h"
+
+#include "exchange/einvoice/evoicecodes.h"
+#include "records/services/alerts.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace keft {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EInvoice", text);
+}
+
+using Field = std::pair<const char *, const QString *>; // label in the alert's words, value
+
+QString missingFields(const char *requirement, std::initializer_list<Field> fields)
+{
+    QStringList missing;
+    for (const auto &[label, value] : fields)
+        if (value->isEmpty())
+            missing.append(tr(label));
+    return missing.isEmpty() ? QString() : tr(requirement).arg(missing.join(QStringLiteral(", ")));
+}
+
+QString supplierFailure(const EvoiceSupplier &s)
+{
+    return missingFields("The following minimum supplier information is required: %1",
+                         {{"VAT ID", &s.vatID},
+                          {"Tax Scheme", &s.taxScheme},
+                          {"IBAN", &s.iban},
+                          {"Mail Address", &s.electronicMail},
+                          {"Country Code", &s.countryCode},
+                          {"Currency", &s.currency},
+                          {"Legal Name", &s.legalName},
+                          {"Contact", &s.contact},
+                          {"Phone", &s.contactPhone},
+                          {"Street", &s.street},
+                          {"Postal Code", &s.postalZone},
+                          {"City", &s.city}});
+}
+
+QString buyerFailure(const EvoiceBuyer &b)
+{
+    return missingFields("The following minimum customer information is required: %1",
+                         {{"Mail Address", &b.electronicMail},
+                          {"Legal Name", &b.legalName},
+                          {"VAT ID", &b.vatID},
+                          {"Currency", &b.currency},
+                          {"Tax Scheme", &b.taxScheme},
+                          {"Country Code", &b.countryCode},
+                          {"Street", &b.street},
+                          {"Postal Code", &b.postalCode},
+                          {"City", &b.city}});
+}
+
+QString headerFailure(const EvoiceSnapshot &s)
+{
+    if (s.number.isEmpty())
+        return tr("The invoice needs a number.");
+    if (s.title.isEmpty())
+        return tr("The invoice needs a title (it is sent as the buyer reference).");
+    if (!s.date.isValid() || !s.due.isValid())
+        return tr("The invoice needs a date and a due date.");
+    return {};
+}
+
+int taxCount(const TaxFlags &taxes)
+{
+    return int(std::count(taxes.begin(), taxes.end(), true));
+}
+
+bool compounds(const TaxFlags &applied, const TaxFlags &compound)
+{
+    return (applied[1] && compound[1]) || (applied[2] && compound[2]);
+}
+
+QString linesFailure(const EvoiceSnapshot &s)
+{
+    for (const EvoiceItem &item : s.items) {
+        if (item.title.isEmpty())
+            return tr("Every item needs a title.");
+        if (taxCount(item.taxApplied) > 1)
+            return tr("An item can carry at most one tax (\"%1\" carries several).").arg(item.title);
+        if (compounds(item.taxApplied, item.taxCompound))
+            return tr("Compound taxes are not possible (\"%1\").").arg(item.title);
+    }
+    if (!s.isShippingEnabled)
+        return {};
+    if (s.shippingTitle.isEmpty())
+        return tr("The shipping needs a title.");
+    if (taxCount(s.shippingTaxEnabled) > 1)
+        return tr("The shipping can carry at most one tax.");
+    if (compounds(s.shippingTaxEnabled, s.shippingTaxCompound))
+        return tr("Compound taxes are not possible (shipping).");
+    return {};
+}
+
+QString codesFailure(const EvoiceSnapshot &s)
+{
+    if (s.buyer.currency != s.supplier.currency)
+        return tr("The invoice currency (%1) and the customer's currency (%2) must be the same.")
+            .arg(s.supplier.currency, s.buyer.currency);
+    if (!isEvoiceCurrencyCode(s.supplier.currency))
+        return tr("The currency must be an ISO 4217 code such as EUR (not \"%1\").").arg(s.supplier.currency);
+    if (!isEvoiceCountryCode(s.supplier.countryCode))
+        return tr("The supplier's country code must be an ISO 3166 code such as DE (not \"%1\").")
+            .arg(s.supplier.countryCode);
+    if (!isEvoiceCountryCode(s.buyer.countryCode))
+        return tr("The customer's country code must be an ISO 3166 code such as DE (not \"%1\").")
+            .arg(s.buyer.countryCode);
+    const auto isVAT = [](const QString &scheme) { return scheme.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0; };
+    if (isVAT(s.supplier.taxScheme) && !hasVATIDCountryPrefix(s.supplier.vatID))
+        return tr("The supplier's VAT ID must begin with its country code (such as DE).");
+    if (isVAT(s.buyer.taxScheme) && !hasVATIDCountryPrefix(s.buyer.vatID))
+        return tr("The customer's VAT ID must begin with its country code (such as DE).");
+    return {};
+}
+
+} // namespace
+
+QString evoiceRequirementFailure(const EvoiceSnapshot &s)
+{
+    if (s.kind != 1)
+        return tr("Only invoices can be sent as E-Invoice, not quotes.");
+    // Read in single precision, as the list figures read it.
+    if (!s.isAmountSet || float(s.amount) == 0.0f || s.items.empty())
+        return tr("There must be at least one item or invoice amount booked.");
+    if (!s.beforeTaxes)
+        return tr("Possible discounts must be calculated before taxes.");
+    for (const QString &failure : {supplierFailure(s.supplier), buyerFailure(s.buyer), headerFailure(s),
+                                   linesFailure(s), codesFailure(s)})
+        if (!failure.isEmpty())
+            return failure;
+    return {};
+}
+
+void showEvoiceActionErrorAlert(Alerts &alerts, const QString &failure)
+{
+    QString text = tr(
+        "In order to be able to export or send a valid E-Invoice XML file, the following criteria must be met:\n\n"
+        "• There must be at least one item or invoice amount booked.\n"
+        "• Items can not have a negative value.\n"
+        "• Possible discounts must be calculated before taxes.\n\n"
+        "• The following minimum customer information is required:\n"
+        "    • Mail Address\n"
+        "    • Legal Name\n"
+        "    • VAT ID\n"
+        "    • Tax Scheme\n"
+        "    • Mail Address\n"
+        "    • Country Code\n"
+        "    • Currency\n"
+        "    • Street, Postal Code, City\n\n"
+        "• The following minimum supplier information is required:\n"
+        "    • Legal Name\n"
+        "    • VAT ID\n"
+        "    • Tax Scheme\n"
+        "    • IBAN\n"
+        "    • Contact\n"
+        "    • Phone\n"
+        "    • Mail Address\n"
+        "    • Country Code\n"
+        "    • Currency\n"
+        "    • Street, Postal Code, City\n\n"
+        "The required information can be edited individually for each invoice at any time in the 'E-Invoice "
+        "Details' dialog.");
+    if (!failure.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Not met by this invoice: %1").arg(failure);
+    alerts.runModal({tr("E-Invoice Requirements"), text, {QStringLiteral("OK")}});
+}
+
+} // namespace keft

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "exchange/einvoice/decimal.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace keft {
+
+// A VAT category of EN 16931: "S" (standard rate) with its percent, or "Z" (zero rated) at 0 %.
+struct TaxCategory
+{
+    QString code;
+    Decimal percent; // 19 for 19 %
+
+    bool operator==(const TaxCategory &) const = default;
+};
+
+struct TotalsLine
+{
+    Decimal net; // the line's net amount, in cents
+    TaxCategory category;
+};
+
+// One VAT breakdown: the category's lines less its share of the discount, and the tax on that.
+struct TaxBreakdown
+{
+    TaxCategory category;
+    Decimal lineTotal;
+    Decimal allowance;
+    Decimal taxable;
+    Decimal tax;
+};
+
+struct EvoiceTotals
+{
+    std::vector<TaxBreakdown> breakdown; // standard rates from the highest down, then zero rated
+    Decimal lineExtension;               // Σ line net amounts
+    Decimal allowanceTotal;              // the discount
+    Decimal taxExclusive;                // lines − discount
+    Decimal taxTotal;                    // Σ breakdown taxes
+    Decimal taxInclusive;                // tax exclusive + tax total
+    Decimal rounding;                    // payable − tax inclusive
+    Decimal payable;                     // the document's printed total
+};
+
+// The totals of EN 16931 over the lines: each category's taxable amount is its lines less its share of the
+// `discount` (shared out in proportion to the categories' line totals, to the cent), its tax that amount times
+// the rate, rounded to cents (halves away from zero); the totals follow from those. `printedTotal` is what the
+// document asks to be paid; where the document rounded its taxes differently, the cents between the two are
+// the rounding amount.
+EvoiceTotals computeEvoiceTotals(const std::vector<TotalsLine> &lines, Decimal discount, Decimal printedTotal);
+
+} // namespace keft
