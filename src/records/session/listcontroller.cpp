@@ -25,15 +25,14 @@ void ListController::setFilterPredicate(Predicate predicate)
     rearrange();
 }
 
-int compareByAttribute(const Record &a, const Record &b, const QString &attribute)
+int compareByAttributeIndex(const Record &a, const Record &b, int index, bool localized)
 {
-    const int index = a.entity().attributeIndex(attribute);
     const bool setA = a.isSet(index), setB = b.isSet(index);
     if (!setA || !setB)
         return int(setA) - int(setB);
     switch (a.entity().attributes()[size_t(index)].kind) {
     case AttrKind::Text:
-        return a.text(index).localeAwareCompare(b.text(index));
+        return localized ? a.text(index).localeAwareCompare(b.text(index)) : a.text(index).compare(b.text(index));
     case AttrKind::Float:
     case AttrKind::Double: {
         const double x = a.real(index), y = b.real(index);
@@ -47,20 +46,29 @@ int compareByAttribute(const Record &a, const Record &b, const QString &attribut
     }
 }
 
+int compareByAttribute(const Record &a, const Record &b, const QString &attribute, bool localized)
+{
+    return compareByAttributeIndex(a, b, a.entity().attributeIndex(attribute), localized);
+}
+
 void ListController::rearrange()
 {
     QList<Record *> content = m_source ? m_source() : QList<Record *>{};
     if (m_filter)
         content.removeIf([this](Record *r) { return !m_filter(*r); });
-    if (!m_sortKeys.empty())
-        std::stable_sort(content.begin(), content.end(), [this](Record *a, Record *b) {
-            for (const SortKey &key : m_sortKeys) {
-                const int c = compareByAttribute(*a, *b, key.attribute);
+    if (!m_sortKeys.empty() && !content.isEmpty()) {
+        std::vector<int> indexes;
+        for (const SortKey &key : m_sortKeys)
+            indexes.push_back(content.first()->entity().attributeIndex(key.attribute));
+        std::stable_sort(content.begin(), content.end(), [&](Record *a, Record *b) {
+            for (size_t k = 0; k < m_sortKeys.size(); ++k) {
+                const int c = compareByAttributeIndex(*a, *b, indexes[k], m_sortKeys[k].localized);
                 if (c != 0)
-                    return key.ascending ? c < 0 : c > 0;
+                    return m_sortKeys[k].ascending ? c < 0 : c > 0;
             }
             return false;
         });
+    }
     m_arranged = std::move(content);
     const qsizetype before = m_selected.size();
     m_selected.removeIf([this](Record *r) { return !m_arranged.contains(r); });

@@ -15,6 +15,8 @@ struct SortKey
 {
     QString attribute;
     bool ascending = true;
+    // Text compares as the user's language orders it; off, character by character (neither folded nor localised).
+    bool localized = true;
 };
 
 // The headless part of a list of records as a window shows it: content, sort order, filter, the arranged
@@ -58,6 +60,7 @@ private:
 };
 
 // Compares two records by one attribute the way the lists sort: unset first, then by value.
-int compareByAttribute(const Record &a, const Record &b, const QString &attribute);
+int compareByAttribute(const Record &a, const Record &b, const QString &attribute, bool localized = true);
+int compareByAttributeIndex(const Record &a, const Record &b, int attribute, bool localized = true);
 
 } // namespace keft

@@ -1,0 +1,155 @@
+#include "records/items/itemactions.h"
+
+#include "records/items/itemrecords.h"
+#include "records/items/sentdocument.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+
+#include <QCoreApplication>
+
+namespace keft {
+
+namespace {
+
+constexpr double kScrollDelay = 0.1;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Keft", text);
+}
+
+} // namespace
+
+ItemActions::ItemActions(Session &session, ItemsView &view, Recalculate calculateInvoice)
+    : m_session(session)
+    , m_view(view)
+    , m_calculateInvoice(std::move(calculateInvoice))
+{
+}
+
+void ItemActions::addItem(const ItemForm &form)
+{
+    Record *document = m_session.currentInvoice();
+    ObjectContext *context = m_session.context();
+    if (!document || !context)
+        return;
+    const QDateTime now = m_session.services().clock.now();
+    Record *item = insertItem(*context, form, m_session.defaults(), now);
+    document->addToSet(QStringLiteral("items"), item);
+    m_session.itemsController.rearrange();
+    m_session.itemsController.setSelectedObjects({item});
+    m_calculateInvoice(*document);
+    m_session.saveContext();
+    m_view.closeItemPopover();
+    scheduleScroll();
+
+    if (findRecentItemDuplicate(m_session.recentItemsController.arrangedObjects(), form))
+        return;
+    insertRecentItem(*context, form, m_session.defaults(), now);
+    m_session.recentItemsController.rearrange();
+    m_session.saveContext();
+}
+
+bool ItemActions::addItemRecent(ItemForm &form)
+{
+    const QList<Record *> selected = m_session.recentItemsController.selectedObjects();
+    if (selected.isEmpty())
+        return false;
+    const Record &entry = *selected.first();
+    form.title = entry.text(QStringLiteral("title"));
+    form.subtitle = entry.text(QStringLiteral("subtitle"));
+    form.unit = entry.text(QStringLiteral("unit"));
+    form.sku = entry.text(QStringLiteral("sku"));
+    form.note = entry.text(QStringLiteral("note"));
+    form.price = float(entry.real(QStringLiteral("baseAmount")));
+    const UserDefaults &defaults = m_session.defaults();
+    auto taken = [&](int n) {
+        return defaults.boolean(QStringLiteral("tax%1Enabled").arg(n))
+               && entry.flag(QStringLiteral("isTax%1Applied").arg(n));
+    };
+    form.tax1 = taken(1);
+    form.tax2 = taken(2);
+    form.tax3 = taken(3);
+    m_session.defaults().setValue(QStringLiteral("itemTabViewIndex"), 0);
+    m_view.focusQuantityField();
+    return true;
+}
+
+void ItemActions::deleteItem()
+{
+    if (refuseEditingSentDocument(m_session))
+        return;
+    m_session.services().alerts.showSheet(
+        {tr("Delete Item"),
+         tr("Deleting items is permanent and cannot be undone. Do you really want to delete the selected item?"),
+         {tr("Delete"), tr("Cancel")}},
+        [this](int answer) { itemDeleteWarningSheetDidEnd(answer); });
+}
+
+void ItemActions::itemDeleteWarningSheetDidEnd(int answer)
+{
+    Record *document = m_session.currentInvoice();
+    ObjectContext *context = m_session.context();
+    if (answer != DefaultButton || !document || !context)
+        return;
+    for (Record *item : m_session.itemsController.selectedObjects())
+        context->remove(item);
+    m_session.itemsController.rearrange();
+    m_calculateInvoice(*document);
+    scheduleScroll();
+    m_session.saveContext();
+}
+
+void ItemActions::openEditItemSheet()
+{
+    if (refuseEditingSentDocument(m_session)) {
+        m_view.setEditItemButtonOn();
+        return;
+    }
+    const QList<Record *> selected = m_session.itemsController.selectedObjects();
+    if (!selected.isEmpty())
+        m_view.beginEditItemSheet(*selected.first());
+}
+
+void ItemActions::editItem()
+{
+    m_view.endEditItemSheet();
+    m_view.setEditItemButtonOn();
+    m_session.itemsController.rearrange();
+    if (Record *document = m_session.currentInvoice())
+        m_calculateInvoice(*document);
+    m_session.saveContext();
+}
+
+void ItemActions::sortOrder()
+{
+    std::vector<SortKey> keys;
+    switch (m_session.defaults().integer(QStringLiteral("itemSortOrder"))) {
+    case 1:
+        keys = {{QStringLiteral("misc5"), true}};
+        break;
+    case 2:
+        keys = {{QStringLiteral("title"), true, false}};
+        break;
+    case 3:
+        keys = {{QStringLiteral("amount"), true}};
+        break;
+    default:
+        break;
+    }
+    m_session.itemsController.setSortKeys(std::move(keys));
+    m_session.itemsController.rearrange();
+}
+
+void ItemActions::delayedScroll()
+{
+    m_view.scrollToSelectedItem();
+}
+
+void ItemActions::scheduleScroll()
+{
+    m_session.services().scheduler.schedule(kScrollDelay, [this] { delayedScroll(); }, &m_session);
+}
+
+} // namespace keft

@@ -1,0 +1,321 @@
+#include "records/items/itemactions.h"
+
+#include "sessionfixture.h"
+
+#include <QtTest>
+
+using namespace keft;
+using namespace keft::test;
+
+namespace {
+
+struct RecordingItemsView : ItemsView
+{
+    QStringList calls;
+    Record *editing = nullptr;
+    void closeItemPopover() override { calls << QStringLiteral("close"); }
+    void scrollToSelectedItem() override { calls << QStringLiteral("scroll"); }
+    void focusQuantityField() override { calls << QStringLiteral("focusQuantity"); }
+    void beginEditItemSheet(Record &item) override
+    {
+        editing = &item;
+        calls << QStringLiteral("beginEdit");
+    }
+    void endEditItemSheet() override { calls << QStringLiteral("endEdit"); }
+    void setEditItemButtonOn() override { calls << QStringLiteral("editButtonOn"); }
+};
+
+QStringList titles(const QList<Record *> &records)
+{
+    QStringList list;
+    for (const Record *r : records)
+        list << r->text(QStringLiteral("title"));
+    return list;
+}
+
+} // namespace
+
+class ItemsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> f;
+    RecordingItemsView view;
+    QList<Record *> recalculated;
+    std::unique_ptr<ItemActions> actions;
+
+    QList<Record *> catalogue() { return f->context->fetchAll(QStringLiteral("RecentItem")); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<SessionFixture>();
+        view = {};
+        recalculated.clear();
+        actions = std::make_unique<ItemActions>(f->session, view, [this](Record &d) { recalculated << &d; });
+    }
+
+    void addItemMakesTheLineFromFormAndSettings()
+    {
+        Record *document = f->addDocument();
+        f->defaults.setValue(QStringLiteral("tax1Title"), QStringLiteral("VAT"));
+        f->defaults.setValue(QStringLiteral("tax1Rate"), 0.19);
+        f->defaults.setValue(QStringLiteral("tax2Rate"), 0.07);
+        f->defaults.setValue(QStringLiteral("tax3IsCompound"), true);
+        ItemForm form;
+        form.title = QStringLiteral("Chair");
+        form.unit = QStringLiteral("pcs");
+        form.quantity = 4;
+        form.price = 19.99f;
+        form.tax1 = true;
+        actions->addItem(form);
+
+        const QList<Record *> items = document->relatedSet(QStringLiteral("items"));
+        QCOMPARE(items.size(), 1);
+        const Record *item = items.first();
+        QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
+        QVERIFY(item->isSet(QStringLiteral("subtitle"))); // typed as empty, stored as empty
+        QCOMPARE(item->real(QStringLiteral("baseAmount")), double(19.99f));
+        QCOMPARE(item->real(QStringLiteral("unitCount")), 4.0);
+        QCOMPARE(item->text(QStringLiteral("tax1Title")), QStringLiteral("VAT"));
+        QVERIFY(!item->isSet(QStringLiteral("tax2Title"))); // a missing setting leaves the title unset
+        QCOMPARE(item->real(QStringLiteral("tax1Percent")), double(0.19f));
+        QCOMPARE(item->real(QStringLiteral("tax2Percent")), double(0.07f));
+        QCOMPARE(item->real(QStringLiteral("tax3Percent")), 0.0);
+        QVERIFY(!item->flag(QStringLiteral("isTax2Compound")));
+        QVERIFY(item->flag(QStringLiteral("isTax3Compound")));
+        QCOMPARE(item->date(QStringLiteral("misc5")), f->clock.now());
+        QVERIFY(!item->text(QStringLiteral("uniqueID")).isEmpty());
+
+        QCOMPARE(f->session.itemsController.selectedObjects(), items);
+        QCOMPARE(recalculated, QList<Record *>{document});
+        QCOMPARE(view.calls, QStringList{QStringLiteral("close")});
+        // The list scrolls to the new line a tenth of a second later.
+        f->scheduler.advance(0.05);
+        QCOMPARE(view.calls, QStringList{QStringLiteral("close")});
+        f->scheduler.advance(0.05);
+        QCOMPARE(view.calls, (QStringList{QStringLiteral("close"), QStringLiteral("scroll")}));
+    }
+
+    void catalogueDuplicates_data()
+    {
+        QTest::addColumn<QVariantMap>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<float>("price");
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<bool>("remembered");
+
+        const QVariantMap chair{{QStringLiteral("title"), QStringLiteral("Chair")},
+                                {QStringLiteral("baseAmount"), 10.5}};
+        QTest::newRow("same title and price") << chair << "Chair" << 10.5f << "" << false;
+        QTest::newRow("other price") << chair << "Chair" << 10.0f << "" << true;
+        QTest::newRow("title differs in case") << chair << "chair" << 10.5f << "" << true;
+        QTest::newRow("price compared in single precision")
+            << QVariantMap{{QStringLiteral("title"), QStringLiteral("Lamp")}, {QStringLiteral("baseAmount"), 19.99}}
+            << "Lamp" << 19.99f << "" << false;
+        QTest::newRow("same SKU, other title and price")
+            << QVariantMap{{QStringLiteral("title"), QStringLiteral("Desk")}, {QStringLiteral("sku"), QStringLiteral("D-1")}}
+            << "Table" << 3.0f << "D-1" << false;
+        QTest::newRow("empty SKU never matches")
+            << QVariantMap{{QStringLiteral("title"), QStringLiteral("Desk")}, {QStringLiteral("sku"), QString(QLatin1String(""))}}
+            << "Table" << 0.0f << "" << true;
+        QTest::newRow("entry without title never matches on title")
+            << QVariantMap{{QStringLiteral("baseAmount"), 0.0}} << "" << 0.0f << "" << true;
+    }
+
+    void catalogueDuplicates()
+    {
+        QFETCH(QVariantMap, entry);
+        QFETCH(QString, title);
+        QFETCH(float, price);
+        QFETCH(QString, sku);
+        QFETCH(bool, remembered);
+        Record *document = f->addDocument();
+        f->insert(QStringLiteral("RecentItem"), entry);
+        f->session.recentItemsController.rearrange();
+
+        ItemForm form;
+        form.title = title;
+        form.price = price;
+        form.sku = sku;
+        actions->addItem(form);
+
+        QCOMPARE(document->relatedSet(QStringLiteral("items")).size(), 1); // the line is added either way
+        QCOMPARE(catalogue().size(), remembered ? 2 : 1);
+        QCOMPARE(f->session.recentItemsController.arrangedObjects().size(), catalogue().size());
+    }
+
+    void taxFlags_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("itemApplies");
+        QTest::addColumn<bool>("entryApplies");
+        QTest::newRow("enabled, ticked") << true << true << true << true;
+        QTest::newRow("disabled, ticked") << false << true << true << false;
+        QTest::newRow("enabled, not ticked") << true << false << false << false;
+        QTest::newRow("disabled, not ticked") << false << false << false << false;
+    }
+
+    void taxFlags()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, ticked);
+        QFETCH(bool, itemApplies);
+        QFETCH(bool, entryApplies);
+        Record *document = f->addDocument();
+        for (int n = 1; n <= 3; ++n)
+            f->defaults.setValue(QStringLiteral("tax%1Enabled").arg(n), enabled);
+        ItemForm form;
+        form.title = QStringLiteral("Chair");
+        form.tax1 = form.tax2 = form.tax3 = ticked;
+        actions->addItem(form);
+        const Record *item = document->relatedSet(QStringLiteral("items")).first();
+        const Record *entry = catalogue().first();
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(item->flag(QStringLiteral("isTax%1Applied").arg(n)), itemApplies);
+            QCOMPARE(entry->flag(QStringLiteral("isTax%1Applied").arg(n)), entryApplies);
+        }
+    }
+
+    void addItemRecentFillsTheFormAndKeepsTheQuantity()
+    {
+        f->addDocument();
+        f->defaults.setValue(QStringLiteral("tax1Enabled"), true);
+        f->defaults.setValue(QStringLiteral("tax2Enabled"), false);
+        f->defaults.setValue(QStringLiteral("itemTabViewIndex"), 1);
+        Record *entry = f->insert(QStringLiteral("RecentItem"),
+                                  {{QStringLiteral("title"), QStringLiteral("Chair")},
+                                   {QStringLiteral("sku"), QStringLiteral("C-7")},
+                                   {QStringLiteral("baseAmount"), 10.5},
+                                   {QStringLiteral("isTax1Applied"), true},
+                                   {QStringLiteral("isTax2Applied"), true}});
+        f->session.recentItemsController.rearrange();
+
+        ItemForm form;
+        form.quantity = 4;
+        form.tax3 = true;
+        QVERIFY(!actions->addItemRecent(form)); // nothing selected
+        QCOMPARE(form.title, QString());
+
+        f->session.recentItemsController.setSelectedObjects({entry});
+        QVERIFY(actions->addItemRecent(form));
+        QCOMPARE(form.title, QStringLiteral("Chair"));
+        QCOMPARE(form.sku, QStringLiteral("C-7"));
+        QCOMPARE(form.price, 10.5f);
+        QCOMPARE(form.quantity, 4.0f);
+        QVERIFY(form.tax1);
+        QVERIFY(!form.tax2); // tax 2 is switched off in the settings
+        QVERIFY(!form.tax3);
+        QCOMPARE(f->defaults.integer(QStringLiteral("itemTabViewIndex")), 0);
+        QCOMPARE(view.calls, QStringList{QStringLiteral("focusQuantity")});
+        QCOMPARE(f->context->fetchAll(QStringLiteral("Item")).size(), 0); // nothing added until Add
+    }
+
+    void deleteItem_data()
+    {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("confirmed") << qint64(0) << int(DefaultButton) << true;
+        QTest::newRow("cancelled") << qint64(0) << int(AlternateButton) << false;
+        QTest::newRow("sent document refuses") << qint64(1) << int(DefaultButton) << false;
+        QTest::newRow("paid document refuses") << qint64(3) << int(DefaultButton) << false;
+    }
+
+    void deleteItem()
+    {
+        QFETCH(qint64, status);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        Record *document = f->addDocument();
+        Record *keep = f->insert(QStringLiteral("Item"), {{QStringLiteral("title"), QStringLiteral("Keep")}});
+        Record *doomed = f->insert(QStringLiteral("Item"), {{QStringLiteral("title"), QStringLiteral("Doomed")}});
+        document->addToSet(QStringLiteral("items"), keep);
+        document->addToSet(QStringLiteral("items"), doomed);
+        QVERIFY(f->context->save());
+        document->setValue(QStringLiteral("status"), status);
+        f->session.itemsController.rearrange();
+        f->session.itemsController.setSelectedObjects({doomed});
+        f->alerts.answerNext(answer);
+
+        actions->deleteItem();
+
+        QCOMPARE(f->alerts.shown().size(), size_t(1));
+        const Alert &alert = f->alerts.shown().front();
+        if (status > 0) {
+            QCOMPARE(alert.title, QStringLiteral("Error!"));
+            QCOMPARE(alert.message, kSentRefusal);
+        } else {
+            QCOMPARE(alert.title, QStringLiteral("Delete Item"));
+            QCOMPARE(alert.message, QStringLiteral("Deleting items is permanent and cannot be undone. Do you really "
+                                                   "want to delete the selected item?"));
+            QCOMPARE(alert.buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
+        }
+        QCOMPARE(titles(document->relatedSet(QStringLiteral("items"))),
+                 deleted ? QStringList{QStringLiteral("Keep")} : (QStringList{"Keep", "Doomed"}));
+        QCOMPARE(doomed->isDeleted(), deleted);
+        QCOMPARE(recalculated.size(), deleted ? 1 : 0);
+        QCOMPARE(f->scheduler.pending().size(), size_t(deleted ? 1 : 0));
+        QVERIFY(f->context->save());
+        QCOMPARE(f->context->fetchAll(QStringLiteral("Item")).size(), deleted ? 1 : 2);
+    }
+
+    void editSheet()
+    {
+        Record *document = f->addDocument(1);
+        Record *item = f->insert(QStringLiteral("Item"), {});
+        document->addToSet(QStringLiteral("items"), item);
+        f->session.itemsController.rearrange();
+        f->session.itemsController.setSelectedObjects({item});
+
+        actions->openEditItemSheet();
+        QCOMPARE(view.calls, QStringList{QStringLiteral("editButtonOn")});
+        QCOMPARE(f->alertMessages(), QStringList{kSentRefusal});
+
+        view.calls.clear();
+        document->setValue(QStringLiteral("status"), 0);
+        actions->openEditItemSheet();
+        QCOMPARE(view.editing, item);
+        actions->editItem();
+        QCOMPARE(view.calls, (QStringList{"beginEdit", "endEdit", "editButtonOn"}));
+        QCOMPARE(recalculated, QList<Record *>{document});
+    }
+
+    void sortOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("expected");
+        // The items are added as Zebra, apple, Mango; see sortOrder() for their times and amounts.
+        QTest::newRow("0: unsorted") << 0 << QStringList{"Zebra", "apple", "Mango"};
+        QTest::newRow("7: unsorted") << 7 << QStringList{"Zebra", "apple", "Mango"};
+        QTest::newRow("1: creation time") << 1 << QStringList{"Mango", "apple", "Zebra"};
+        QTest::newRow("2: title, plain comparison") << 2 << QStringList{"Mango", "Zebra", "apple"};
+        QTest::newRow("3: gross amount") << 3 << QStringList{"apple", "Mango", "Zebra"};
+    }
+
+    void sortOrder()
+    {
+        QFETCH(int, order);
+        QFETCH(QStringList, expected);
+        Record *document = f->addDocument();
+        const struct
+        {
+            const char *title;
+            int minutesAgo;
+            double amount;
+        } items[] = {{"Zebra", 0, 3.5}, {"apple", 1, 1.5}, {"Mango", 2, 2.5}};
+        for (const auto &item : items)
+            document->addToSet(QStringLiteral("items"),
+                               f->insert(QStringLiteral("Item"),
+                                         {{QStringLiteral("title"), QString::fromLatin1(item.title)},
+                                          {QStringLiteral("misc5"), f->clock.now().addSecs(-60 * item.minutesAgo)},
+                                          {QStringLiteral("amount"), item.amount}}));
+        f->defaults.setValue(QStringLiteral("itemSortOrder"), order);
+        actions->applySortOrder();
+        QCOMPARE(titles(f->session.itemsController.arrangedObjects()), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(ItemsTest)
+#include "tst_items.moc"
