@@ -1,0 +1,83 @@
+#include "records/calc/calculations.h"
+#include "records/calc/itempass.h"
+#include "records/services/log.h"
+#include "records/settings/userdefaults.h"
+
+namespace keft {
+
+namespace {
+
+// Item rates rounded to 4 decimals; a tax not applied is 0 on the item.
+ThreeTaxes standardItemTaxes(const Record &item, double net, ItemTotals &totals)
+{
+    const ItemFields &f = itemFields();
+    ThreeTaxes t{};
+    for (size_t n = 0; n < 3; ++n)
+        if (item.flag(f.isTaxApplied[n])) {
+            totals.bases[n] += net;
+            t[n] = R2(R4(item.real(f.taxPercent[n])) * net);
+        }
+    return t;
+}
+
+} // namespace
+
+void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &defaults, Log &log)
+{
+    const InvoiceFields &f = invoiceFields();
+    log.line(QStringLiteral("calculateInvoiceTaxesStandard"));
+    const bool discountBeforeTaxes = defaults.boolean(QStringLiteral("beforeTaxesBool"));
+    log.line(discountBeforeTaxes ? QStringLiteral("discountBefore") : QStringLiteral("calculateTaxesStandardAfter"));
+
+    ItemTotals items = itemPass(document, standardItemTaxes);
+    ThreeTaxes &bases = items.bases;
+    document.setValue(f.subAmount, items.subtotal);
+
+    double net = items.subtotal;
+    if (document.flag(f.isShippingEnabled)) {
+        const double shipping = R2(document.real(f.shippingAmount));
+        for (size_t n = 0; n < 3; ++n)
+            if (document.flag(f.isShippingTaxEnabled[n]))
+                bases[n] += shipping;
+        net = items.subtotal + shipping;
+    }
+
+    const bool discountEnabled = document.flag(f.isDiscountEnabled);
+    if (discountEnabled && discountBeforeTaxes) {
+        log.line(QStringLiteral("isDiscountEnabled"));
+        const double discount = discountOnNet(document, net);
+        // Taxes are due on what the client pays: the discount is shared out over the taxable bases in proportion
+        // to their size (a percentage thus takes its percentage off every base).
+        if (net != 0)
+            for (double &base : bases)
+                base -= discount * (base / net);
+        net -= discount;
+        document.setValue(f.invoiceDiscountSum, discount);
+    }
+
+    ThreeTaxes taxes{};
+    for (size_t n = 0; n < 3; ++n) {
+        taxes[n] = bases[n] > 0 ? bases[n] * R4(document.real(f.taxPercent[n])) : 0.0;
+        document.setValue(f.taxableAmount[n], bases[n]);
+        document.setValue(f.taxAmount[n], taxes[n]);
+    }
+    const double gross = ((net + taxes[0]) + taxes[1]) + taxes[2];
+
+    if (discountBeforeTaxes) {
+        document.setValue(f.taxExclusiveAmount, R2(net));
+        document.setValue(f.amount, R2(gross));
+        return;
+    }
+    document.setValue(f.taxExclusiveAmount, 0.0);
+    double discount = 0;
+    if (discountEnabled) {
+        log.line(QStringLiteral("afterTaxesDiscount"));
+        discount = document.integer(f.discountKind) != 0
+                       ? gross * double(float(document.real(f.discountPercent)))
+                       : document.real(f.discountAmount);
+        document.setValue(f.invoiceDiscountSum, discount);
+    }
+    document.setValue(f.amount, R2(gross - discount));
+}
+
+} // namespace keft

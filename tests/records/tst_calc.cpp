@@ -1,0 +1,321 @@
+#include "tst_calc_fixture.h"
+
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/rounding.h"
+
+#include <QTest>
+
+using namespace keft;
+using keft::test::exact;
+
+namespace {
+
+using Values = QVariantMap;
+
+// The expected attributes as "name=value" (17 digits), or the record's values of the same attributes.
+QStringList describe(const Values &expected, const Record *record = nullptr)
+{
+    QStringList lines;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        lines.append(it.key() + u'=' + exact(record ? record->real(it.key()) : it.value().toDouble()));
+    return lines;
+}
+
+// Stored single-precision, as the document rates of a document computed by the compound example.
+double single(double value)
+{
+    return double(float(value));
+}
+
+} // namespace
+
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("2.675 lies below the half") << 2.675 << 2 << 2.67;
+        QTest::newRow("0.125 exact tie to even, down") << 0.125 << 2 << 0.12;
+        QTest::newRow("0.375 exact tie to even, up") << 0.375 << 2 << 0.38;
+        QTest::newRow("-0.125 tie, sign kept") << -0.125 << 2 << -0.12;
+        QTest::newRow("9.975 % as a double, 4 digits") << 0.09975 << 4 << 0.0998;
+        QTest::newRow("9.975 % stored single, 4 digits") << single(0.09975) << 4 << 0.0997;
+        QTest::newRow("9.975 % stored single, 3 digits") << single(0.09975) << 3 << 0.1;
+        QTest::newRow("19.99 stored single, 3 digits") << single(19.99) << 3 << 19.99;
+        QTest::newRow("large amount") << 1234567.891 << 2 << 1234567.89;
+    }
+
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(double, expected);
+        QCOMPARE(exact(roundedTo(value, digits)), exact(expected));
+    }
+
+    void calculationChoice_data()
+    {
+        QTest::addColumn<Values>("settings");
+        QTest::addColumn<Values>("document");
+        QTest::addColumn<QVariantList>("items");
+        QTest::addColumn<int>("expected");
+
+        const Values taxed{{"isTax1Applied", true}};
+        const Values untaxed{{"baseAmount", 5}};
+        const Values compound2{{"isTax2Applied", true}, {"isTax2Compound", true}};
+        const Values compoundNotApplied{{"isTax1Applied", true}, {"isTax2Compound", true}, {"isTax3Compound", true}};
+        const int without = int(Calculation::WithoutTaxes), standard = int(Calculation::StandardTaxes),
+                  compound = int(Calculation::CompoundTaxes);
+
+        QTest::newRow("no item taxed") << Values{} << Values{} << QVariantList{untaxed} << without;
+        QTest::newRow("no items") << Values{} << Values{} << QVariantList{} << without;
+        QTest::newRow("an item taxed") << Values{} << Values{} << QVariantList{untaxed, taxed} << standard;
+        QTest::newRow("an item compounds") << Values{} << Values{} << QVariantList{taxed, compound2} << compound;
+        QTest::newRow("compound flag of a tax not applied")
+            << Values{} << Values{} << QVariantList{compoundNotApplied} << standard;
+        QTest::newRow("shipping taxed")
+            << Values{} << Values{{"isShippingEnabled", true}, {"isShippingTax1Enabled", true}} << QVariantList{}
+            << standard;
+        QTest::newRow("shipping tax 3 compounds by the setting")
+            << Values{{"tax3IsCompound", true}}
+            << Values{{"isShippingEnabled", true}, {"isShippingTax3Enabled", true}} << QVariantList{taxed}
+            << compound;
+        QTest::newRow("shipping tax 2 compounds by the setting")
+            << Values{{"tax2IsCompound", true}}
+            << Values{{"isShippingEnabled", true}, {"isShippingTax2Enabled", true}} << QVariantList{} << compound;
+        QTest::newRow("shipping tax 1 never compounds")
+            << Values{{"tax2IsCompound", true}, {"tax3IsCompound", true}}
+            << Values{{"isShippingEnabled", true}, {"isShippingTax1Enabled", true}} << QVariantList{} << standard;
+        QTest::newRow("shipping taxes of a document without shipping")
+            << Values{{"tax2IsCompound", true}}
+            << Values{{"isShippingTax1Enabled", true}, {"isShippingTax2Enabled", true}} << QVariantList{untaxed}
+            << without;
+    }
+
+    void calculationChoice()
+    {
+        QFETCH(Values, settings);
+        QFETCH(Values, document);
+        QFETCH(QVariantList, items);
+        QFETCH(int, expected);
+        test::DocumentFixture f;
+        f.settings(settings);
+        Record *d = f.document(document);
+        for (const QVariant &item : std::as_const(items))
+            f.item(d, item.toMap());
+        QCOMPARE(int(calculationFor(*d, f.defaults)), expected);
+    }
+
+    void calculate_data()
+    {
+        QTest::addColumn<Values>("settings");
+        QTest::addColumn<Values>("document");
+        QTest::addColumn<QVariantList>("items");
+        QTest::addColumn<Values>("expectedDocument");
+        QTest::addColumn<QVariantList>("expectedItems");
+        QTest::addColumn<QStringList>("log");
+
+        const Values before{{"beforeTaxesBool", true}};
+        const Values after{{"beforeTaxesBool", false}};
+        const Values net100at19{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.19}};
+        const Values rate19{{"tax1Percent", 0.19}};
+        const QStringList standardBefore{"calculateInvoice", "calculateInvoiceTaxesStandard", "discountBefore"};
+        const QStringList standardAfter{"calculateInvoice", "calculateInvoiceTaxesStandard",
+                                        "calculateTaxesStandardAfter"};
+        const QStringList dispatcherOnly{"calculateInvoice"};
+        auto with = [](Values values, const Values &more) {
+            values.insert(more);
+            return values;
+        };
+        const Values percent10{{"isDiscountEnabled", true}, {"discountKind", 1}, {"discountPercent", 0.1}};
+        auto fixed = [](double amount) {
+            return Values{{"isDiscountEnabled", true}, {"discountKind", 0}, {"discountAmount", amount}};
+        };
+
+        QTest::newRow("19.99 x 3 at 19 %, discount before taxes")
+            << before << rate19
+            << QVariantList{Values{{"baseAmount", 19.99}, {"unitCount", 3}, {"isTax1Applied", true}, {"tax1Percent", 0.19}}}
+            << Values{{"subAmount", 59.97}, {"tax1TaxableAmount", 59.97}, {"tax1Amount", 11.3943},
+                      {"taxExclusiveAmount", 59.97}, {"amount", 71.36}, {"tax2Amount", 0}, {"tax2TaxableAmount", 0},
+                      {"hasInvoiceTaxableAmounts", 1}}
+            << QVariantList{Values{{"subAmount", 59.97}, {"tax1Amount", 11.39}, {"tax2Amount", 0}, {"amount", 71.36}}}
+            << standardBefore;
+
+        QTest::newRow("compound taxes with compound shipping tax, single-precision inputs")
+            << Values{{"tax2IsCompound", true}}
+            << Values{{"tax1Percent", single(0.05)}, {"tax2Percent", single(0.09975)}, {"isShippingEnabled", true},
+                      {"shippingAmount", 10}, {"isShippingTax1Enabled", true}, {"isShippingTax2Enabled", true}}
+            << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true},
+                                   {"isTax2Applied", true}, {"isTax2Compound", true}, {"tax1Percent", 0.05},
+                                   {"tax2Percent", 0.09975}}}
+            << Values{{"subAmount", 100}, {"tax1TaxableAmount", 100}, {"tax2TaxableAmount", 100}, {"tax1Amount", 5.5},
+                      {"tax2Amount", 11.547374963760376}, {"taxExclusiveAmount", 0}, {"amount", 127.04737496376038},
+                      {"hasInvoiceTaxableAmounts", 1}}
+            << QVariantList{Values{{"tax1Amount", 5}, {"tax2Amount", 10.5}, {"amount", 115.5}}} << dispatcherOnly;
+
+        QTest::newRow("without taxes: fixed 5 off 59.97; stale taxes cleared")
+            << Values{} << with(fixed(5), {{"tax1Amount", 3}, {"tax1TaxableAmount", 50}, {"hasInvoiceTaxableAmounts", true}})
+            << QVariantList{Values{{"baseAmount", 59.97}, {"unitCount", 1}, {"tax1Amount", 2}}}
+            << Values{{"invoiceDiscountSum", 4.999999999999999}, {"amount", 54.97}, {"taxExclusiveAmount", 54.97},
+                      {"subAmount", 59.97}, {"tax1Amount", 0}, {"tax1TaxableAmount", 0},
+                      {"hasInvoiceTaxableAmounts", 0}}
+            << QVariantList{Values{{"tax1Amount", 0}, {"amount", 59.97}}} << dispatcherOnly;
+
+        QTest::newRow("discount before taxes reduces the taxable base")
+            << before << with(rate19, percent10) << QVariantList{net100at19}
+            << Values{{"tax1TaxableAmount", 90}, {"tax1Amount", 17.1}, {"taxExclusiveAmount", 90},
+                      {"amount", 107.1}, {"invoiceDiscountSum", 10}}
+            << QVariantList{Values{{"tax1Amount", 19}, {"amount", 119}}} << standardBefore + QStringList{"isDiscountEnabled"};
+
+        QTest::newRow("fixed discount before taxes shared over the bases by size")
+            << before << with(fixed(30), {{"tax1Percent", 0.19}, {"tax2Percent", 0.07}})
+            << QVariantList{net100at19, Values{{"baseAmount", 50}, {"unitCount", 1}, {"isTax2Applied", true},
+                                               {"tax2Percent", 0.07}}}
+            << Values{{"tax1TaxableAmount", 80}, {"tax2TaxableAmount", 40}, {"tax1Amount", 15.2},
+                      {"tax2Amount", 2.8000000000000003}, {"invoiceDiscountSum", 30}, {"taxExclusiveAmount", 120},
+                      {"amount", 138}}
+            << QVariantList{Values{}, Values{{"tax2Amount", 3.5}, {"amount", 53.5}}}
+            << standardBefore + QStringList{"isDiscountEnabled"};
+
+        QTest::newRow("percentage before taxes includes the shipping")
+            << before
+            << with(with(rate19, percent10), {{"isShippingEnabled", true}, {"shippingAmount", 20}, {"isShippingTax1Enabled", true}})
+            << QVariantList{net100at19}
+            << Values{{"invoiceDiscountSum", 12}, {"tax1TaxableAmount", 108}, {"tax1Amount", 20.52},
+                      {"taxExclusiveAmount", 108}, {"amount", 128.52}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+
+        QTest::newRow("percentage without taxes leaves the shipping alone")
+            << Values{} << with(percent10, {{"isShippingEnabled", true}, {"shippingAmount", 20}})
+            << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}}}
+            << Values{{"invoiceDiscountSum", 10}, {"amount", 110}, {"taxExclusiveAmount", 110}} << QVariantList{}
+            << dispatcherOnly;
+
+        QTest::newRow("fixed discount on a zero base, without taxes")
+            << Values{} << fixed(5.004) << QVariantList{}
+            << Values{{"invoiceDiscountSum", 5}, {"amount", -5}, {"taxExclusiveAmount", -5}, {"subAmount", 0}}
+            << QVariantList{} << dispatcherOnly;
+
+        QTest::newRow("fixed discount on a zero base, standard")
+            << before << with(rate19, fixed(5))
+            << QVariantList{Values{{"baseAmount", 0}, {"unitCount", 1}, {"isTax1Applied", true}}}
+            << Values{{"invoiceDiscountSum", 5}, {"tax1TaxableAmount", 0}, {"tax1Amount", 0}, {"amount", -5},
+                      {"taxExclusiveAmount", -5}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+
+        QTest::newRow("discount after taxes: percentage of the gross taken off the total")
+            << after << with(rate19, percent10) << QVariantList{net100at19}
+            << Values{{"invoiceDiscountSum", 11.900000177323818}, {"tax1TaxableAmount", 100}, {"tax1Amount", 19},
+                      {"taxExclusiveAmount", 0}, {"amount", 107.1}}
+            << QVariantList{} << standardAfter + QStringList{"afterTaxesDiscount"};
+
+        QTest::newRow("discount after taxes: fixed amount taken off the total")
+            << after << with(rate19, fixed(10)) << QVariantList{net100at19}
+            << Values{{"invoiceDiscountSum", 10}, {"amount", 109}} << QVariantList{}
+            << standardAfter + QStringList{"afterTaxesDiscount"};
+
+        QTest::newRow("discount after taxes, off: total without discount, old discount sum kept")
+            << after << with(rate19, {{"invoiceDiscountSum", 7}}) << QVariantList{net100at19}
+            << Values{{"invoiceDiscountSum", 7}, {"amount", 119}} << QVariantList{} << standardAfter;
+
+        QTest::newRow("taxes that no longer apply are written as 0")
+            << after << Values{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}, {"tax2Amount", 7}, {"tax2TaxableAmount", 100}}
+            << QVariantList{with(net100at19, {{"tax2Amount", 5}})}
+            << Values{{"tax2Amount", 0}, {"tax2TaxableAmount", 0}, {"tax1Amount", 19}, {"amount", 119}}
+            << QVariantList{Values{{"tax2Amount", 0}, {"amount", 119}}} << standardAfter;
+
+        const Values compoundItem{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true}, {"isTax2Applied", true},
+                                  {"isTax2Compound", true}, {"tax1Percent", 0.05}, {"tax2Percent", 0.09975}};
+        const Values compoundRates{{"tax1Percent", 0.05}, {"tax2Percent", 0.09975}};
+        QTest::newRow("compound: the discount is taken off also with the discount before taxes")
+            << before << with(compoundRates, percent10) << QVariantList{compoundItem}
+            << Values{{"invoiceDiscountSum", 11.550000172108412}, {"amount", 103.94999982789159}}
+            << QVariantList{} << dispatcherOnly;
+
+        QTest::newRow("compound: the discount taken off is recorded")
+            << after << with(compoundRates, with(fixed(10), {{"invoiceDiscountSum", 99}})) << QVariantList{compoundItem}
+            << Values{{"invoiceDiscountSum", 10}, {"amount", 105.5}} << QVariantList{} << dispatcherOnly;
+
+        QTest::newRow("standard: the rounded shipping joins the taxed base")
+            << before
+            << with(rate19, {{"isShippingEnabled", true}, {"shippingAmount", 10.005}, {"isShippingTax1Enabled", true}})
+            << QVariantList{net100at19}
+            << Values{{"tax1TaxableAmount", 110.01}, {"tax1Amount", 20.9019}, {"taxExclusiveAmount", 110.01},
+                      {"amount", 130.91}}
+            << QVariantList{} << standardBefore;
+
+        QTest::newRow("compound: shipping taxed in single precision, outside the bases")
+            << Values{{"tax3IsCompound", true}}
+            << Values{{"tax1Percent", 0.19}, {"tax3Percent", 0.1}, {"isShippingEnabled", true}, {"shippingAmount", 10},
+                      {"isShippingTax1Enabled", true}, {"isShippingTax3Enabled", true}}
+            << QVariantList{net100at19}
+            << Values{{"tax1TaxableAmount", 100}, {"tax3TaxableAmount", 0}, {"tax1Amount", 20.899999976158142},
+                      {"tax3Amount", 1.1899999380111694}, {"amount", 132.0899999141693}, {"taxExclusiveAmount", 0}}
+            << QVariantList{Values{{"tax1Amount", 19}, {"amount", 119}}} << dispatcherOnly;
+
+        // An item rate is stored in single precision (0.0997499972...), the document's in double precision.
+        QTest::newRow("9.975 %: 0.0997 on the item, 0.0998 on the document")
+            << before << Values{{"tax1Percent", 0.09975}}
+            << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.09975}}}
+            << Values{{"tax1Amount", 9.98}} << QVariantList{Values{{"tax1Amount", 9.97}}} << standardBefore;
+    }
+
+    void calculate()
+    {
+        QFETCH(Values, settings);
+        QFETCH(Values, document);
+        QFETCH(QVariantList, items);
+        QFETCH(Values, expectedDocument);
+        QFETCH(QVariantList, expectedItems);
+        QFETCH(QStringList, log);
+
+        test::DocumentFixture f;
+        f.settings(settings);
+        Record *d = f.document(document);
+        QList<Record *> lines;
+        for (const QVariant &item : std::as_const(items))
+            lines.append(f.item(d, item.toMap()));
+
+        calculateInvoice(*d, f.defaults, f.log);
+
+        QCOMPARE(describe(expectedDocument, d), describe(expectedDocument));
+        for (qsizetype i = 0; i < expectedItems.size(); ++i)
+            QCOMPARE(describe(expectedItems[i].toMap(), lines[i]), describe(expectedItems[i].toMap()));
+        QCOMPARE(f.log.lines, log);
+    }
+
+    // The application's entry point leaves the list figures describing the new amounts.
+    void calculationUpdatesTheListFigures()
+    {
+        test::DocumentFixture f;
+        Record *d = f.document({{"kind", 1}, {"status", 1}, {"due", f.clock.now().addDays(7)}});
+        f.item(d, {{"baseAmount", 12.5}, {"unitCount", 2}});
+        f.relist();
+        calculateInvoice(f.session, *d);
+        QCOMPARE(f.session.totalAmount, 25.0);
+        QCOMPARE(f.session.invoiceCount, 1u);
+    }
+
+    // The whole calculation is one undo step.
+    void calculationUndoesAsOneStep()
+    {
+        test::DocumentFixture f;
+        Record *d = f.document({{"tax1Percent", 0.19}});
+        f.item(d, {{"baseAmount", 10}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.19}});
+        f.item(d, {{"baseAmount", 20}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.19}});
+        d->setValue(QStringLiteral("amount"), 1.0);
+        calculateInvoice(*d, f.defaults, f.log);
+        QCOMPARE(d->real(QStringLiteral("amount")), 35.7);
+        f.context->undo();
+        QCOMPARE(d->real(QStringLiteral("amount")), 1.0);
+        QVERIFY(!d->relatedSet(QStringLiteral("items")).first()->isSet(QStringLiteral("amount")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalculation)
+#include "tst_calc.moc"

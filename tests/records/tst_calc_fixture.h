@@ -1,0 +1,90 @@
+#pragma once
+
+// A store, settings, fake services and a session in a temporary folder, for the calculation, counts, filter and
+// lifecycle tests.
+
+#include "records/services/alerts.h"
+#include "records/services/clock.h"
+#include "records/services/desktop.h"
+#include "records/services/filepanels.h"
+#include "records/services/log.h"
+#include "records/services/scheduler.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <charconv>
+#include <memory>
+
+namespace keft::test {
+
+// 17 significant digits: equal texts mean equal doubles, and a failing comparison shows the last digit.
+inline QString exact(double value)
+{
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+    return QString::fromLatin1(text, end - text);
+}
+
+inline QDateTime berlin(int year, int month, int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin"));
+}
+
+struct DocumentFixture
+{
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath(QStringLiteral("prefs.plist"))};
+    std::unique_ptr<ObjectContext> context;
+    FixedClock clock{berlin(2025, 3, 3)};
+    ManualScheduler scheduler;
+    ScriptedAlerts alerts;
+    ScriptedFilePanels filePanels;
+    RecordingDesktop desktop;
+    MemoryLog log;
+    Session session{defaults, Services{clock, scheduler, alerts, filePanels, desktop, log}};
+
+    DocumentFixture()
+    {
+        QString error;
+        context = ObjectContext::open(dir.filePath(QStringLiteral("Keft.zdat")), &error);
+        if (!context)
+            qFatal("cannot open the store: %s", qPrintable(error));
+        session.setContext(context.get());
+    }
+
+    static void assign(Record &record, const QVariantMap &values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            record.setValue(it.key(), it.value());
+    }
+
+    Record *document(const QVariantMap &values = {})
+    {
+        Record *d = context->insert(QStringLiteral("Invoice"));
+        assign(*d, values);
+        return d;
+    }
+
+    Record *item(Record *owner, const QVariantMap &values)
+    {
+        Record *i = context->insert(QStringLiteral("Item"));
+        assign(*i, values);
+        owner->addToSet(QStringLiteral("items"), i);
+        return i;
+    }
+
+    void settings(const QVariantMap &values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            defaults.setValue(it.key(), it.value());
+    }
+
+    // The main list as the window shows it after a change of the store.
+    void relist() { session.invoicesController.rearrange(); }
+};
+
+} // namespace keft::test
