@@ -214,6 +214,35 @@ private slots:
         QVERIFY(!StoreFile::verify(path(), &error));
     }
 
+    void listLoadedRecordsCompleteOnFirstUse()
+    {
+        {
+            auto context = open();
+            Record *invoice = context->insert(QStringLiteral("Invoice"));
+            invoice->setValue(QStringLiteral("number"), QStringLiteral("7"));
+            invoice->setValue(QStringLiteral("notes"), QStringLiteral("call first"));
+            invoice->setValue(QStringLiteral("tax1Amount"), 1.9);
+            QVERIFY(context->save());
+        }
+        auto context = open();
+        Record *invoice = context->fetchAll(QStringLiteral("Invoice")).first();
+        invoice->setValue(QStringLiteral("number"), QStringLiteral("8"));
+        QCOMPARE(invoice->text(QStringLiteral("notes")), QStringLiteral("call first"));
+        QCOMPARE(invoice->real(QStringLiteral("tax1Amount")), 1.9);
+        QCOMPARE(invoice->text(QStringLiteral("number")), QStringLiteral("8"));
+
+        // A deletion saved and undone stores the whole record again.
+        Record *other = (context.reset(), context = open(), context->fetchAll(QStringLiteral("Invoice")).first());
+        context->remove(other);
+        QVERIFY(context->save());
+        context->undo();
+        QVERIFY(context->save());
+        context.reset();
+        Record *back = (context = open(), context->fetchAll(QStringLiteral("Invoice")).first());
+        QCOMPARE(back->text(QStringLiteral("notes")), QStringLiteral("call first"));
+        QCOMPARE(back->text(QStringLiteral("number")), QStringLiteral("7"));
+    }
+
     void backupCopiesWhatIsStillInTheWal()
     {
         auto context = open();

@@ -55,7 +55,7 @@ void ObjectContext::ensureLoaded(const EntityDef *entity)
             return nullptr;
         fresh.push_back(record);
         return record;
-    });
+    }, -1, 0, true);
     QList<Record *> &all = m_all[entity];
     if (!earlier.isEmpty()) {
         all.append(earlier);
@@ -99,6 +99,14 @@ void ObjectContext::linkOwners(Record *record)
     }
 }
 
+void ObjectContext::fireFault(Record *record)
+{
+    if (record->rowId() != 0)
+        m_store->completeFault(record);
+    else
+        record->m_fault = false;
+}
+
 void ObjectContext::loadMembers(Record *owner, int relationship)
 {
     if (owner->m_toManyLoaded[size_t(relationship)])
@@ -132,7 +140,7 @@ Record *ObjectContext::insert(const QString &entityName)
     Q_ASSERT_X(entity, "ObjectContext::insert", qPrintable(entityName));
     Record *r = newRecord(entity);
     r->m_inserted = true;
-    std::fill(r->m_toManyLoaded.begin(), r->m_toManyLoaded.end(), true);
+    r->m_toManyLoaded.fill(true);
     m_all[entity].append(r);
     m_inserted.append(r);
     record({Change::Insert, r});
@@ -144,6 +152,9 @@ void ObjectContext::remove(Record *r)
 {
     if (!r || r->m_deleted)
         return;
+    // Undoing the deletion stores the whole record again, so it must be whole now.
+    if (r->m_fault)
+        fireFault(r);
     beginUndoGroup();
     const EntityDef &entity = r->entity();
     for (size_t rel = 0; rel < entity.relationships().size(); ++rel)
@@ -291,7 +302,7 @@ bool ObjectContext::save(QString *error)
     // An inserted record whose new owner was inserted after it needs its foreign key now.
     for (Record *r : insertedNow)
         if (r->m_relationsDirty) {
-            std::fill(r->m_dirtyBits.begin(), r->m_dirtyBits.end(), 0);
+            r->m_dirtyBits.fill(0);
             if (!m_store->update(r, error))
                 return fail();
         }
@@ -314,11 +325,11 @@ bool ObjectContext::save(QString *error)
         m_inserted.append(r);
     }
     for (Record *r : std::as_const(m_dirty)) {
-        std::fill(r->m_dirtyBits.begin(), r->m_dirtyBits.end(), 0);
+        r->m_dirtyBits.fill(0);
         r->m_relationsDirty = false;
     }
     for (Record *r : insertedNow) {
-        std::fill(r->m_dirtyBits.begin(), r->m_dirtyBits.end(), 0);
+        r->m_dirtyBits.fill(0);
         r->m_relationsDirty = false;
     }
     m_dirty.clear();
@@ -343,7 +354,7 @@ void ObjectContext::rollback()
         for (auto value = it.value().cbegin(); value != it.value().cend(); ++value)
             it.key()->assign(value.key(), value.value());
     for (Record *r : std::as_const(m_dirty)) {
-        std::fill(r->m_dirtyBits.begin(), r->m_dirtyBits.end(), 0);
+        r->m_dirtyBits.fill(0);
         r->m_relationsDirty = false;
     }
     m_dirty.clear();

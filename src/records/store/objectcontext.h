@@ -71,6 +71,7 @@ private:
     void ensureLoaded(const EntityDef *entity);
     void linkOwners(Record *record);
     void loadMembers(Record *owner, int relationship);
+    void fireFault(Record *record);
 
     void changeAttribute(Record *record, int attribute, const QVariant &value);
     void changeToOne(Record *record, int relationship, Record *target);

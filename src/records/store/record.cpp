@@ -13,18 +13,23 @@ Record::Record(const EntityDef *entity, ObjectContext *context)
     , m_context(context)
     , m_texts(size_t(entity->textSlotCount()))
     , m_numbers(size_t(entity->numberSlotCount()), Number{0.0})
-    , m_setBits((entity->attributes().size() + kBits - 1) / kBits, 0)
-    , m_dirtyBits(m_setBits.size(), 0)
-    , m_toOne(entity->relationships().size(), nullptr)
-    , m_toMany(entity->relationships().size())
-    , m_toManyLoaded(entity->relationships().size(), false)
-    , m_storedForeignKeys(entity->relationships().size(), 0)
 {
+    Q_ASSERT(entity->attributes().size() <= kMaxAttributes && entity->relationships().size() <= kMaxRelationships);
 }
 
 bool Record::isSet(int attribute) const
 {
-    return attribute >= 0 && (m_setBits[size_t(attribute / kBits)] >> (attribute % kBits)) & 1u;
+    if (attribute < 0)
+        return false;
+    if (m_fault)
+        fireFaultFor(attribute);
+    return (m_setBits[size_t(attribute / kBits)] >> (attribute % kBits)) & 1u;
+}
+
+void Record::fireFaultFor(int attribute) const
+{
+    if (!m_entity->isListAttribute(attribute))
+        m_context->fireFault(const_cast<Record *>(this));
 }
 
 bool Record::isSet(const QString &attribute) const

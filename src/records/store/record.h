@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVariant>
 
+#include <array>
 #include <vector>
 
 namespace keft {
@@ -63,21 +64,27 @@ private:
     QVariant rawValue(int attribute) const;
     void assign(int attribute, const QVariant &value); // no tracking
     void markSet(int attribute, bool set);
+    void fireFaultFor(int attribute) const;
 
     const EntityDef *m_entity;
     ObjectContext *m_context;
     qint64 m_rowId = 0;
     bool m_deleted = false;
     bool m_inserted = false;
+    // A record loaded for a list holds only the attributes lists read; the rest load on first use.
+    bool m_fault = false;
     std::vector<QString> m_texts;
     std::vector<Number> m_numbers;
-    std::vector<quint64> m_setBits;
-    std::vector<quint64> m_dirtyBits;
+    // Fixed sizes keep a record to three allocations; the model's entities stay within them.
+    static constexpr size_t kMaxAttributes = 128;
+    static constexpr size_t kMaxRelationships = 2;
+    std::array<quint64, kMaxAttributes / 64> m_setBits{};
+    std::array<quint64, kMaxAttributes / 64> m_dirtyBits{};
     bool m_relationsDirty = false;
-    std::vector<Record *> m_toOne;               // per relationship index (to-one ones)
-    std::vector<QList<Record *>> m_toMany;       // per relationship index (to-many ones)
-    std::vector<bool> m_toManyLoaded;
-    std::vector<qint64> m_storedForeignKeys;     // per relationship index, as read from the store
+    std::array<Record *, kMaxRelationships> m_toOne{};             // per relationship index (to-one ones)
+    std::array<QList<Record *>, kMaxRelationships> m_toMany;       // per relationship index (to-many ones)
+    std::array<bool, kMaxRelationships> m_toManyLoaded{};
+    std::array<qint64, kMaxRelationships> m_storedForeignKeys{};   // as read from the store
 };
 
 } // namespace keft

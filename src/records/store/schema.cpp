@@ -15,6 +15,15 @@ EntityDef::EntityDef(QString name, QString className, std::vector<AttributeDef> 
     }
     for (size_t i = 0; i < m_relationships.size(); ++i)
         m_relationshipIndex.insert(m_relationships[i].name, int(i));
+    m_listAttributes.assign(m_attributes.size(), true);
+}
+
+void EntityDef::setListAttributes(const std::vector<QString> &names)
+{
+    m_listAttributes.assign(m_attributes.size(), false);
+    for (const QString &name : names)
+        m_listAttributes[size_t(attributeIndex(name))] = true;
+    m_hasListAttributes = true;
 }
 
 namespace {
@@ -59,8 +68,16 @@ EntityDef *makeInvoice()
         K::Double);
     add(a, {"shippingAmount"}, K::Float);
     addMisc(a);
-    return new EntityDef(entity::Invoice, entity::Invoice, std::move(a),
-                         {{QStringLiteral("items"), entity::Item, true, QStringLiteral("invoice")}});
+    auto *invoice = new EntityDef(entity::Invoice, entity::Invoice, std::move(a),
+                                  {{QStringLiteral("items"), entity::Item, true, QStringLiteral("invoice")}});
+    // What the document list shows, sorts, filters and counts; 100,000 documents stay light in memory.
+    invoice->setListAttributes({QStringLiteral("uniqueID"), QStringLiteral("number"), QStringLiteral("title"),
+                                QStringLiteral("customerName"), QStringLiteral("clientNumber"), QStringLiteral("currency"),
+                                QStringLiteral("kind"), QStringLiteral("status"), QStringLiteral("date"),
+                                QStringLiteral("due"), QStringLiteral("paid"), QStringLiteral("sent"),
+                                QStringLiteral("isPaid"), QStringLiteral("amount"), QStringLiteral("subAmount"),
+                                QStringLiteral("paidAmount"), QStringLiteral("dueAmount")});
+    return invoice;
 }
 
 EntityDef *makeItem()

@@ -42,6 +42,11 @@ public:
     // Where attribute `index` lives in a record: a text slot or a number slot.
     int slot(int index) const { return m_slots[size_t(index)]; }
     int textSlotCount() const { return m_textSlots; }
+    // The attributes a list of these records reads (sorting, filtering, counting, the list's rows); a record
+    // loaded for a list holds only these until another attribute is asked for.
+    bool isListAttribute(int index) const { return m_listAttributes[size_t(index)]; }
+    bool hasListAttributes() const { return m_hasListAttributes; }
+    void setListAttributes(const std::vector<QString> &names);
     int numberSlotCount() const { return m_numberSlots; }
 
 private:
@@ -52,6 +57,8 @@ private:
     QHash<QString, int> m_attributeIndex;
     QHash<QString, int> m_relationshipIndex;
     std::vector<int> m_slots;
+    std::vector<bool> m_listAttributes;
+    bool m_hasListAttributes = false;
     int m_textSlots = 0;
     int m_numberSlots = 0;
 };

@@ -215,21 +215,72 @@ sqlite3_stmt *StoreFile::statement(const QString &sql, QString *error)
     return stmt;
 }
 
-static QString selectList(const EntityDef &entity)
+static std::vector<int> columnsToRead(const EntityDef &entity, bool listOnly, bool faultPart)
+{
+    std::vector<int> attributes;
+    for (size_t i = 0; i < entity.attributes().size(); ++i) {
+        const bool inList = entity.isListAttribute(int(i));
+        if ((!listOnly && !faultPart) || (listOnly && inList) || (faultPart && !inList))
+            attributes.push_back(int(i));
+    }
+    return attributes;
+}
+
+static QString selectList(const EntityDef &entity, const std::vector<int> &attributes, bool withForeignKeys)
 {
     QStringList columns{QStringLiteral("Z_PK")};
-    for (const AttributeDef &a : entity.attributes())
-        columns << quotedIdentifier(a.name);
-    for (const RelationshipDef &r : entity.relationships())
-        if (!r.toMany)
-            columns << quotedIdentifier(foreignKeyColumn(r));
+    for (int i : attributes)
+        columns << quotedIdentifier(entity.attributes()[size_t(i)].name);
+    if (withForeignKeys)
+        for (const RelationshipDef &r : entity.relationships())
+            if (!r.toMany)
+                columns << quotedIdentifier(foreignKeyColumn(r));
     return columns.join(QLatin1Char(','));
 }
 
-void StoreFile::load(const EntityDef &entity, const std::function<Record *(qint64)> &make, int ownerRelationship,
-                     qint64 ownerKey)
+void StoreFile::readRow(sqlite3_stmt *stmt, Record *record, const std::vector<int> &attributes, bool withForeignKeys)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(entity), quotedIdentifier(entity.name()));
+    const EntityDef &entity = record->entity();
+    int column = 1;
+    for (int i : attributes) {
+        const int type = sqlite3_column_type(stmt, column);
+        const int slot = entity.slot(i);
+        const AttrKind kind = entity.attributes()[size_t(i)].kind;
+        if (type == SQLITE_NULL) {
+            ++column;
+            continue;
+        }
+        switch (kind) {
+        case AttrKind::Text: {
+            const int bytes = sqlite3_column_bytes(stmt, column);
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+            record->m_texts[size_t(slot)] = bytes ? QString::fromUtf8(text, bytes) : QString(QLatin1String(""));
+            break;
+        }
+        case AttrKind::Float:
+        case AttrKind::Double:
+            record->m_numbers[size_t(slot)].real = sqlite3_column_double(stmt, column);
+            break;
+        default:
+            record->m_numbers[size_t(slot)].integer = sqlite3_column_int64(stmt, column);
+            break;
+        }
+        record->markSet(i, true);
+        ++column;
+    }
+    if (withForeignKeys)
+        for (size_t r = 0; r < entity.relationships().size(); ++r)
+            if (!entity.relationships()[r].toMany)
+                record->m_storedForeignKeys[r] = sqlite3_column_int64(stmt, column++);
+}
+
+void StoreFile::load(const EntityDef &entity, const std::function<Record *(qint64)> &make, int ownerRelationship,
+                     qint64 ownerKey, bool listOnly)
+{
+    listOnly = listOnly && entity.hasListAttributes();
+    const std::vector<int> attributes = columnsToRead(entity, listOnly, false);
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(selectList(entity, attributes, true), quotedIdentifier(entity.name()));
     if (ownerRelationship >= 0)
         sql += QStringLiteral(" WHERE %1=?").arg(
             quotedIdentifier(foreignKeyColumn(entity.relationships()[size_t(ownerRelationship)])));
@@ -239,40 +290,29 @@ void StoreFile::load(const EntityDef &entity, const std::function<Record *(qint6
         return;
     if (ownerRelationship >= 0)
         sqlite3_bind_int64(stmt, 1, ownerKey);
-    const auto &attributes = entity.attributes();
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         Record *record = make(sqlite3_column_int64(stmt, 0));
         if (!record)
             continue;
-        int column = 1;
-        for (size_t i = 0; i < attributes.size(); ++i, ++column) {
-            const int type = sqlite3_column_type(stmt, column);
-            if (type == SQLITE_NULL)
-                continue;
-            const int slot = entity.slot(int(i));
-            switch (attributes[i].kind) {
-            case AttrKind::Text: {
-                const int bytes = sqlite3_column_bytes(stmt, column);
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-                record->m_texts[size_t(slot)] = bytes ? QString::fromUtf8(text, bytes) : QString(QLatin1String(""));
-                break;
-            }
-            case AttrKind::Float:
-            case AttrKind::Double:
-                record->m_numbers[size_t(slot)].real = sqlite3_column_double(stmt, column);
-                break;
-            default:
-                record->m_numbers[size_t(slot)].integer = sqlite3_column_int64(stmt, column);
-                break;
-            }
-            record->markSet(int(i), true);
-        }
-        for (size_t r = 0; r < entity.relationships().size(); ++r) {
-            if (entity.relationships()[r].toMany)
-                continue;
-            record->m_storedForeignKeys[r] = sqlite3_column_int64(stmt, column++);
-        }
+        readRow(stmt, record, attributes, true);
+        record->m_fault = listOnly;
     }
+    sqlite3_reset(stmt);
+}
+
+void StoreFile::completeFault(Record *record)
+{
+    record->m_fault = false;
+    const EntityDef &entity = record->entity();
+    const std::vector<int> attributes = columnsToRead(entity, false, true);
+    sqlite3_stmt *stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE Z_PK=?")
+                                       .arg(selectList(entity, attributes, false), quotedIdentifier(entity.name())),
+                                   nullptr);
+    if (!stmt)
+        return;
+    sqlite3_bind_int64(stmt, 1, record->rowId());
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        readRow(stmt, record, attributes, false);
     sqlite3_reset(stmt);
 }
 

@@ -38,8 +38,11 @@ public:
 
     // Calls `make` for each row of `entity` (optionally only those whose to-one `ownerRelationship` column equals
     // `ownerKey`); `make` returns the record to fill or null to skip the row (already loaded).
+    // `listOnly` reads only the entity's list attributes and leaves the records as faults.
     void load(const EntityDef &entity, const std::function<Record *(qint64 rowId)> &make,
-              int ownerRelationship = -1, qint64 ownerKey = 0);
+              int ownerRelationship = -1, qint64 ownerKey = 0, bool listOnly = false);
+    // Reads the attributes of a fault that a list load left out.
+    void completeFault(Record *record);
 
     bool begin(QString *error);
     bool commit(QString *error);
@@ -58,6 +61,7 @@ private:
     bool exec(const char *sql, QString *error);
     bool migrate(QString *error);
     sqlite3_stmt *statement(const QString &sql, QString *error);
+    void readRow(sqlite3_stmt *stmt, Record *record, const std::vector<int> &attributes, bool withForeignKeys);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
