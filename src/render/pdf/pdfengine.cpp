@@ -1,0 +1,324 @@
+#include "render/pdf/pdfengine.h"
+
+#include "render/pdf/localonlyinterceptor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <algorithm>
+
+namespace keft {
+
+namespace {
+
+// setHtml passes the page as a base64 data URL, which the engine refuses above 2 MB.
+constexpr qsizetype kInlineHtmlLimit = 1536 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PdfEngine", text);
+}
+
+// A page that only goes where it is sent: a design's meta refresh or link cannot replace the document
+// between its load and its print.
+class DocumentPage final : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+    void expectLoad() { m_expectLoad = true; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &, NavigationType, bool isMainFrame) override
+    {
+        if (!isMainFrame)
+            return false;
+        return std::exchange(m_expectLoad, false);
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
+
+private:
+    bool m_expectLoad = false;
+};
+
+void applyDocumentSettings(QWebEngineSettings &settings)
+{
+    settings.setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings.setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    settings.setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    settings.setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings.setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    settings.setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings.setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+    settings.setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    settings.setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+}
+
+} // namespace
+
+struct PdfEngine::Slot
+{
+    enum State { Idle, Loading, Printing };
+
+    std::unique_ptr<DocumentPage> page;
+    State state = Idle;
+    quint64 jobId = 0;
+    bool cancelled = false;
+    PdfJob job;
+    Done done;
+    std::unique_ptr<QTemporaryFile> staged; // a page too large to pass inline
+    QTimer watchdog;
+};
+
+PdfEngine::PdfEngine(QObject *parent)
+    : QObject(parent)
+    , m_profile(std::make_unique<QWebEngineProfile>()) // no storage name: off the record, nothing on disk
+{
+    auto *interceptor = new LocalOnlyInterceptor(m_profile.get());
+    m_profile->setUrlRequestInterceptor(interceptor);
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    applyDocumentSettings(*m_profile->settings());
+}
+
+PdfEngine::~PdfEngine()
+{
+    // The profile must see every page of it deleted first.
+    for (auto &slot : m_slots)
+        slot->page.reset();
+    for (const QPointer<QWebEnginePage> &page : m_discarded)
+        delete page.data();
+}
+
+quint64 PdfEngine::render(PdfJob job, Done done)
+{
+    const quint64 id = ++m_lastId;
+    m_queue.push_back({id, std::move(job), std::move(done)});
+    schedulePump();
+    return id;
+}
+
+void PdfEngine::cancel(quint64 jobId)
+{
+    auto queued = std::find_if(m_queue.begin(), m_queue.end(), [jobId](const Queued &q) { return q.id == jobId; });
+    if (queued != m_queue.end()) {
+        Done done = std::move(queued->done);
+        m_queue.erase(queued);
+        answer(std::move(done), {PdfResult::Cancelled, {}});
+        schedulePump();
+        return;
+    }
+    for (auto &slot : m_slots) {
+        if (slot->state != Slot::Idle && slot->jobId == jobId && !slot->cancelled) {
+            slot->cancelled = true;
+            answer(std::move(slot->done), {PdfResult::Cancelled, {}});
+        }
+    }
+}
+
+int PdfEngine::pendingCount() const
+{
+    const auto running = std::count_if(m_slots.begin(), m_slots.end(),
+                                       [](const auto &slot) { return slot->state != Slot::Idle; });
+    return int(m_queue.size() + running);
+}
+
+void PdfEngine::setMaxPages(int count)
+{
+    m_maxPages = std::max(1, count);
+    schedulePump();
+}
+
+void PdfEngine::setTimeout(int msecs)
+{
+    m_timeoutMsecs = std::max(1, msecs);
+}
+
+void PdfEngine::warmUp()
+{
+    // A job without an output path only loads; like any job it keeps its page until the load has ended, so
+    // that no document's load is mistaken for it.
+    if (m_slots.empty() && m_queue.empty())
+        render({QString(), QDir::tempPath(), QPageLayout(), QString()}, nullptr);
+}
+
+bool PdfEngine::hasFreeSlot() const
+{
+    return int(m_slots.size()) < m_maxPages
+        || std::any_of(m_slots.begin(), m_slots.end(), [](const auto &slot) { return slot->state == Slot::Idle; });
+}
+
+PdfEngine::Slot &PdfEngine::freeSlot()
+{
+    // Prefer a slot whose page is already running.
+    for (auto &slot : m_slots)
+        if (slot->state == Slot::Idle && slot->page)
+            return *slot;
+    for (auto &slot : m_slots)
+        if (slot->state == Slot::Idle)
+            return *slot;
+    auto &slot = m_slots.emplace_back(std::make_unique<Slot>());
+    slot->watchdog.setSingleShot(true);
+    Slot *raw = slot.get();
+    connect(&slot->watchdog, &QTimer::timeout, this, [this, raw] {
+        finish(*raw, {PdfResult::Failed, tr("The document took too long to load and print.")}, true);
+    });
+    return *slot;
+}
+
+QWebEnginePage &PdfEngine::pageOf(Slot &slot)
+{
+    if (!slot.page) {
+        slot.page = std::make_unique<DocumentPage>(m_profile.get());
+        Slot *raw = &slot;
+        QWebEnginePage *page = slot.page.get();
+        connect(page, &QWebEnginePage::loadFinished, this, [this, raw, page](bool ok) {
+            if (raw->page.get() == page)
+                onLoadFinished(*raw, ok);
+        });
+        connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, raw, page] {
+            if (raw->page.get() == page && raw->state != Slot::Idle)
+                finish(*raw, {PdfResult::Failed, tr("The document renderer stopped.")}, true);
+        });
+    }
+    return *slot.page;
+}
+
+void PdfEngine::start(Slot &slot, Queued queued)
+{
+    slot.state = Slot::Loading;
+    slot.jobId = queued.id;
+    slot.cancelled = false;
+    slot.job = std::move(queued.job);
+    slot.done = std::move(queued.done);
+    slot.watchdog.start(m_timeoutMsecs);
+
+    if (!slot.job.layout.isValid() && !slot.job.outputPath.isEmpty()) {
+        // The engine would never answer such a print.
+        finish(slot, {PdfResult::Failed, tr("No paper to print the document on.")}, false);
+        return;
+    }
+    auto &page = static_cast<DocumentPage &>(pageOf(slot));
+    const QString folder = QDir(slot.job.baseFolder).absolutePath();
+    const QByteArray utf8 = slot.job.html.toUtf8();
+    if (utf8.size() <= kInlineHtmlLimit) {
+        page.expectLoad();
+        page.setHtml(slot.job.html, QUrl::fromLocalFile(folder + QLatin1Char('/')));
+        return;
+    }
+    // Staged beside the working files, so that its relative references resolve as they would inline.
+    slot.staged = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.keft-page-XXXXXX.html"));
+    if (!slot.staged->open() || slot.staged->write(utf8) != utf8.size() || !slot.staged->flush()) {
+        const QString reason = slot.staged->errorString();
+        finish(slot, {PdfResult::Failed, tr("The page could not be staged for loading: %1").arg(reason)}, false);
+        return;
+    }
+    slot.staged->close();
+    page.expectLoad();
+    page.load(QUrl::fromLocalFile(slot.staged->fileName()));
+}
+
+void PdfEngine::onLoadFinished(Slot &slot, bool ok)
+{
+    if (slot.state != Slot::Loading)
+        return;
+    if (!ok) {
+        finish(slot, {PdfResult::Failed, tr("The document page could not be loaded.")}, false);
+        return;
+    }
+    if (slot.job.outputPath.isEmpty()) {
+        finish(slot, {PdfResult::Written, {}}, false);
+        return;
+    }
+    slot.state = Slot::Printing;
+    QPointer<PdfEngine> self(this);
+    const quint64 id = slot.jobId;
+    slot.page->printToPdf(
+        [self, id](const QByteArray &pdf) {
+            if (self)
+                self->onPrinted(id, pdf);
+        },
+        slot.job.layout);
+}
+
+void PdfEngine::onPrinted(quint64 jobId, const QByteArray &pdf)
+{
+    auto found = std::find_if(m_slots.begin(), m_slots.end(), [jobId](const auto &slot) {
+        return slot->state == Slot::Printing && slot->jobId == jobId;
+    });
+    if (found == m_slots.end())
+        return; // the watchdog or a crash has already ended it
+    Slot &slot = **found;
+    if (slot.cancelled) {
+        finish(slot, {PdfResult::Cancelled, {}}, false);
+        return;
+    }
+    if (pdf.isEmpty()) {
+        finish(slot, {PdfResult::Failed, tr("The document could not be printed.")}, false);
+        return;
+    }
+    QSaveFile file(slot.job.outputPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+        finish(slot, {PdfResult::Failed, tr("The PDF file could not be written: %1").arg(file.errorString())}, false);
+        return;
+    }
+    finish(slot, {PdfResult::Written, {}}, false);
+}
+
+void PdfEngine::finish(Slot &slot, PdfResult result, bool discardPage)
+{
+    slot.watchdog.stop();
+    slot.staged.reset();
+    slot.state = Slot::Idle;
+    slot.jobId = 0;
+    slot.job = {};
+    if (!slot.cancelled)
+        answer(std::move(slot.done), std::move(result));
+    slot.done = nullptr;
+    slot.cancelled = false;
+    if (discardPage && slot.page) {
+        // Possibly inside one of the page's own signals: let it return first.
+        QWebEnginePage *page = slot.page.release();
+        page->disconnect(this);
+        m_discarded.emplace_back(page);
+        page->deleteLater();
+    }
+    schedulePump();
+}
+
+void PdfEngine::answer(Done done, PdfResult result)
+{
+    if (!done)
+        return;
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done), result = std::move(result)] { done(result); }, Qt::QueuedConnection);
+}
+
+void PdfEngine::schedulePump()
+{
+    if (std::exchange(m_pumpScheduled, true))
+        return;
+    QMetaObject::invokeMethod(this, &PdfEngine::pump, Qt::QueuedConnection);
+}
+
+void PdfEngine::pump()
+{
+    m_pumpScheduled = false;
+    std::erase_if(m_discarded, [](const QPointer<QWebEnginePage> &page) { return page.isNull(); });
+    while (!m_queue.empty() && hasFreeSlot()) {
+        Queued next = std::move(m_queue.front());
+        m_queue.pop_front();
+        start(freeSlot(), std::move(next));
+    }
+    if (pendingCount() == 0)
+        emit idle();
+}
+
+} // namespace keft
