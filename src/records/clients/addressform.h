@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace keft {
+
+// The fields of the address popover.
+struct AddressForm
+{
+    QString address; // several lines
+    QString clientNumber;
+    QString emailAddress;
+    QString vatId;
+    QString clientTitle;
+    // The e-invoice buyer fields.
+    QString evoiceContact;
+    QString evoicePostalCode;
+    QString evoiceStreet;
+    QString evoiceCity;
+    QString evoiceCountryCode;
+    QString evoiceTaxScheme;
+    QString evoiceName;
+    QString evoiceLegalName;
+    QString evoiceCurrency;
+};
+
+} // namespace keft
