@@ -17,6 +17,8 @@
 #include <QTimeZone>
 
 #include <charconv>
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace keft::test {
@@ -34,6 +36,48 @@ inline QDateTime berlin(int year, int month, int day, int hour = 12, int minute 
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin"));
 }
 
+// Scripted answers (the default button when none is left), every alert recorded; with `holdSheets` a sheet stays
+// open until answerHeldSheet(), as a real sheet does while the user works on.
+class TestAlerts final : public Alerts
+{
+public:
+    int runModal(const Alert &alert) override
+    {
+        shown.push_back(alert);
+        return nextAnswer();
+    }
+    void showSheet(const Alert &alert, std::function<void(int)> done) override
+    {
+        shown.push_back(alert);
+        if (holdSheets)
+            held.push_back(std::move(done));
+        else
+            done(nextAnswer());
+    }
+    void answerNext(int answer) { answers.push_back(answer); }
+    void answerHeldSheet(int answer)
+    {
+        auto done = std::move(held.front());
+        held.pop_front();
+        done(answer);
+    }
+
+    std::vector<Alert> shown;
+    std::deque<int> answers;
+    std::deque<std::function<void(int)>> held;
+    bool holdSheets = false;
+
+private:
+    int nextAnswer()
+    {
+        if (answers.empty())
+            return DefaultButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
 struct DocumentFixture
 {
     QTemporaryDir dir;
@@ -41,7 +85,7 @@ struct DocumentFixture
     std::unique_ptr<ObjectContext> context;
     FixedClock clock{berlin(2025, 3, 3)};
     ManualScheduler scheduler;
-    ScriptedAlerts alerts;
+    TestAlerts alerts;
     ScriptedFilePanels filePanels;
     RecordingDesktop desktop;
     MemoryLog log;

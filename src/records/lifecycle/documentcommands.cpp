@@ -1,0 +1,215 @@
+#include "records/lifecycle/documentcommands.h"
+
+#include "records/calc/listcounts.h"
+#include "records/calc/undostep.h"
+#include "records/dictionary/recorddictionary.h"
+#include "records/filter/listfilter.h"
+#include "records/lifecycle/documentwindow.h"
+#include "records/lifecycle/newdocument.h"
+#include "records/lifecycle/numbering.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace keft {
+
+namespace {
+
+bool isInvoice(const Record &document)
+{
+    return document.integer(QStringLiteral("kind")) == qint64(DocumentKind::Invoice);
+}
+
+// Lists `document` and makes it the current one.
+void listAndSelect(Session &session, Record *document)
+{
+    session.invoicesController.rearrange();
+    session.invoicesController.setSelectedObjects({document});
+}
+
+void addDocument(Session &session, DocumentWindow &window, DocumentKind kind)
+{
+    if (!session.context())
+        return;
+    session.defaults().setValue(QStringLiteral("isFirstInvoiceEverCreated"), true);
+    clearListFilter(session, window);
+    Record *document;
+    {
+        UndoStep step(session.context());
+        document = session.context()->insert(entity::Invoice);
+        giveNewDocumentValues(*document, kind, session);
+    }
+    listAndSelect(session, document);
+    window.showAddressTab();
+    window.focusClientName();
+    session.saveContext();
+}
+
+void deleteWarningSheetDidEnd(Session &session, DocumentWindow &window, const QPointer<ObjectContext> &context,
+                              Record *document, DocumentKind kind, int answer)
+{
+    if (answer != DefaultButton || !context || context != session.context() || document->isDeleted())
+        return;
+    clearListFilter(session, window);
+    context->remove(document);
+    session.invoicesController.rearrange();
+    // The figures must not go on counting the deleted document.
+    calculateDatabase(session);
+    session.saveContext();
+
+    const bool invoice = kind == DocumentKind::Invoice;
+    const Alert adjust{
+        QObject::tr("Adjust Counter"),
+        invoice ? QObject::tr("Do you want Keft to automatically adjust your invoice counter so that you won't use "
+                              "the same invoice number twice?")
+                : QObject::tr("Do you want Keft to automatically adjust your quote counter so that you won't use "
+                              "the same quote number twice?"),
+        {QObject::tr("Adjust Counter"), QObject::tr("Cancel")}};
+    if (session.services().alerts.runModal(adjust) != DefaultButton)
+        return;
+    const QString counter = invoice ? QStringLiteral("invCount") : QStringLiteral("quotCount");
+    UserDefaults &defaults = session.defaults();
+    defaults.setValue(counter, QString::number(defaults.integer(counter) + 1));
+}
+
+} // namespace
+
+void clearListFilter(Session &session, DocumentWindow &window)
+{
+    session.filterTag = 0;
+    window.showFilterImage(selectFilter(session.filterTag));
+    setFilterPredicate(session);
+}
+
+void addInvoice(Session &session, DocumentWindow &window)
+{
+    addDocument(session, window, DocumentKind::Invoice);
+}
+
+void addQuote(Session &session, DocumentWindow &window)
+{
+    addDocument(session, window, DocumentKind::Quote);
+}
+
+void duplicateInvoice(Session &session, DocumentWindow &window, qint64 senderTag)
+{
+    Record *source = session.currentInvoice();
+    if (!source || !session.context())
+        return;
+    clearListFilter(session, window);
+    Record *copy;
+    {
+        UndoStep step(session.context());
+        // "isPaid" goes too: the copy is unpaid, and its paid date must be stamped when it is paid.
+        copy = cloneBySkippingAttributes(
+            *source, {QStringLiteral("number"), QStringLiteral("dispatchNumber"), QStringLiteral("uniqueID"),
+                      QStringLiteral("status"), QStringLiteral("isDispatched"), QStringLiteral("date"),
+                      QStringLiteral("due"), QStringLiteral("paid"), QStringLiteral("sent"),
+                      QStringLiteral("dispatched"), QStringLiteral("paidAmount"), QStringLiteral("dueAmount"),
+                      QStringLiteral("isPaid")});
+        if (senderTag == 1)
+            for (Record *item : cloneItems(*source))
+                copy->addToSet(QStringLiteral("items"), item);
+
+        const QDateTime now = session.services().clock.now();
+        copy->setValue(QStringLiteral("uniqueID"), newUniqueID());
+        if (session.defaults().boolean(QStringLiteral("invHaveNumber")))
+            setDocumentNumber(*copy, invoiceNumberString(session));
+        else
+            copy->setValue(QStringLiteral("number"), QString());
+        copy->setValue(QStringLiteral("due"), dueDateOfNewDocument(session, DocumentKind::Invoice));
+        copy->setValue(QStringLiteral("dispatchNumber"), QString());
+        for (const char *name : {"date", "paid", "sent", "dispatched"})
+            copy->setValue(QLatin1String(name), now);
+        copy->setValue(QStringLiteral("status"), 0);
+        copy->setValue(QStringLiteral("paidAmount"), 0.0);
+        copy->setValue(QStringLiteral("dueAmount"), 0.0);
+        copy->setValue(QStringLiteral("isDispatched"), false);
+    }
+    listAndSelect(session, copy);
+    window.showAddressTab();
+    window.focusDocumentList();
+    session.saveContext();
+}
+
+void convertQuoteToInvoice(Session &session, DocumentWindow &window)
+{
+    Record *document = session.currentInvoice();
+    if (!document)
+        return;
+    Alerts &alerts = session.services().alerts;
+    if (isInvoice(*document)) {
+        alerts.runModal({QObject::tr("Sorry!"), QObject::tr("You can't convert an invoice into a quote."),
+                         {QStringLiteral("OK")}});
+        return;
+    }
+    const Alert confirm{QObject::tr("Convert Into Invoice"),
+                        QObject::tr("Do you really want to convert the selected quote into an invoice? This will "
+                                    "also change the title, the boilerplate text, the counter for your invoice "
+                                    "numbering, and you can't undo this action."),
+                        {QObject::tr("Convert"), QObject::tr("Cancel")}};
+    if (alerts.runModal(confirm) != DefaultButton)
+        return;
+
+    clearListFilter(session, window);
+    UndoStep step(session.context());
+    document->setValue(QStringLiteral("kind"), qint64(DocumentKind::Invoice));
+    // Counted as an invoice from now on, so its number counts it already.
+    calculateDatabase(session);
+    document->setValue(QStringLiteral("due"), dueDateOfNewDocument(session, DocumentKind::Invoice));
+    if (session.defaults().boolean(QStringLiteral("invHaveNumber")))
+        setDocumentNumber(*document, convertedInvoiceNumberString(session));
+    else
+        document->setValue(QStringLiteral("number"), QString());
+    setBoilerplateTexts(*document, DocumentKind::Invoice, session);
+    session.invoicesController.rearrange();
+}
+
+void deleteInvoice(Session &session, DocumentWindow &window)
+{
+    Record *document = session.currentInvoice();
+    if (!document)
+        return;
+    Alerts &alerts = session.services().alerts;
+    const DocumentKind kind = isInvoice(*document) ? DocumentKind::Invoice : DocumentKind::Quote;
+    if (kind == DocumentKind::Invoice && session.isCurrentInvoiceSent()) {
+        alerts.runModal({QObject::tr("Error!"),
+                         QObject::tr("The selected invoice is marked as already sent. If you really need to delete "
+                                     "it, please set its status back to 'Created' first."),
+                         {QStringLiteral("OK")}});
+        return;
+    }
+    const Alert question =
+        kind == DocumentKind::Invoice
+            ? Alert{QObject::tr("Delete Invoice"),
+                    QObject::tr("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
+                                "the selected invoice?"),
+                    {QObject::tr("Delete"), QObject::tr("Cancel")}}
+            : Alert{QObject::tr("Delete Quote"),
+                    QObject::tr("Deleting quotes is permanent and cannot be undone. Do you really want to delete the "
+                                "selected quote?"),
+                    {QObject::tr("Delete"), QObject::tr("Cancel")}};
+    const QPointer<ObjectContext> context = session.context();
+    alerts.showSheet(question, [&session, &window, context, document, kind](int answer) {
+        deleteWarningSheetDidEnd(session, window, context, document, kind, answer);
+    });
+}
+
+void setDispatched(Session &session, DocumentWindow &window)
+{
+    Record *document = session.currentInvoice();
+    if (!document)
+        return;
+    document->setValue(QStringLiteral("dispatched"), session.services().clock.now());
+    window.focusDispatchNumber();
+}
+
+void generateClientNumber(Session &session, DocumentWindow &window)
+{
+    window.showPopoverClientNumber(clientNumberString(session).value_or(QString()));
+}
+
+} // namespace keft
