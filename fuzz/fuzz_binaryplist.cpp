@@ -1,0 +1,27 @@
+// libFuzzer target: the binary property-list reader on arbitrary bytes. Whatever it accepts must write and read
+// back in both forms.
+#include "records/plist/binaryplist.h"
+#include "records/plist/xmlplist.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QVariant value;
+    QString error;
+    if (!keft::plist::readBinary(bytes, &value, &error)) {
+        if (error.isEmpty())
+            std::abort();
+        return 0;
+    }
+    const QByteArray binary = keft::plist::writeBinary(value);
+    QVariant reread;
+    if (binary.isEmpty() || !keft::plist::readBinary(binary, &reread, &error))
+        std::abort();
+    const QByteArray xml = keft::plist::writeXml(value);
+    if (xml.isEmpty() || !keft::plist::readXml(xml, &reread, &error))
+        std::abort();
+    return 0;
+}
