@@ -1,0 +1,134 @@
+// qpdf's headers first: they must not see Qt's keyword macros.
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "render/footer/footerstamp.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <exception>
+#include <vector>
+
+namespace keft {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PageFooter", text);
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QSizeF pageSize(QPDFPageObjectHelper &page)
+{
+    const QPDFObjectHandle::Rectangle box = page.getMediaBox().getArrayAsRectangle();
+    return {box.urx - box.llx, box.ury - box.lly};
+}
+
+// One footer page per document page, of the same size, drawn by Qt's PDF writer.
+QByteArray drawFooterPages(const std::vector<QSizeF> &sizes, const PageFooter &footer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72); // one unit is one point
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setPageSize(QPageSize(sizes.front(), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter painter(&writer);
+    const qint64 count = qint64(sizes.size());
+    for (qint64 index = 0; index < count; ++index) {
+        if (index > 0) {
+            writer.setPageSize(QPageSize(sizes[size_t(index)], QPageSize::Point, QString(), QPageSize::ExactMatch));
+            writer.newPage();
+        }
+        drawPageFooter(painter, sizes[size_t(index)], footer, index + 1, count);
+    }
+    painter.end();
+    return bytes;
+}
+
+void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle form)
+{
+    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+    if (!resources.isDictionary()) {
+        resources = QPDFObjectHandle::newDictionary();
+        page.getObjectHandle().replaceKey("/Resources", resources);
+    }
+    int suffix = 1;
+    const std::string name = resources.getUniqueResourceName("/KeftFooter", suffix);
+    const std::string placement = page.placeFormXObject(form, name, page.getMediaBox().getArrayAsRectangle());
+    if (placement.empty())
+        return;
+    resources.mergeResources(QPDFObjectHandle::parse("<< /XObject << >> >>"));
+    resources.getKey("/XObject").replaceKey(name, form);
+    page.addPageContents(pdf.newStream("q\n"), true);
+    page.addPageContents(pdf.newStream("\nQ\n" + placement), false);
+}
+
+} // namespace
+
+bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, QString *error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return fail(error, tr("The PDF file could not be read: %1").arg(input.errorString()));
+    const QByteArray original = input.readAll();
+    input.close();
+
+    std::shared_ptr<Buffer> stamped;
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile(QFile::encodeName(source).constData(), original.constData(), size_t(original.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+        if (pages.empty())
+            return fail(error, tr("The PDF file has no pages."));
+
+        QByteArray footerBytes; // must outlive the footer document, whose streams are copied from it
+        QPDF footerPdf;
+        if (footer.isDrawn()) {
+            std::vector<QSizeF> sizes;
+            for (QPDFPageObjectHelper &page : pages)
+                sizes.push_back(pageSize(page));
+            footerBytes = drawFooterPages(sizes, footer);
+            footerPdf.processMemoryFile("footer", footerBytes.constData(), size_t(footerBytes.size()));
+            std::vector<QPDFPageObjectHelper> footerPages = QPDFPageDocumentHelper(footerPdf).getAllPages();
+            if (footerPages.size() != pages.size())
+                return fail(error, tr("The page footer could not be drawn."));
+            for (size_t index = 0; index < pages.size(); ++index)
+                placeOnPage(pdf, pages[index], pdf.copyForeignObject(footerPages[index].getFormXObjectForPage()));
+        }
+
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        writer.write();
+        stamped = writer.getBufferSharedPointer();
+    } catch (const std::exception &e) {
+        return fail(error, tr("The PDF file could not be read: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+
+    QSaveFile output(destination);
+    if (!output.open(QIODevice::WriteOnly)
+        || output.write(reinterpret_cast<const char *>(stamped->getBuffer()), qint64(stamped->getSize()))
+            != qint64(stamped->getSize())
+        || !output.commit())
+        return fail(error, tr("The PDF file could not be written: %1").arg(output.errorString()));
+    return true;
+}
+
+} // namespace keft

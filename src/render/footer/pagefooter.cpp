@@ -1,0 +1,66 @@
+#include "render/footer/pagefooter.h"
+
+#include "records/settings/userdefaults.h"
+#include "render/footer/pageofformat.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace keft {
+
+namespace {
+
+constexpr int kFooterFontSize = 7;
+
+} // namespace
+
+PageFooter PageFooter::fromSettings(const UserDefaults &settings)
+{
+    PageFooter footer;
+    footer.printNumbers = settings.boolean(QStringLiteral("tempPrintNumbers"));
+    footer.printDetails = settings.boolean(QStringLiteral("tempPrintDetails"));
+    footer.borderless = settings.boolean(QStringLiteral("printBorderless"));
+    footer.fontName = settings.string(QStringLiteral("tempBorderFont"));
+    footer.pageOf = settings.string(QStringLiteral("locPageOf"));
+    footer.jobTitle = settings.string(QStringLiteral("currentPrintJobTitle"));
+    return footer;
+}
+
+QString PageFooter::text(qint64 page, qint64 count) const
+{
+    const QString pageText = formatPageOf(pageOf, page, count);
+    if (!printDetails)
+        return pageText;
+    return jobTitle + QStringLiteral(" - ") + pageText;
+}
+
+QFont PageFooter::font() const
+{
+    const bool available = !fontName.isEmpty() && QFontDatabase::hasFamily(fontName);
+    QFont font(available ? fontName : QStringLiteral("Times"));
+    if (!available)
+        font.setStyleHint(QFont::Times);
+    // The painter's unit is the point, whatever the device's resolution.
+    font.setPixelSize(kFooterFontSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void drawPageFooter(QPainter &painter, const QSizeF &paperSize, const PageFooter &footer, qint64 page, qint64 count)
+{
+    if (!footer.isDrawn())
+        return;
+    const QString text = footer.text(page, count);
+    const QFont font = footer.font();
+    const qreal lineHeight = QFontMetricsF(font).height();
+    const qreal bottomAboveEdge = (lineHeight + 13) / 2;
+    const QRectF line(0, paperSize.height() - bottomAboveEdge - lineHeight, paperSize.width(), lineHeight);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+} // namespace keft
