@@ -160,6 +160,11 @@ private slots:
 
         convertQuoteToInvoice(f.session, f.window);
         QCOMPARE(f.alertTitles(), QStringList{"Convert Into Invoice"});
+        QCOMPARE(f.alerts.shown[0].message,
+                 QStringLiteral("Do you really want to convert the selected quote into an invoice? This will also "
+                                "change the title, the boilerplate text, the counter for your invoice numbering, and "
+                                "you can't undo this action."));
+        QCOMPARE(f.alerts.shown[0].buttons, QStringList({"Convert", "Cancel"}));
         QCOMPARE(quote->integer(QStringLiteral("kind")), 1);
         QCOMPARE(quote->text(QStringLiteral("number")), QStringLiteral("5"));
         QCOMPARE(quote->text(QStringLiteral("title")), QStringLiteral("Invoice"));
