@@ -41,7 +41,6 @@ class ItemsTest : public QObject
 
     std::unique_ptr<SessionFixture> f;
     RecordingItemsView view;
-    QList<Record *> recalculated;
     std::unique_ptr<ItemActions> actions;
 
     QList<Record *> catalogue() { return f->context->fetchAll(QStringLiteral("RecentItem")); }
@@ -51,8 +50,7 @@ private slots:
     {
         f = std::make_unique<SessionFixture>();
         view = {};
-        recalculated.clear();
-        actions = std::make_unique<ItemActions>(f->session, view, [this](Record &d) { recalculated << &d; });
+        actions = std::make_unique<ItemActions>(f->session, view);
     }
 
     void addItemMakesTheLineFromFormAndSettings()
@@ -88,7 +86,8 @@ private slots:
         QVERIFY(!item->text(QStringLiteral("uniqueID")).isEmpty());
 
         QCOMPARE(f->session.itemsController.selectedObjects(), items);
-        QCOMPARE(recalculated, QList<Record *>{document});
+        QCOMPARE(document->real(QStringLiteral("amount")), 79.96); // recomputed
+        QCOMPARE(f->session.invoiceCountForNumber, quint64(1));    // and so are the list figures
         QCOMPARE(view.calls, QStringList{QStringLiteral("close")});
         // The list scrolls to the new line a tenth of a second later.
         f->scheduler.advance(0.05);
@@ -235,6 +234,7 @@ private slots:
         document->addToSet(QStringLiteral("items"), doomed);
         QVERIFY(f->context->save());
         document->setValue(QStringLiteral("status"), status);
+        document->setValue(QStringLiteral("amount"), 999.0); // stale until recomputed
         f->session.itemsController.rearrange();
         f->session.itemsController.setSelectedObjects({doomed});
         f->alerts.answerNext(answer);
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(titles(document->relatedSet(QStringLiteral("items"))),
                  deleted ? QStringList{QStringLiteral("Keep")} : (QStringList{"Keep", "Doomed"}));
         QCOMPARE(doomed->isDeleted(), deleted);
-        QCOMPARE(recalculated.size(), deleted ? 1 : 0);
+        QCOMPARE(document->real(QStringLiteral("amount")), deleted ? 0.0 : 999.0);
         QCOMPARE(f->scheduler.pending().size(), size_t(deleted ? 1 : 0));
         QVERIFY(f->context->save());
         QCOMPARE(f->context->fetchAll(QStringLiteral("Item")).size(), deleted ? 1 : 2);
@@ -275,11 +275,12 @@ private slots:
 
         view.calls.clear();
         document->setValue(QStringLiteral("status"), 0);
+        document->setValue(QStringLiteral("amount"), 999.0);
         actions->openEditItemSheet();
         QCOMPARE(view.editing, item);
         actions->editItem();
         QCOMPARE(view.calls, (QStringList{"beginEdit", "endEdit", "editButtonOn"}));
-        QCOMPARE(recalculated, QList<Record *>{document});
+        QCOMPARE(document->real(QStringLiteral("amount")), 0.0);
     }
 
     void sortOrder_data()

@@ -32,7 +32,6 @@ class ShippingTest : public QObject
 
     std::unique_ptr<SessionFixture> f;
     RecordingShippingView view;
-    QStringList steps;
     std::unique_ptr<ShippingActions> actions;
 
     QList<Record *> catalogue() { return f->context->fetchAll(QStringLiteral("RecentShipping")); }
@@ -42,11 +41,7 @@ private slots:
     {
         f = std::make_unique<SessionFixture>();
         view = {};
-        steps.clear();
-        actions = std::make_unique<ShippingActions>(
-            f->session, view,
-            ShippingActions::Recalculation{[this](Record &) { steps << QStringLiteral("invoice"); },
-                                           [this] { steps << QStringLiteral("database"); }});
+        actions = std::make_unique<ShippingActions>(f->session, view);
     }
 
     void confirmWritesRecomputesAndRemembers()
@@ -65,7 +60,8 @@ private slots:
         QCOMPARE(document->real(QStringLiteral("shippingAmount")), double(4.90f));
         QVERIFY(document->flag(QStringLiteral("isShippingTax2Enabled")));
         QVERIFY(!document->flag(QStringLiteral("isShippingTax1Enabled")));
-        QCOMPARE(steps, (QStringList{QStringLiteral("invoice"), QStringLiteral("database")}));
+        QCOMPARE(document->real(QStringLiteral("amount")), 4.9); // recomputed
+        QCOMPARE(f->session.invoiceCountForNumber, quint64(1)); // and so are the list figures
         QCOMPARE(view.closed, 1);
 
         QCOMPARE(catalogue().size(), 1);
@@ -101,22 +97,23 @@ private slots:
         QFETCH(QString, title);
         QFETCH(float, amount);
         QFETCH(bool, remembered);
-        f->addDocument();
+        Record *document = f->addDocument();
         f->insert(QStringLiteral("RecentShipping"), entry);
         f->session.recentShippingArrayController.rearrange();
         actions->closeShippingPopover(post(title, amount));
         QCOMPARE(catalogue().size(), remembered ? 2 : 1);
-        QCOMPARE(steps.size(), 2); // recomputed either way
+        QVERIFY(document->isSet(QStringLiteral("amount"))); // recomputed either way
     }
 
     void cancelLeavesEverything()
     {
         Record *document = f->addDocument();
         document->setValue(QStringLiteral("shippingAmount"), 3.0);
+        document->setValue(QStringLiteral("amount"), 999.0);
         actions->cancelShippingPopover();
         QCOMPARE(view.closed, 1);
         QCOMPARE(document->real(QStringLiteral("shippingAmount")), 3.0);
-        QVERIFY(steps.isEmpty());
+        QCOMPARE(document->real(QStringLiteral("amount")), 999.0);
         QVERIFY(catalogue().isEmpty());
     }
 
@@ -136,6 +133,7 @@ private slots:
         Record *document = f->addDocument();
         document->setValue(QStringLiteral("shippingSubtitle"), QStringLiteral("old"));
         document->setValue(QStringLiteral("isShippingEnabled"), false);
+        document->setValue(QStringLiteral("amount"), 999.0);
         Record *entry = f->insert(QStringLiteral("RecentShipping"), {{QStringLiteral("title"), QStringLiteral("Express")},
                                                                      {QStringLiteral("subtitle"), subtitle},
                                                                      {QStringLiteral("hasSubtitle"), hasSubtitle},
@@ -145,7 +143,7 @@ private slots:
         f->session.recentShippingArrayController.rearrange();
 
         actions->selectRecentShipping(); // nothing selected
-        QVERIFY(steps.isEmpty());
+        QCOMPARE(document->real(QStringLiteral("amount")), 999.0);
 
         f->session.recentShippingArrayController.setSelectedObjects({entry});
         actions->selectRecentShipping();
@@ -155,7 +153,7 @@ private slots:
         QCOMPARE(document->flag(QStringLiteral("hasShippingSubtitle")), hasSubtitle);
         QVERIFY(document->flag(QStringLiteral("isShippingTax3Enabled")));
         QCOMPARE(document->real(QStringLiteral("shippingAmount")), 12.5);
-        QCOMPARE(steps, (QStringList{QStringLiteral("invoice"), QStringLiteral("database")}));
+        QCOMPARE(document->real(QStringLiteral("amount")), 12.5); // recomputed at once
         QCOMPARE(view.closed, 1);
         QCOMPARE(catalogue().size(), 1);
     }

@@ -1,5 +1,7 @@
 #include "records/items/itemactions.h"
 
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/undostep.h"
 #include "records/items/itemrecords.h"
 #include "records/items/sentdocument.h"
 #include "records/session/session.h"
@@ -21,10 +23,9 @@ QString tr(const char *text)
 
 } // namespace
 
-ItemActions::ItemActions(Session &session, ItemsView &view, Recalculate calculateInvoice)
+ItemActions::ItemActions(Session &session, ItemsView &view)
     : m_session(session)
     , m_view(view)
-    , m_calculateInvoice(std::move(calculateInvoice))
 {
 }
 
@@ -34,12 +35,13 @@ void ItemActions::addItem(const ItemForm &form)
     ObjectContext *context = m_session.context();
     if (!document || !context)
         return;
+    UndoStep step(context);
     const QDateTime now = m_session.services().clock.now();
     Record *item = insertItem(*context, form, m_session.defaults(), now);
     document->addToSet(QStringLiteral("items"), item);
     m_session.itemsController.rearrange();
     m_session.itemsController.setSelectedObjects({item});
-    m_calculateInvoice(*document);
+    calculateInvoice(m_session, *document);
     m_session.saveContext();
     m_view.closeItemPopover();
     scheduleScroll();
@@ -93,10 +95,11 @@ void ItemActions::itemDeleteWarningSheetDidEnd(int answer)
     ObjectContext *context = m_session.context();
     if (answer != DefaultButton || !document || !context)
         return;
+    UndoStep step(context);
     for (Record *item : m_session.itemsController.selectedObjects())
         context->remove(item);
     m_session.itemsController.rearrange();
-    m_calculateInvoice(*document);
+    calculateInvoice(m_session, *document);
     scheduleScroll();
     m_session.saveContext();
 }
@@ -114,11 +117,12 @@ void ItemActions::openEditItemSheet()
 
 void ItemActions::editItem()
 {
+    UndoStep step(m_session.context());
     m_view.endEditItemSheet();
     m_view.setEditItemButtonOn();
     m_session.itemsController.rearrange();
     if (Record *document = m_session.currentInvoice())
-        m_calculateInvoice(*document);
+        calculateInvoice(m_session, *document);
     m_session.saveContext();
 }
 

@@ -2,8 +2,6 @@
 
 #include "records/items/itemform.h"
 
-#include <functional>
-
 namespace keft {
 
 class Record;
@@ -28,9 +26,7 @@ public:
 class ItemActions
 {
 public:
-    using Recalculate = std::function<void(Record &document)>;
-
-    ItemActions(Session &session, ItemsView &view, Recalculate calculateInvoice);
+    ItemActions(Session &session, ItemsView &view);
 
     void addItem(const ItemForm &form);
     // Fills `form` from the selected catalogue entry; the quantity keeps what it holds. False when none is selected.
@@ -49,7 +45,6 @@ private:
 
     Session &m_session;
     ItemsView &m_view;
-    Recalculate m_calculateInvoice;
 };
 
 } // namespace keft

@@ -1,5 +1,7 @@
 #include "records/shipping/shippingactions.h"
 
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/undostep.h"
 #include "records/session/session.h"
 #include "records/store/objectcontext.h"
 
@@ -37,18 +39,17 @@ Record *insertRecentShipping(ObjectContext &context, const ShippingForm &form, c
     return entry;
 }
 
-ShippingActions::ShippingActions(Session &session, ShippingView &view, Recalculation recalculation)
+ShippingActions::ShippingActions(Session &session, ShippingView &view)
     : m_session(session)
     , m_view(view)
-    , m_recalculation(std::move(recalculation))
 {
 }
 
+// The main list re-applies its filter and order, then the document and the list figures are computed again.
 void ShippingActions::recalculate(Record &document)
 {
     m_session.invoicesController.rearrange();
-    m_recalculation.calculateInvoice(document);
-    m_recalculation.calculateDatabase();
+    calculateInvoice(m_session, document);
 }
 
 void ShippingActions::closeShippingPopover(const ShippingForm &form)
@@ -57,6 +58,7 @@ void ShippingActions::closeShippingPopover(const ShippingForm &form)
     ObjectContext *context = m_session.context();
     if (!document || !context)
         return;
+    UndoStep step(context);
     form.writeTo(*document);
     recalculate(*document);
     m_view.closeShippingPopover();
@@ -77,6 +79,7 @@ void ShippingActions::selectRecentShipping()
     Record *document = m_session.currentInvoice();
     if (selected.isEmpty() || !document)
         return;
+    UndoStep step(m_session.context());
     const Record &entry = *selected.first();
     document->setValue(QStringLiteral("shippingTitle"), entry.value(QStringLiteral("title")));
     document->setValue(QStringLiteral("shippingSubtitle"), entry.value(QStringLiteral("subtitle")));

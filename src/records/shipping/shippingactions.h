@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QList>
 
-#include <functional>
-
 namespace keft {
 
 class ObjectContext;
@@ -29,13 +27,7 @@ Record *insertRecentShipping(ObjectContext &context, const ShippingForm &form, c
 class ShippingActions
 {
 public:
-    struct Recalculation
-    {
-        std::function<void(Record &document)> calculateInvoice;
-        std::function<void()> calculateDatabase; // the counts and totals of the listed documents
-    };
-
-    ShippingActions(Session &session, ShippingView &view, Recalculation recalculation);
+    ShippingActions(Session &session, ShippingView &view);
 
     // Writes the popover's charge into the current document, recomputes, closes and remembers the charge.
     void closeShippingPopover(const ShippingForm &form);
@@ -48,7 +40,6 @@ private:
 
     Session &m_session;
     ShippingView &m_view;
-    Recalculation m_recalculation;
 };
 
 } // namespace keft
