@@ -18,7 +18,8 @@ struct InvoiceFields
 struct ItemFields
 {
     int baseAmount, unitCount, subAmount, amount;
-    std::array<int, 3> isTaxApplied, isTaxCompound, taxPercent, taxAmount; // isTaxCompound[0] is -1: tax 1 never compounds
+    // isTaxCompound[0] is -1: tax 1 never compounds.
+    std::array<int, 3> isTaxApplied, isTaxCompound, taxPercent, taxAmount;
 };
 
 const InvoiceFields &invoiceFields();

@@ -33,15 +33,18 @@ QDateTime dueDateOfNewDocument(const Session &session, DocumentKind kind)
 
 void setBoilerplateTexts(Record &document, DocumentKind kind, const Session &session)
 {
-    const bool invoice = kind == DocumentKind::Invoice;
-    const UserDefaults &defaults = session.defaults();
-    document.setValue(QStringLiteral("title"), defaults.string(invoice ? QStringLiteral("locInvoice") : QStringLiteral("locQuote")));
-    document.setValue(QStringLiteral("conditions"),
-                      defaults.string(invoice ? QStringLiteral("tempInvConditions") : QStringLiteral("tempQuotConditions")));
-    document.setValue(QStringLiteral("footer"),
-                      defaults.string(invoice ? QStringLiteral("tempInvFooter") : QStringLiteral("tempQuotFooter")));
-    document.setValue(QStringLiteral("misc1"),
-                      defaults.string(invoice ? QStringLiteral("tempInvMisc") : QStringLiteral("tempQuotMisc")));
+    struct Text
+    {
+        const char *attribute, *invoiceSetting, *quoteSetting;
+    };
+    static const Text texts[] = {{"title", "locInvoice", "locQuote"},
+                                 {"conditions", "tempInvConditions", "tempQuotConditions"},
+                                 {"footer", "tempInvFooter", "tempQuotFooter"},
+                                 {"misc1", "tempInvMisc", "tempQuotMisc"}};
+    for (const Text &t : texts)
+        document.setValue(QLatin1String(t.attribute),
+                          session.defaults().string(QLatin1String(kind == DocumentKind::Invoice ? t.invoiceSetting
+                                                                                               : t.quoteSetting)));
 }
 
 void setDocumentNumber(Record &document, const std::optional<QString> &number)
