@@ -1,0 +1,89 @@
+#include "render/seeding/builtindesigns.h"
+
+#include "records/dictionary/recorddictionary.h"
+#include "records/services/log.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+#include "render/seeding/designfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace keft {
+
+const QList<BuiltInDesign> &firstRunDesigns()
+{
+    static const QList<BuiltInDesign> designs{
+        {QStringLiteral("Temp001"), true},  {QStringLiteral("Temp002"), false}, {QStringLiteral("Temp003"), false},
+        {QStringLiteral("Temp004"), false}, {QStringLiteral("Temp005"), false}, {QStringLiteral("Temp006"), false},
+        {QStringLiteral("Temp007"), false}, {QStringLiteral("Temp008"), false}, {QStringLiteral("Temp009"), false},
+        {QStringLiteral("Temp11"), false},  {QStringLiteral("Temp12"), false},  {QStringLiteral("Temp13"), false},
+    };
+    return designs;
+}
+
+const QList<BuiltInDesign> &keft2Designs()
+{
+    static const QList<BuiltInDesign> designs{{QStringLiteral("Temp14"), true}};
+    return designs;
+}
+
+namespace {
+
+Record *insertDesign(ObjectContext &context, const QString &path, bool isDefault, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return nullptr;
+    }
+    const QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
+    if (dictionary.isEmpty())
+        return nullptr;
+    Record *design = createManagedObjectFromDictionary(dictionary, context, error);
+    if (design)
+        design->setValue(QStringLiteral("isDefault"), isDefault);
+    return design;
+}
+
+} // namespace
+
+bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const QString &flagKey,
+                 const QList<BuiltInDesign> &designs, const QString &folder)
+{
+    if (settings.boolean(flagKey))
+        return true;
+    QList<Record *> added;
+    for (const BuiltInDesign &builtIn : designs) {
+        QString error;
+        const QString path = QDir(folder).filePath(builtIn.resource + QStringLiteral(".design"));
+        if (Record *design = insertDesign(context, path, builtIn.isDefault, &error))
+            added << design;
+        else
+            log.line(QStringLiteral("Built-in design %1 not added: %2").arg(builtIn.resource, error));
+    }
+    if (added.isEmpty())
+        return false;
+    QString error;
+    if (!context.save(&error)) {
+        log.line(QStringLiteral("Built-in designs not saved: %1").arg(error));
+        for (Record *design : std::as_const(added))
+            context.remove(design);
+        return false;
+    }
+    settings.setValue(flagKey, true);
+    settings.synchronize();
+    return true;
+}
+
+bool loadTemplates(ObjectContext &context, UserDefaults &settings, Log &log)
+{
+    return seedDesigns(context, settings, log, QStringLiteral("isFirstStoreLoadEverDone"), firstRunDesigns());
+}
+
+bool loadKeft2Template(ObjectContext &context, UserDefaults &settings, Log &log)
+{
+    return seedDesigns(context, settings, log, QStringLiteral("isKeft2TemplateLoadingDone"), keft2Designs());
+}
+
+} // namespace keft
