@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs every benchmark executable and prints its figures as `bench: NAME = VALUE UNIT`.
 
-Arguments after the build folder name figures (or prefixes such as `plist`); a benchmark
-whose figures all fall outside them is skipped. Each benchmark reads KEFT_BENCH_ONLY too.
+Arguments after the build folder name figures (or prefixes such as `plist`): only those
+figures are printed, and each benchmark reads KEFT_BENCH_ONLY to skip the work of the others.
 """
 import os
 import subprocess
@@ -21,12 +21,10 @@ failed = False
 for exe in sorted((build / "bench").glob("bench_*")):
     if not os.access(exe, os.X_OK) or exe.is_dir():
         continue
-    prefix = exe.name[len("bench_"):]
-    if wanted and not any(w.startswith(prefix) or prefix.startswith(w.split(".")[0]) for w in wanted):
-        continue
     proc = subprocess.run([str(exe)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     for line in proc.stdout.splitlines():
-        if line.startswith("bench:") or proc.returncode != 0:
+        figure = line[len("bench:"):].strip().split(" ")[0] if line.startswith("bench:") else ""
+        if proc.returncode != 0 or (figure and (not wanted or any(figure.startswith(w) for w in wanted))):
             print(line, flush=True)
     if proc.returncode != 0:
         print(f"bench: {exe.name} failed with exit code {proc.returncode}", file=sys.stderr)
