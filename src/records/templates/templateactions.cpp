@@ -1,0 +1,166 @@
+#include "records/templates/templateactions.h"
+
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/undostep.h"
+#include "records/dictionary/recorddictionary.h"
+#include "records/items/sentdocument.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+
+namespace keft {
+
+namespace {
+
+const QString kItems = QStringLiteral("items");
+
+// One group of fields that a setting includes in a template; without it the template gets `offValues`.
+struct Group
+{
+    const char *setting;
+    QStringList copied;
+    QVariantMap offValues;
+};
+
+const std::vector<Group> &groups()
+{
+    const QString empty(QLatin1String(""));
+    static const std::vector<Group> all = {
+        {"templateIncludeClient",
+         {"address", "clientNumber", "customerTitle", "customerName", "customerVATID"},
+         {{"address", empty}, {"clientNumber", empty}}},
+        {"templateIncludeTitle", {"title", "subject"}, {{"title", empty}, {"subject", empty}}},
+        {"templateIncludeShipping",
+         {"isShippingEnabled", "isShippingTax1Enabled", "isShippingTax2Enabled", "isShippingTax3Enabled",
+          "hasShippingSubtitle", "shippingSubtitle", "shippingTitle", "shippingAmount"},
+         {{"isShippingEnabled", false},
+          {"isShippingTax1Enabled", false},
+          {"isShippingTax2Enabled", false},
+          {"isShippingTax3Enabled", false},
+          {"hasShippingSubtitle", false},
+          {"shippingSubtitle", empty},
+          {"shippingTitle", empty},
+          {"shippingAmount", 0.0}}},
+        {"templateIncludeDiscount",
+         {"isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle", "discountTitle", "discountAmount",
+          "discountPercent", "discountKind"},
+         {{"isDiscountEnabled", false},
+          {"hasDiscountSubtitle", false},
+          {"discountSubtitle", empty},
+          {"discountTitle", empty},
+          {"discountAmount", 0.0},
+          {"discountPercent", 0.0},
+          {"discountKind", 0}}},
+    };
+    return all;
+}
+
+// Copied into every template, whatever the settings say.
+const QStringList kAlwaysCopied = {
+    "conditions", "footer",     "misc1",      "currency",   "due",         "date",        "paid",
+    "sent",       "dispatched", "kind",       "status",     "tax1Kind",    "tax2Kind",    "tax3Kind",
+    "isDispatched", "amount",   "subAmount",  "paidAmount", "dueAmount",   "tax1Amount",  "tax2Amount",
+    "tax3Amount", "tax1Percent", "tax2Percent", "tax3Percent", "miscString1", "miscString2", "miscString3"};
+
+// Taken from the template when it is applied, in this order.
+const QStringList kApplied = {
+    "notes", "address", "clientNumber", "title", "subject", "isShippingEnabled", "isShippingTax1Enabled",
+    "isShippingTax2Enabled", "isShippingTax3Enabled", "hasShippingSubtitle", "shippingSubtitle", "shippingTitle",
+    "shippingAmount", "isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle", "discountTitle",
+    "discountAmount", "discountPercent", "discountKind", "conditions", "footer", "misc1", "dispatchNumber",
+    "currency", "tax1Kind", "tax2Kind", "tax3Kind", "amount", "subAmount", "paidAmount", "dueAmount", "tax1Amount",
+    "tax2Amount", "tax3Amount", "tax1Percent", "tax2Percent", "tax3Percent"};
+
+void copy(const Record &from, Record &to, const QStringList &attributes)
+{
+    for (const QString &attribute : attributes)
+        to.setValue(attribute, from.value(attribute));
+}
+
+void resetMisc(Record &record, const QDateTime &now)
+{
+    record.setValue(QStringLiteral("misc2"), 0);
+    record.setValue(QStringLiteral("misc3"), 0.0);
+    record.setValue(QStringLiteral("misc4"), false);
+    record.setValue(QStringLiteral("misc5"), now);
+}
+
+} // namespace
+
+bool prepareTemplatePopover(Session &session, TemplateForm &form)
+{
+    form.name.clear();
+    if (const Record *document = session.currentInvoice(); document && !document->text(QStringLiteral("notes")).isEmpty())
+        form.notes = document->text(QStringLiteral("notes"));
+    const bool listFirst = session.defaults().boolean(QStringLiteral("alwaysShowRecentTemplates"));
+    session.defaults().setValue(QStringLiteral("templatesTabViewIndex"), listFirst ? 1 : 0);
+    return !listFirst;
+}
+
+TemplateActions::TemplateActions(Session &session, TemplatesView &view)
+    : m_session(session)
+    , m_view(view)
+{
+}
+
+void TemplateActions::createNewTemplate(const TemplateForm &form)
+{
+    const Record *document = m_session.currentInvoice();
+    ObjectContext *context = m_session.context();
+    if (!document || !context)
+        return;
+    UndoStep step(context);
+    const UserDefaults &defaults = m_session.defaults();
+    Record *templ = context->insert(entity::Template);
+    templ->setValue(QStringLiteral("uniqueID"), form.name);
+    templ->setValue(QStringLiteral("notes"), form.notes);
+    for (const Group &group : groups()) {
+        if (defaults.boolean(QLatin1String(group.setting))) {
+            copy(*document, *templ, group.copied);
+        } else {
+            for (auto it = group.offValues.cbegin(); it != group.offValues.cend(); ++it)
+                templ->setValue(it.key(), it.value());
+        }
+    }
+    if (defaults.boolean(QStringLiteral("templateIncludeItems")))
+        for (Record *item : cloneItems(*document))
+            templ->addToSet(kItems, item);
+    resetMisc(*templ, m_session.services().clock.now());
+    templ->setValue(QStringLiteral("dispatchNumber"), QString(QLatin1String("")));
+    templ->setValue(QStringLiteral("number"), QString(QLatin1String("")));
+    copy(*document, *templ, kAlwaysCopied);
+    m_session.templatesController.rearrange();
+    m_view.closeTemplatePopover();
+}
+
+void TemplateActions::selectTemplate()
+{
+    if (refuseEditingSentDocument(m_session))
+        return;
+    const QList<Record *> selected = m_session.templatesController.selectedObjects();
+    Record *document = m_session.currentInvoice();
+    ObjectContext *context = m_session.context();
+    if (selected.isEmpty() || !document || !context)
+        return;
+    UndoStep step(context);
+    const Record &templ = *selected.first();
+    // The lines that leave the document belong to nothing any more: they are deleted, not left behind in the store.
+    for (Record *item : document->relatedSet(kItems))
+        context->remove(item);
+    for (Record *item : cloneItems(templ))
+        document->addToSet(kItems, item);
+    resetMisc(*document, m_session.services().clock.now());
+    copy(templ, *document, kApplied);
+    m_session.invoicesController.rearrange();
+    calculateInvoice(m_session, *document);
+    m_session.itemsController.rearrange();
+    m_session.saveContext();
+    m_view.closeTemplatePopover();
+}
+
+void TemplateActions::cancelTemplatePopover()
+{
+    m_view.closeTemplatePopover();
+}
+
+} // namespace keft
