@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(entries.first().value(QStringLiteral("subtitle")).toString(), QStringLiteral("Logo\nand letterhead"));
     }
 
+    // The application's own resource answers every key the rows read.
+    void builtInSampleItems()
+    {
+        SampleFixture f;
+        const QList<QVariantMap> entries = SampleDocument(f.defaults, f.clock, f.locale, f.dir.path()).previewItems();
+        QVERIFY(!entries.isEmpty());
+        const QStringList keys = {"unitCount", "unit", "baseAmount", "sku", "subAmount", "title", "subtitle", "amount",
+                                  "isTax1Applied", "isTax2Applied", "isTax3Applied", "tax1Percent", "tax2Percent",
+                                  "tax3Percent", "tax1Amount", "tax2Amount", "tax3Amount"};
+        for (const QVariantMap &entry : entries) {
+            for (const QString &key : keys)
+                QVERIFY2(entry.contains(key), qPrintable(key));
+        }
+    }
+
     void missingOrUnreadableItemsGiveNoRows_data()
     {
         QTest::addColumn<QByteArray>("content");
