@@ -390,6 +390,23 @@ private slots:
         f.session.invoicesController.setSelectedObjects({});
         QCOMPARE(invoiceHTMLString(f.session, builder, {}), QString());
     }
+
+    // The accounting export renders documents that are not selected: their rows follow the items list's order too.
+    void givenDocumentInTheItemsListsOrder()
+    {
+        RenderFixture f;
+        f.insert(QStringLiteral("Design"), {{"title", "A"}, {"invoice", "%ITEMSLIST%"}, {"item", "%ITEMSTITLE% "},
+                                            {"css", ""}});
+        f.session.designArrayController.rearrange();
+        f.addDocument();
+        Record *exported = f.insert(QStringLiteral("Invoice"), {});
+        for (const char *title : {"b", "c", "a"})
+            f.item(exported, {{"title", title}});
+        f.session.itemsController.setSortKeys({{QStringLiteral("title"), true}});
+        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *exported, {}), QStringLiteral("a b c "));
+        f.session.itemsController.setSortKeys({});
+        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *exported, {}), QStringLiteral("b c a "));
+    }
 };
 
 QTEST_MAIN(HtmlBuilderTest)

@@ -97,8 +97,8 @@ QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const Mo
     const Record *document = session.currentInvoice();
     if (!document)
         return {};
-    return invoiceHTMLStringFromInvoice(session, builder, *document, session.itemsController.arrangedObjects(),
-                                        modeTexts);
+    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), document, currentRenderMode(session),
+                                                 modeTexts, session.itemsController.arrangedObjects()});
 }
 
 QString itemsList(Session &session, const HtmlBuilder &builder)
@@ -110,10 +110,19 @@ QString itemsList(Session &session, const HtmlBuilder &builder)
 }
 
 QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builder, const Record &document,
-                                     const QList<Record *> &items, const ModeTexts &modeTexts)
+                                     const ModeTexts &modeTexts)
 {
-    return builder.invoiceHTMLStringFromInvoice(
-        {currentDesign(session), &document, currentRenderMode(session), modeTexts, items});
+    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), &document, currentRenderMode(session),
+                                                 modeTexts, itemsInListOrder(session, document)});
+}
+
+QList<Record *> itemsInListOrder(const Session &session, const Record &document)
+{
+    ListController items;
+    items.setContentSource([&document] { return document.relatedSet(u"items"_s); });
+    items.setSortKeys(session.itemsController.sortKeys());
+    items.rearrange();
+    return items.arrangedObjects();
 }
 
 } // namespace keft

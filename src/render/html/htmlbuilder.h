@@ -57,8 +57,12 @@ RenderMode currentRenderMode(const Session &session);
 QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const ModeTexts &modeTexts);
 QString itemsList(Session &session, const HtmlBuilder &builder);
 
-// A given document through the current design and the session's current mode; `items` in the list's order.
+// A given document (not necessarily the selected one) through the current design and the session's current
+// mode, with its rows in the order the items list sorts by (`itemSortOrder`).
 QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builder, const Record &document,
-                                     const QList<Record *> &items, const ModeTexts &modeTexts);
+                                     const ModeTexts &modeTexts);
+
+// The document's items sorted as the session's items list sorts its own.
+QList<Record *> itemsInListOrder(const Session &session, const Record &document);
 
 } // namespace keft

@@ -1,0 +1,248 @@
+// Every built-in design printed to PDF: the design preview's sample document and real invoices, on A4 and US
+// letter. Set KEFT_KEEP_PDF_DIR to a folder to keep the PDFs for a look (pdftoppm -png turns them into images).
+
+#undef QT_WIDGETS_LIB
+#include <QtTest>
+
+#include "../records/sessionfixture.h"
+#include "tst_pdf_support.h"
+
+#include "records/calc/invoicecalculation.h"
+#include "records/plist/plistfile.h"
+#include "render/html/htmlbuilder.h"
+#include "render/html/valueformatter.h"
+#include "render/pdf/documentpaper.h"
+#include "render/sample/sampledocument.h"
+#include "render/seeding/builtindesigns.h"
+
+#include <QRegularExpression>
+
+using namespace keft;
+using keft::testing::renderAndWait;
+
+namespace {
+
+const QString kCompany = QStringLiteral("Hartmann Werkstatt GmbH");
+const QString kLocale = QStringLiteral("en_US");
+
+QList<BuiltInDesign> builtInDesigns()
+{
+    return firstRunDesigns() + keft2Designs();
+}
+
+QVariantMap englishDefaults()
+{
+    QFile file(QStringLiteral(":/defaults/defaultPrefsEnglish.plist"));
+    QVariant root;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !plist::readAny(file.readAll(), &root, &error))
+        qWarning() << "English defaults not readable:" << error;
+    return root.toMap();
+}
+
+// Text extraction may break a line anywhere, down to one glyph per line: compare without white space.
+QString squeezed(QString text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.remove(space);
+}
+
+bool hasText(const QString &pageText, const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    return squeezed(pageText).contains(squeezed(text), cs);
+}
+
+struct ItemValues
+{
+    QString title;
+    double quantity;
+    double price;
+};
+
+} // namespace
+
+class PdfDesignsTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void initTestCase();
+    void documentsFitOnePage_data();
+    void documentsFitOnePage();
+    void longInvoiceFlowsOntoSeveralPages_data();
+    void longInvoiceFlowsOntoSeveralPages();
+
+private:
+    Record *invoice(const QString &number, const QList<ItemValues> &items);
+    QString formattedTotal(const Record &document) const;
+    QString renderToPdf(const QString &html, const QString &name);
+
+    test::SessionFixture m_fixture;
+    PdfEngine m_engine;
+    QList<Record *> m_designs;
+    Record *m_shortInvoice = nullptr;
+    Record *m_longInvoice = nullptr;
+    QString m_outputFolder;
+};
+
+void PdfDesignsTest::initTestCase()
+{
+    QVERIFY(m_fixture.context);
+    m_fixture.defaults.merge(englishDefaults());
+    m_fixture.defaults.merge({{"prefsName", kCompany},
+                              {"prefsSlogan", "Brakes, tyres and honest work since 1987"},
+                              {"prefsContact", "Am Mühlbach 12\n80331 München\n+49 89 1234567"},
+                              {"prefsLetterbox", "Hartmann Werkstatt GmbH · Am Mühlbach 12 · 80331 München"},
+                              {"tax1Enabled", true},
+                              {"tax1Title", "VAT"},
+                              {"printBorderless", false}});
+    QVERIFY(loadTemplates(*m_fixture.context, m_fixture.defaults, m_fixture.log));
+    QVERIFY(loadKeft2Template(*m_fixture.context, m_fixture.defaults, m_fixture.log));
+    m_designs = m_fixture.context->fetchAll("Design");
+    QCOMPARE(m_designs.size(), builtInDesigns().size());
+
+    m_shortInvoice = invoice("2025-0042", {{"Brake pads, front axle", 2, 89.9},
+                                           {"Oil change 5W-30 with filter", 1, 54.5},
+                                           {"Labour (hours)", 1.5, 78}});
+    QList<ItemValues> many;
+    for (int i = 1; i <= 60; ++i)
+        many.append({QStringLiteral("Spare part number %1").arg(i), double(i % 4 + 1), 12.5 + i});
+    m_longInvoice = invoice("2025-0043", many);
+
+    m_outputFolder = qEnvironmentVariable("KEFT_KEEP_PDF_DIR");
+    if (m_outputFolder.isEmpty())
+        m_outputFolder = m_fixture.dir.filePath("pdfs");
+    QVERIFY(QDir().mkpath(m_outputFolder));
+}
+
+Record *PdfDesignsTest::invoice(const QString &number, const QList<ItemValues> &items)
+{
+    Record *document = m_fixture.addDocument(0);
+    document->setValue("number", number);
+    document->setValue("title", "Invoice");
+    document->setValue("address", "Anna Berger\nLindenweg 4\n80331 München");
+    document->setValue("clientNumber", "K-1007");
+    document->setValue("subject", "Service of your car M-AB 1234");
+    document->setValue("due", m_fixture.clock.now().addDays(14));
+    document->setValue("conditions", "Payable within 14 days without deduction.");
+    document->setValue("tax1Percent", 0.19);
+    for (const ItemValues &values : items) {
+        Record *item = m_fixture.context->insert("Item");
+        item->setValue("title", values.title);
+        item->setValue("unit", "pcs");
+        item->setValue("unitCount", values.quantity);
+        item->setValue("baseAmount", values.price);
+        item->setValue("isTax1Applied", true);
+        item->setValue("tax1Percent", 0.19);
+        item->setValue("tax1Title", "VAT");
+        document->addToSet("items", item);
+    }
+    calculateInvoice(*document, m_fixture.defaults, m_fixture.log);
+    return document;
+}
+
+QString PdfDesignsTest::formattedTotal(const Record &document) const
+{
+    return ValueFormatter(kLocale, m_fixture.defaults.string("prefsDatePattern")).stringFromNumber(document.value("amount"));
+}
+
+QString PdfDesignsTest::renderToPdf(const QString &html, const QString &name)
+{
+    const QString path = QDir(m_outputFolder).filePath(name + QStringLiteral(".pdf"));
+    const auto result = renderAndWait(m_engine, {html, m_fixture.dir.path(), documentPageLayout(m_fixture.defaults), path});
+    if (!result || !result->written())
+        return {};
+    return path;
+}
+
+void PdfDesignsTest::documentsFitOnePage_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("paperSetting");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<bool>("sample");
+
+    const QList<BuiltInDesign> designs = builtInDesigns();
+    for (int index = 0; index < designs.size(); ++index) {
+        for (bool sample : {true, false}) {
+            const char *document = sample ? "sample" : "invoice";
+            const QString name = designs[index].resource;
+            QTest::addRow("%s %s A4", qPrintable(name), document) << index << 2 << QSizeF(595, 842) << sample;
+            QTest::addRow("%s %s letter", qPrintable(name), document) << index << 0 << QSizeF(612, 792) << sample;
+        }
+    }
+}
+
+void PdfDesignsTest::documentsFitOnePage()
+{
+    QFETCH(int, design);
+    QFETCH(int, paperSetting);
+    QFETCH(QSizeF, paper);
+    QFETCH(bool, sample);
+
+    m_fixture.defaults.setValue("tempPaperSize", paperSetting);
+    const Record *record = m_designs.at(design);
+    QString html;
+    QString total;
+    if (sample) {
+        html = SampleDocument(m_fixture.defaults, m_fixture.clock, kLocale, m_fixture.dir.path()).invoiceHTMLString(record);
+        total = ValueFormatter(kLocale, QString()).stringFromNumber(double(3351.27f));
+    } else {
+        const HtmlBuilder builder(m_fixture.defaults, kLocale, m_fixture.dir.path());
+        html = builder.invoiceHTMLStringFromInvoice(
+            {record, m_shortInvoice, RenderMode::Normal, {}, m_shortInvoice->relatedSet("items")});
+        total = formattedTotal(*m_shortInvoice);
+    }
+    const QString path = renderToPdf(html, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(!path.isEmpty());
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QSizeF size = pdf.pagePointSize(0);
+    QVERIFY2(qAbs(size.width() - paper.width()) <= 1.5 && qAbs(size.height() - paper.height()) <= 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    const QString text = pdf.getAllText(0).text();
+    QVERIFY2(hasText(text, kCompany), qPrintable(text));
+    QVERIFY2(hasText(text, total), qPrintable(total + " in\n" + text));
+    static const QRegularExpression token(QStringLiteral("%[A-Z0-9]+%"));
+    QVERIFY2(!token.match(text).hasMatch(), qPrintable(token.match(text).captured()));
+}
+
+void PdfDesignsTest::longInvoiceFlowsOntoSeveralPages_data()
+{
+    QTest::addColumn<int>("design");
+    const QList<BuiltInDesign> designs = builtInDesigns();
+    for (int index = 0; index < designs.size(); ++index)
+        QTest::addRow("%s", qPrintable(designs[index].resource)) << index;
+}
+
+void PdfDesignsTest::longInvoiceFlowsOntoSeveralPages()
+{
+    QFETCH(int, design);
+
+    m_fixture.defaults.setValue("tempPaperSize", 2);
+    const HtmlBuilder builder(m_fixture.defaults, kLocale, m_fixture.dir.path());
+    const QString html = builder.invoiceHTMLStringFromInvoice(
+        {m_designs.at(design), m_longInvoice, RenderMode::Normal, {}, m_longInvoice->relatedSet("items")});
+    const QString path = renderToPdf(html, QStringLiteral("%1-60-items").arg(builtInDesigns()[design].resource));
+    QVERIFY(!path.isEmpty());
+
+    const QStringList pages = keft::testing::pageTexts(path);
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    const QString heading = m_fixture.defaults.string("locDescription");
+    for (int page = 0; page < pages.size(); ++page) {
+        if (page < pages.size() - 1 || hasText(pages[page], QStringLiteral("Spare part number")))
+            QVERIFY2(hasText(pages[page], heading, Qt::CaseInsensitive), qPrintable(QStringLiteral("no items heading on page %1").arg(page + 1)));
+    }
+    const QString last = QStringLiteral("Spare part number 60");
+    const int lastItemPage = int(std::find_if(pages.begin(), pages.end(), [&](const QString &t) { return hasText(t, last); })
+                                 - pages.begin());
+    QVERIFY2(lastItemPage >= pages.size() - 2, qPrintable(QString::number(lastItemPage)));
+    QVERIFY(hasText(pages.last(), formattedTotal(*m_longInvoice)));
+}
+
+QTEST_MAIN(PdfDesignsTest)
+#include "tst_pdf_designs.moc"
