@@ -1,5 +1,5 @@
-// libFuzzer target: the binary property-list reader on arbitrary bytes. Whatever it accepts must write and read
-// back in both forms.
+// libFuzzer target: the binary property-list reader on arbitrary bytes. Whatever it accepts must write in both
+// forms and read back; the binary form to a value that writes the same bytes again.
 #include "records/plist/binaryplist.h"
 #include "records/plist/xmlplist.h"
 
@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray binary = keft::plist::writeBinary(value);
     QVariant reread;
-    if (binary.isEmpty() || !keft::plist::readBinary(binary, &reread, &error))
+    if (binary.isEmpty() || !keft::plist::readBinary(binary, &reread, &error)
+        || keft::plist::writeBinary(reread) != binary)
         std::abort();
+    // XML cannot carry every UTF-16 text (lone surrogates), so only that it writes and reads is checked.
     const QByteArray xml = keft::plist::writeXml(value);
     if (xml.isEmpty() || !keft::plist::readXml(xml, &reread, &error))
         std::abort();

@@ -1,5 +1,5 @@
 // libFuzzer target: the keyed-archive reader (over both plist readers) on arbitrary bytes. A root it accepts must
-// archive and unarchive again.
+// archive in both forms and unarchive again; the binary form to a root that archives to the same bytes.
 #include "records/plist/keyedarchive.h"
 
 #include <cstdint>
@@ -17,11 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!root.isValid())
         return 0; // a nil root has nothing to archive
-    for (const bool binary : {true, false}) {
-        const QByteArray archived = keft::plist::archive(root, binary);
-        QVariant reread;
-        if (archived.isEmpty() || !keft::plist::unarchive(archived, &reread, &error))
-            std::abort();
-    }
+    const QByteArray binary = keft::plist::archive(root, true);
+    QVariant reread;
+    if (binary.isEmpty() || !keft::plist::unarchive(binary, &reread, &error)
+        || keft::plist::archive(reread, true) != binary)
+        std::abort();
+    const QByteArray xml = keft::plist::archive(root, false);
+    if (xml.isEmpty() || !keft::plist::unarchive(xml, &reread, &error))
+        std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
-// libFuzzer target: the XML property-list reader on arbitrary bytes. Whatever it accepts must write and read back.
+// libFuzzer target: the XML property-list reader on arbitrary bytes. Whatever it accepts must write, and read
+// back to a value that writes the same bytes again.
 #include "records/plist/xmlplist.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray written = keft::plist::writeXml(value);
     QVariant reread;
-    if (written.isEmpty() || !keft::plist::readXml(written, &reread, &error))
+    if (written.isEmpty() || !keft::plist::readXml(written, &reread, &error)
+        || keft::plist::writeXml(reread) != written)
         std::abort();
     return 0;
 }

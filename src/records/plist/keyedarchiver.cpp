@@ -1,0 +1,163 @@
+#include "records/plist/keyedarchive.h"
+
+#include "records/plist/keyedarchiveformat.h"
+#include "records/plist/binaryplist.h"
+#include "records/plist/plistdate.h"
+#include "records/plist/plistvalue.h"
+#include "records/plist/xmlplist.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace keft::plist {
+
+namespace {
+
+using namespace keyed;
+
+class Encoder {
+public:
+    Encoder() { m_objects.append(nullName); }
+
+    bool encode(const QVariant &value, Uid *reference, int depth);
+    QVariantMap archive(Uid root) const
+    {
+        return {{archiverKey, archiverName},
+                {versionKey, archiveVersion},
+                {topKey, QVariantMap{{QStringLiteral("root"), QVariant::fromValue(root)}}},
+                {objectsKey, m_objects}};
+    }
+
+private:
+    Uid add(QVariant object)
+    {
+        m_objects.append(std::move(object));
+        return Uid{quint64(m_objects.size() - 1)};
+    }
+    Uid shared(const QVariant &value, QByteArray identity);
+    Uid classReference(const QStringList &chain);
+    bool encodeMembers(const QVariantList &values, QVariantList *references, int depth);
+
+    QVariantList m_objects;
+    QHash<QByteArray, Uid> m_shared;
+};
+
+// Equal strings, numbers and data are one object; the identity carries the type, so 1, 1.0 and YES stay apart.
+Uid Encoder::shared(const QVariant &value, QByteArray identity)
+{
+    if (const auto found = m_shared.constFind(identity); found != m_shared.cend())
+        return *found;
+    const Uid uid = add(value);
+    m_shared.insert(std::move(identity), uid);
+    return uid;
+}
+
+Uid Encoder::classReference(const QStringList &chain)
+{
+    const QByteArray identity = "class:" + chain.first().toUtf8();
+    if (const auto found = m_shared.constFind(identity); found != m_shared.cend())
+        return *found;
+    const Uid uid = add(QVariantMap{{classNameKey, chain.first()}, {classesKey, chain}});
+    m_shared.insert(identity, uid);
+    return uid;
+}
+
+bool Encoder::encodeMembers(const QVariantList &values, QVariantList *references, int depth)
+{
+    references->reserve(values.size());
+    for (const QVariant &value : values) {
+        Uid uid;
+        if (!encode(value, &uid, depth + 1))
+            return false;
+        references->append(QVariant::fromValue(uid));
+    }
+    return true;
+}
+
+template <typename T>
+QByteArray identityOf(char type, T value)
+{
+    return QByteArray(1, type) + QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// The value is already normalized().
+bool Encoder::encode(const QVariant &value, Uid *reference, int depth)
+{
+    if (depth >= maxDepth)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        *reference = shared(value, 's' + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+        return true;
+    }
+    case QMetaType::LongLong:
+        *reference = shared(value, identityOf('i', value.toLongLong()));
+        return true;
+    case QMetaType::ULongLong:
+        *reference = shared(value, identityOf('u', value.toULongLong()));
+        return true;
+    case QMetaType::Double:
+        *reference = shared(value, identityOf('d', value.toDouble()));
+        return true;
+    case QMetaType::Bool:
+        *reference = shared(value, identityOf('b', value.toBool()));
+        return true;
+    case QMetaType::QByteArray:
+        *reference = shared(value, 'x' + value.toByteArray());
+        return true;
+    case QMetaType::QDateTime: {
+        const Uid uid = add({});
+        m_objects[qsizetype(uid.value)] = QVariantMap{
+            {QStringLiteral("NS.time"), referenceSecondsFromDate(value.toDateTime())},
+            {classKey, QVariant::fromValue(classReference({QStringLiteral("NSDate"), QStringLiteral("NSObject")}))}};
+        *reference = uid;
+        return true;
+    }
+    case QMetaType::QVariantList: {
+        const Uid uid = add({});
+        QVariantList members;
+        if (!encodeMembers(value.toList(), &members, depth))
+            return false;
+        m_objects[qsizetype(uid.value)] = QVariantMap{
+            {QStringLiteral("NS.objects"), members},
+            {classKey, QVariant::fromValue(classReference({QStringLiteral("NSMutableArray"), QStringLiteral("NSArray"),
+                                                           QStringLiteral("NSObject")}))}};
+        *reference = uid;
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        const Uid uid = add({});
+        const QVariantMap map = value.toMap();
+        QVariantList keys;
+        QVariantList values;
+        if (!encodeMembers(QVariantList(map.keyBegin(), map.keyEnd()), &keys, depth)
+            || !encodeMembers(map.values(), &values, depth))
+            return false;
+        m_objects[qsizetype(uid.value)] = QVariantMap{
+            {QStringLiteral("NS.keys"), keys},
+            {QStringLiteral("NS.objects"), values},
+            {classKey,
+             QVariant::fromValue(classReference({QStringLiteral("NSMutableDictionary"), QStringLiteral("NSDictionary"),
+                                                 QStringLiteral("NSObject")}))}};
+        *reference = uid;
+        return true;
+    }
+    default:
+        return false; // a bare Uid or a value without plist form
+    }
+}
+
+} // namespace
+
+QByteArray archive(const QVariant &root, bool binary)
+{
+    Encoder encoder;
+    Uid uid;
+    if (!encoder.encode(normalized(root), &uid, 0))
+        return {};
+    const QVariant plist = encoder.archive(uid);
+    return binary ? writeBinary(plist) : writeXml(plist);
+}
+
+} // namespace keft::plist
