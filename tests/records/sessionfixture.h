@@ -24,15 +24,17 @@ struct SessionFixture
     Session session{defaults, Services{clock, scheduler, alerts, panels, desktop, log}};
     std::unique_ptr<ObjectContext> context;
 
+    QString storeFile = dir.filePath(QStringLiteral("Keft.zdat"));
+
     SessionFixture() { open(); }
     ~SessionFixture() { close(); }
 
-    QString storePath() const { return dir.filePath(QStringLiteral("Keft.zdat")); }
+    QString storePath() const { return storeFile; }
 
     ObjectContext *open()
     {
         QString error;
-        context = ObjectContext::open(storePath(), &error);
+        context = ObjectContext::open(storeFile, &error);
         if (!context)
             qWarning() << "cannot open the test store:" << error;
         session.setContext(context.get());

@@ -1,0 +1,169 @@
+#include "records/backup/recordbackups.h"
+
+#include "records/backup/recordfiles.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace keft {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Keft", text);
+}
+
+const char *const kBackupFailed = QT_TRANSLATE_NOOP("Keft", "The backup could not be written.\n\n%1");
+const char *const kRestoreFailed =
+    QT_TRANSLATE_NOOP("Keft", "The backup could not be restored. Your data is left as it was.\n\n%1");
+
+// What tells the document backup from the catalogue backup.
+struct Kind
+{
+    QString entity;
+    const char *saveTitle;
+    const char *proposedName;
+    QString extension;
+    const char *restoreTitle;
+    const char *warning;
+    ListController Session::*list;
+};
+
+const Kind &invoicesKind()
+{
+    static const Kind kind{
+        entity::Invoice,
+        QT_TRANSLATE_NOOP("Keft", "Backup Keft Invoices"),
+        QT_TRANSLATE_NOOP("Keft", "Keft Invoices"),
+        QStringLiteral("keftinvoices"),
+        QT_TRANSLATE_NOOP("Keft", "Restore Keft Invoices"),
+        QT_TRANSLATE_NOOP("Keft", "You are about to restore your Keft invoices from a backup. This will irretrievably "
+                                  "replace any existing invoices. Do you really want to do that?"),
+        &Session::invoicesController};
+    return kind;
+}
+
+const Kind &itemsKind()
+{
+    static const Kind kind{
+        entity::RecentItem,
+        QT_TRANSLATE_NOOP("Keft", "Backup Keft Items"),
+        QT_TRANSLATE_NOOP("Keft", "Keft Items"),
+        QStringLiteral("keftitems"),
+        QT_TRANSLATE_NOOP("Keft", "Restore Keft Items"),
+        QT_TRANSLATE_NOOP("Keft", "You are about to restore your Keft items from a backup. This will irretrievably "
+                                  "replace any existing items. Do you really want to do that?"),
+        &Session::recentItemsController};
+    return kind;
+}
+
+void backup(Session &session, const Kind &kind)
+{
+    ObjectContext *context = session.context();
+    if (!context)
+        return;
+    session.saveContext();
+    const QByteArray bytes = recordBackupBytes(context->fetchAll(kind.entity));
+    const std::optional<QString> path = session.services().filePanels.askSavePath(
+        {tr(kind.saveTitle), tr(kind.proposedName), {kind.extension}, QString()});
+    QString error;
+    if (path && !writeFileAtomically(*path, bytes, &error))
+        session.services().alerts.runModal({tr("Error!"), tr(kBackupFailed).arg(error), {QStringLiteral("OK")}});
+}
+
+bool restoreFile(Session &session, const Kind &kind, const QString &path)
+{
+    ObjectContext *context = session.context();
+    if (!context)
+        return false;
+    QByteArray bytes;
+    QList<QVariantMap> dictionaries;
+    QString error;
+    const bool ok = readBackupFile(path, &bytes, &error) && readRecordBackup(bytes, kind.entity, &dictionaries, &error)
+                    && replaceAllRecords(*context, kind.entity, dictionaries, &error);
+    (session.*kind.list).rearrange();
+    session.itemsController.rearrange();
+    if (!ok)
+        session.services().alerts.runModal({tr("Error!"), tr(kRestoreFailed).arg(error), {QStringLiteral("OK")}});
+    return ok;
+}
+
+void restore(Session &session, const Kind &kind)
+{
+    const Services &services = session.services();
+    if (services.alerts.runModal({tr("Warning!"), tr(kind.warning), {tr("Restore…"), tr("Cancel")}}) != DefaultButton)
+        return;
+    const std::optional<QString> path =
+        services.filePanels.askOpenPath({tr(kind.restoreTitle), {kind.extension}, false, QString()});
+    if (path)
+        restoreFile(session, kind, *path);
+}
+
+} // namespace
+
+QString createBackupPath()
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    return (folders.isEmpty() ? QString() : folders.first()) + QStringLiteral("/Keft_Backup.zdat");
+}
+
+RecordBackups::RecordBackups(Session &session)
+    : m_session(session)
+{
+}
+
+void RecordBackups::backupKeftData() { backup(m_session, invoicesKind()); }
+void RecordBackups::restoreKeftData() { restore(m_session, invoicesKind()); }
+void RecordBackups::backupItems() { backup(m_session, itemsKind()); }
+void RecordBackups::restoreItems() { restore(m_session, itemsKind()); }
+
+void RecordBackups::createBackup()
+{
+    UserDefaults &defaults = m_session.defaults();
+    ObjectContext *context = m_session.context();
+    if (!defaults.boolean(QStringLiteral("isDatabase2Migrated"))) {
+        defaults.setValue(QStringLiteral("isDatabase2Migrated"), true);
+        return;
+    }
+    if (!defaults.boolean(QStringLiteral("isNONMASAppSwitchedV2")) || !context)
+        return;
+    const qint64 count = context->fetchAll(entity::Invoice).size();
+    if (count != defaults.integer(QStringLiteral("fetchedObjectsCount")) && !defaults.boolean(kCloudEnabledKey)) {
+        // The number of documents changed since the last quit: the previous backup is kept.
+        if (defaults.boolean(QStringLiteral("justMigratedFrommFree")))
+            defaults.setValue(QStringLiteral("justMigratedFrommFree"), false);
+        return;
+    }
+    doTheNewBackup();
+}
+
+void RecordBackups::doTheNewBackup()
+{
+    ObjectContext *context = m_session.context();
+    if (!context)
+        return;
+    QString error;
+    if (!writeFileAtomically(m_session.backupPath, recordBackupBytes(context->fetchAll(entity::Invoice)), &error))
+        m_session.services().log.line(QStringLiteral("Unable to write the automatic backup: %1").arg(error));
+}
+
+void RecordBackups::restoreFromBackup()
+{
+    const Services &services = m_session.services();
+    const Alert noBackup{tr("Error!"),
+                         tr("No valid backup file available. Please restore your Keft database from your own (Time "
+                            "Machine) backups."),
+                         {QStringLiteral("OK")}};
+    if (!QFileInfo::exists(m_session.backupPath)) {
+        services.alerts.runModal(noBackup);
+        return;
+    }
+    restoreFile(m_session, invoicesKind(), m_session.backupPath);
+}
+
+} // namespace keft

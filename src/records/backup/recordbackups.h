@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace keft {
+
+class Session;
+
+// The automatic backup's file: the user's Documents folder + "/Keft_Backup.zdat" (backupPath).
+QString createBackupPath();
+
+// The backups of records as record dictionaries: all documents ("keftinvoices"), the item catalogue
+// ("keftitems") and the automatic backup of the documents at the session's backupPath.
+class RecordBackups
+{
+public:
+    explicit RecordBackups(Session &session);
+
+    void backupKeftData();
+    void restoreKeftData();
+    void backupItems();
+    void restoreItems();
+
+    // Run once at start-up: writes the automatic backup unless a gate says not to.
+    void createBackup();
+    // The automatic backup without the gates.
+    void doTheNewBackup();
+    // Replaces every document with those of the automatic backup.
+    void restoreFromBackup();
+
+    // The key of the cloud-enabled flag, which nothing here writes.
+    static inline const QString kCloudEnabledKey = QStringLiteral("isCloudEnabled");
+
+private:
+    Session &m_session;
+};
+
+} // namespace keft

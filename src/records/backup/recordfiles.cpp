@@ -1,0 +1,127 @@
+#include "records/backup/recordfiles.h"
+
+#include "records/dictionary/recorddictionary.h"
+#include "records/plist/xmlplist.h"
+#include "records/store/objectcontext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace keft {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Keft", text);
+}
+
+bool holdsAnAttributeOf(const QVariantMap &dictionary, const EntityDef &entity)
+{
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        const QString key = it.key().startsWith(kDatePrefix) ? it.key().mid(kDatePrefix.size()) : it.key();
+        if (entity.attributeIndex(key) >= 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray recordBackupBytes(const QList<Record *> &records)
+{
+    QVariantList array;
+    array.reserve(records.size());
+    for (const Record *record : records)
+        array.append(toDictionary(*record));
+    return plist::writeXml(array);
+}
+
+bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<QVariantMap> *dictionaries,
+                      QString *error)
+{
+    const EntityDef &entity = *entityNamed(entityName);
+    QVariant root;
+    QString reason;
+    if (!plist::readXml(bytes, &root, &reason)) {
+        if (error)
+            *error = tr("The file is not a backup of Keft: %1").arg(reason);
+        return false;
+    }
+    if (root.typeId() != QMetaType::QVariantList) {
+        if (error)
+            *error = tr("The file is not a backup of Keft: it holds no list of records.");
+        return false;
+    }
+    const QVariantList elements = root.toList();
+    dictionaries->clear();
+    dictionaries->reserve(elements.size());
+    for (const QVariant &element : elements) {
+        QVariantMap dictionary = element.toMap();
+        if (element.typeId() != QMetaType::QVariantMap || !holdsAnAttributeOf(dictionary, entity)) {
+            if (error)
+                *error = tr("The file is not a backup of Keft: record %1 is not a record of Keft.")
+                             .arg(dictionaries->size() + 1);
+            return false;
+        }
+        dictionary.insert(QStringLiteral("class"), entity.className());
+        dictionaries->append(std::move(dictionary));
+    }
+    return true;
+}
+
+bool replaceAllRecords(ObjectContext &context, const QString &entityName, const QList<QVariantMap> &dictionaries,
+                       QString *error)
+{
+    if (!context.save(error))
+        return false;
+    for (Record *record : context.fetchAll(entityName))
+        context.remove(record);
+    for (qsizetype i = 0; i < dictionaries.size(); ++i) {
+        QString reason;
+        if (!createManagedObjectFromDictionary(dictionaries[i], context, &reason)) {
+            context.rollback();
+            if (error)
+                *error = tr("Record %1 of the backup cannot be read: %2").arg(i + 1).arg(reason);
+            return false;
+        }
+    }
+    if (!context.save(error)) {
+        context.rollback();
+        return false;
+    }
+    // The previous records are gone for good; an undo must not bring them back beside the restored ones.
+    context.clearUndo();
+    return true;
+}
+
+bool readBackupFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxBackupFileBytes) {
+        if (error)
+            *error = tr("The file is too large to be a backup of Keft.");
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = bytes.isEmpty() ? tr("The records could not be written as a property list.") : file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace keft
