@@ -1,9 +1,12 @@
 #include "exchange/einvoice/decimal.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace keft {
 
@@ -19,6 +22,57 @@ constexpr qint64 powerOfTen(int exponent)
 
 constexpr double Limit = 1e12;
 
+struct DecimalText
+{
+    bool negative = false;
+    QByteArray integer;
+    QByteArray fraction;
+};
+
+// The number's decimal text with `places` fraction digits (correctly rounded from the binary value), or its
+// shortest text that reads back as the same number. Nothing for not-a-number and magnitudes too small to write.
+std::optional<DecimalText> textOf(double value, std::optional<int> places)
+{
+    if (std::isnan(value))
+        return std::nullopt;
+    value = std::clamp(value, -Limit, Limit);
+    std::array<char, 64> buffer{};
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    const auto written = places ? std::to_chars(first, last, value, std::chars_format::fixed, *places)
+                                : std::to_chars(first, last, value, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    DecimalText text;
+    const char *c = first;
+    if (*c == '-') {
+        text.negative = true;
+        ++c;
+    }
+    const char *point = std::find(c, static_cast<const char *>(written.ptr), '.');
+    text.integer = QByteArray(c, int(point - c));
+    if (point < written.ptr)
+        text.fraction = QByteArray(point + 1, int(written.ptr - point - 1));
+    return text;
+}
+
+// Digits after a rounding place, compared with one half: -1 below, 0 exactly, 1 above.
+int comparedWithHalf(const QByteArray &digits)
+{
+    if (digits.isEmpty() || digits[0] < '5')
+        return -1;
+    if (digits[0] > '5')
+        return 1;
+    return digits.mid(1).count('0') == digits.size() - 1 ? 0 : 1;
+}
+
+qint64 unitsOf(const DecimalText &text)
+{
+    qint64 units = text.integer.toLongLong() * Decimal::UnitsPerOne;
+    const QByteArray fraction = text.fraction.left(Decimal::Places).leftJustified(Decimal::Places, '0');
+    return units + fraction.toLongLong();
+}
+
 // numerator ÷ denominator with halves rounded away from zero; denominator > 0.
 qint64 divideRounded(__int128 numerator, __int128 denominator)
 {
@@ -31,28 +85,22 @@ qint64 divideRounded(__int128 numerator, __int128 denominator)
 
 Decimal Decimal::fromDouble(double value, int places)
 {
-    if (std::isnan(value))
+    const std::optional<DecimalText> text = textOf(value, places);
+    return text ? Decimal(text->negative ? -unitsOf(*text) : unitsOf(*text)) : Decimal();
+}
+
+Decimal Decimal::asPrinted(double value)
+{
+    std::optional<DecimalText> text = textOf(value, std::nullopt);
+    if (!text)
         return {};
-    value = std::clamp(value, -Limit, Limit);
-    std::array<char, 64> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
-                                       places);
-    qint64 units = 0;
-    int fractionDigits = -1;
-    bool negative = false;
-    for (const char *c = text.data(); c < written.ptr; ++c) {
-        if (*c == '-')
-            negative = true;
-        else if (*c == '.')
-            fractionDigits = 0;
-        else {
-            units = units * 10 + (*c - '0');
-            if (fractionDigits >= 0)
-                ++fractionDigits;
-        }
-    }
-    units *= powerOfTen(Places - std::max(fractionDigits, 0));
-    return Decimal(negative ? -units : units);
+    const int dropped = comparedWithHalf(text->fraction.mid(2));
+    text->fraction.truncate(2);
+    qint64 cents = unitsOf(*text) / (UnitsPerOne / 100);
+    if (dropped > 0 || (dropped == 0 && cents % 2 != 0))
+        ++cents;
+    const qint64 units = cents * (UnitsPerOne / 100);
+    return Decimal(text->negative ? -units : units);
 }
 
 Decimal Decimal::rounded(int places) const

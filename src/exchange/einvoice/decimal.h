@@ -23,6 +23,10 @@ public:
     // 10^12 are clamped, far above any invoice.
     static Decimal fromDouble(double value, int places);
 
+    // An amount as the document prints it: the number's shortest decimal text rounded to cents, halves to
+    // even, as the locale's number formatter rounds (2.675 gives 2.68, 0.855 gives 0.86, 11.685 gives 11.68).
+    static Decimal asPrinted(double value);
+
     // Commercial rounding to `places` (0..6) digits: halves away from zero.
     Decimal rounded(int places) const;
     // The number with at least `minPlaces` and at most `maxPlaces` fraction digits (rounded to `maxPlaces` as

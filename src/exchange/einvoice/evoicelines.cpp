@@ -37,14 +37,23 @@ std::vector<EvoiceLine> evoiceLines(const EvoiceSnapshot &snapshot)
     std::vector<EvoiceLine> lines;
     for (const EvoiceItem &item : snapshot.items)
         lines.push_back(line(item.title, Decimal::fromDouble(item.unitCount, 3),
-                             Decimal::fromDouble(item.baseAmount, 3), Decimal::fromDouble(item.subAmount, 2),
+                             Decimal::fromDouble(item.baseAmount, 3), Decimal::asPrinted(item.subAmount),
                              evoiceTaxCategory(item.taxApplied, snapshot.taxPercent)));
     if (snapshot.isShippingEnabled) {
-        const Decimal shipping = Decimal::fromDouble(snapshot.shippingAmount, 2);
+        const Decimal shipping = Decimal::asPrinted(snapshot.shippingAmount);
         lines.push_back(line(snapshot.shippingTitle, Decimal::fromInteger(1), shipping, shipping,
                              evoiceTaxCategory(snapshot.shippingTaxEnabled, snapshot.taxPercent)));
     }
     return lines;
+}
+
+EvoiceTotals evoiceTotals(const EvoiceSnapshot &snapshot, const std::vector<EvoiceLine> &lines)
+{
+    std::vector<TotalsLine> totalsLines;
+    for (const EvoiceLine &line : lines)
+        totalsLines.push_back({line.net, line.category});
+    const Decimal discount = snapshot.isDiscountEnabled ? Decimal::asPrinted(snapshot.invoiceDiscountSum) : Decimal();
+    return computeEvoiceTotals(totalsLines, discount, Decimal::asPrinted(snapshot.amount));
 }
 
 } // namespace keft

@@ -13,7 +13,7 @@ struct EvoiceLine
     QString name;
     Decimal quantity; // up to 3 decimals, as the calculation rounds it
     Decimal price;    // up to 3 decimals; never negative, the sign of a refund is carried by the quantity
-    Decimal net;      // the calculated line amount in cents
+    Decimal net;      // the calculated line amount, in cents as the document prints it
     TaxCategory category;
 };
 
@@ -24,5 +24,9 @@ TaxCategory evoiceTaxCategory(const TaxFlags &applied, const std::array<double, 
 
 // The document's items in their order, then the shipping charge as a line of its own when it is enabled.
 std::vector<EvoiceLine> evoiceLines(const EvoiceSnapshot &snapshot);
+
+// The totals of these lines with the document's discount (when enabled), and the document's total as it prints it
+// as the payable amount.
+EvoiceTotals evoiceTotals(const EvoiceSnapshot &snapshot, const std::vector<EvoiceLine> &lines);
 
 } // namespace keft

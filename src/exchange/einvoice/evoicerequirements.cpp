@@ -1,11 +1,13 @@
 #include "exchange/einvoice/evoicerequirements.h"
 
 #include "exchange/einvoice/evoicecodes.h"
+#include "exchange/einvoice/evoicelines.h"
 #include "records/services/alerts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -115,12 +117,27 @@ QString codesFailure(const EvoiceSnapshot &s)
     if (!isEvoiceCountryCode(s.buyer.countryCode))
         return tr("The customer's country code must be an ISO 3166 code such as DE (not \"%1\").")
             .arg(s.buyer.countryCode);
-    const auto isVAT = [](const QString &scheme) { return scheme.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0; };
+    const auto isVAT = [](const QString &scheme) {
+        return scheme.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0;
+    };
     if (isVAT(s.supplier.taxScheme) && !hasVATIDCountryPrefix(s.supplier.vatID))
         return tr("The supplier's VAT ID must begin with its country code (such as DE).");
     if (isVAT(s.buyer.taxScheme) && !hasVATIDCountryPrefix(s.buyer.vatID))
         return tr("The customer's VAT ID must begin with its country code (such as DE).");
     return {};
+}
+
+// The e-invoice states the document's total as payable and its lines' sum and taxes beside it; they may differ
+// by the cents the calculation rounds differently (one per tax category and one for the total), not more: a
+// total that leaves a tax out (the calculation charges none on a negative base) would be stated falsely.
+QString totalFailure(const EvoiceSnapshot &s)
+{
+    const EvoiceTotals totals = evoiceTotals(s, evoiceLines(s));
+    const qint64 tolerance = qint64(totals.breakdown.size() + 1) * Decimal::UnitsPerOne / 100;
+    if (std::abs(totals.rounding.units()) <= tolerance)
+        return {};
+    return tr("The invoice total (%1) differs from its lines and taxes (%2) by more than rounding.")
+        .arg(totals.payable.toString(2, 2), totals.taxInclusive.toString(2, 2));
 }
 
 } // namespace
@@ -135,7 +152,7 @@ QString evoiceRequirementFailure(const EvoiceSnapshot &s)
     if (!s.beforeTaxes)
         return tr("Possible discounts must be calculated before taxes.");
     for (const QString &failure : {supplierFailure(s.supplier), buyerFailure(s.buyer), headerFailure(s),
-                                   linesFailure(s), codesFailure(s)})
+                                   linesFailure(s), codesFailure(s), totalFailure(s)})
         if (!failure.isEmpty())
             return failure;
     return {};

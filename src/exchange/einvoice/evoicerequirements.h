@@ -14,7 +14,8 @@ class Alerts;
 // discount calculated before taxes; the twelve supplier settings; the nine buyer fields; a number, a title
 // (the buyer reference), a date and a due date; item and shipping titles, at most one tax on each of them and
 // no compound tax; the document's and the buyer's currency equal; country and currency codes of the lists the
-// validator uses, and VAT IDs with their country prefix.
+// validator uses, and VAT IDs with their country prefix; and a total that its lines and taxes bear out to the
+// cent of rounding.
 QString evoiceRequirementFailure(const EvoiceSnapshot &snapshot);
 
 // The requirements alert: "E-Invoice Requirements" with the requirements text, followed by `failure`.

@@ -16,7 +16,8 @@ namespace {
 
 const QString CustomizationID = QStringLiteral("urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0");
 const QString ProfileID = QStringLiteral("urn:fdc:peppol.eu:2017:poacc:billing:01:1.0");
-const QString GeneratorComment = QStringLiteral(" Created with Keft, the invoicing application by Zembrova - https://zembrova.com ");
+const QString GeneratorComment =
+    QStringLiteral(" Created with Keft, the invoicing application by Zembrova - https://zembrova.com ");
 
 QString dateText(const QDateTime &moment)
 {
@@ -46,14 +47,6 @@ void addDeliveryAndPayment(XmlNode &invoice, const EvoiceSnapshot &s, const QDat
     payment.add(QStringLiteral("cac:PayeeFinancialAccount")).add(QStringLiteral("cbc:ID"), s.supplier.iban);
 }
 
-std::vector<TotalsLine> totalsLines(const std::vector<EvoiceLine> &lines)
-{
-    std::vector<TotalsLine> result;
-    for (const EvoiceLine &line : lines)
-        result.push_back({line.net, line.category});
-    return result;
-}
-
 QString serialised(const XmlNode &invoice)
 {
     QByteArray data;
@@ -74,8 +67,7 @@ QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today)
     // Amounts are in the document currency; the requirement check makes sure the buyer's is the same.
     const QString &currency = s.supplier.currency;
     const std::vector<EvoiceLine> lines = evoiceLines(s);
-    const Decimal discount = s.isDiscountEnabled ? Decimal::fromDouble(s.invoiceDiscountSum, 2) : Decimal();
-    const EvoiceTotals totals = computeEvoiceTotals(totalsLines(lines), discount, Decimal::fromDouble(s.amount, 2));
+    const EvoiceTotals totals = evoiceTotals(s, lines);
 
     XmlNode invoice(QStringLiteral("Invoice"));
     invoice.attribute(QStringLiteral("xmlns"), QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"))

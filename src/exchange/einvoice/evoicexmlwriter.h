@@ -12,8 +12,8 @@ class Clock;
 // The e-invoice of a document: a UBL 2.1 Invoice with the XRechnung 3.0 customization (EN 16931) and the PEPPOL
 // billing profile, pretty-printed UTF-8. It reads the amounts the calculation stored, so the document must have
 // been recalculated; the totals are those of EN 16931 over the lines (see computeEvoiceTotals), payable being the
-// document's total in cents. `today` is the delivery date of a document that was not dispatched. A value that is
-// missing leaves its element out; the requirement check decides whether the result is a valid e-invoice.
+// document's total as it prints it. `today` is the delivery date of a document that was not dispatched. A value
+// that is missing leaves its element out; the requirement check decides whether the result is a valid e-invoice.
 QString evoiceXMLString(const EvoiceSnapshot &snapshot, const QDate &today);
 
 // The same for a document as it is stored now, dates in the local time zone.

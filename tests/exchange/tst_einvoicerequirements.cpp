@@ -1,0 +1,347 @@
+#include "tst_einvoice_fixture.h"
+
+#include "exchange/einvoice/evoiceactions.h"
+#include "exchange/einvoice/evoicerequirements.h"
+#include "exchange/einvoice/evoicexmlwriter.h"
+#include "records/services/alerts.h"
+#include "records/services/filepanels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <functional>
+
+using namespace einvoicetest;
+using keft::EvoiceEnvironment;
+
+using Change = std::function<void(Fixture &, Record &)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+const QString RequirementsText = QStringLiteral(
+    "In order to be able to export or send a valid E-Invoice XML file, the following criteria must be met:\n\n"
+    "• There must be at least one item or invoice amount booked.\n• Items can not have a negative value.\n"
+    "• Possible discounts must be calculated before taxes.\n\n• The following minimum customer information is "
+    "required:\n    • Mail Address\n    • Legal Name\n    • VAT ID\n    • Tax Scheme\n    • Mail Address\n    • "
+    "Country Code\n    • Currency\n    • Street, Postal Code, City\n\n• The following minimum supplier information "
+    "is required:\n    • Legal Name\n    • VAT ID\n    • Tax Scheme\n    • IBAN\n    • Contact\n    • Phone\n    • "
+    "Mail Address\n    • Country Code\n    • Currency\n    • Street, Postal Code, City\n\nThe required information "
+    "can be edited individually for each invoice at any time in the 'E-Invoice Details' dialog.");
+
+// A fixture with fake panels and alerts, and an invoice that makes a valid e-invoice.
+struct Scene
+{
+    Scene()
+        : invoice(fixture.invoice())
+    {
+        fixture.addItem(invoice, QStringLiteral("Webdesign"), 3, 19.99);
+    }
+
+    EvoiceEnvironment environment(const QString &workingFolder = {})
+    {
+        return {fixture.defaults, fixture.clock, alerts, panels, log,
+                workingFolder.isEmpty() ? fixture.dir.filePath(QStringLiteral("work/Keft")) : workingFolder,
+                [this](Record &r) {
+                    ++recalculations;
+                    fixture.calculate(r);
+                }};
+    }
+
+    qint64 status() const { return invoice.integer(QStringLiteral("status")); }
+
+    Fixture fixture;
+    Record &invoice;
+    keft::ScriptedAlerts alerts;
+    keft::ScriptedFilePanels panels;
+    keft::MemoryLog log;
+    int recalculations = 0;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEinvoiceRequirements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusals_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("reason");
+
+        const auto set = [](const char *attribute, QVariant value) -> Change {
+            return [=](Fixture &, Record &r) { r.setValue(QString::fromLatin1(attribute), value); };
+        };
+        const auto setting = [](const char *key, QVariant value) -> Change {
+            return [=](Fixture &f, Record &) { f.defaults.setValue(QString::fromLatin1(key), value); };
+        };
+        const auto onItem = [](const char *attribute, QVariant value) -> Change {
+            return [=](Fixture &, Record &r) {
+                r.relatedSet(QStringLiteral("items")).first()->setValue(QString::fromLatin1(attribute), value);
+            };
+        };
+        const QString nothingBooked = QStringLiteral("There must be at least one item or invoice amount booked.");
+
+        QTest::newRow("a quote") << set("kind", 0) << "Only invoices can be sent as E-Invoice, not quotes.";
+        QTest::newRow("amount 0") << onItem("baseAmount", 0.0) << nothingBooked;
+        QTest::newRow("no items") << Change([](Fixture &f, Record &r) {
+            const auto items = r.relatedSet(QStringLiteral("items"));
+            for (Record *item : items)
+                f.context->remove(item);
+        }) << nothingBooked;
+        QTest::newRow("discount after taxes")
+            << setting("beforeTaxesBool", false) << "Possible discounts must be calculated before taxes.";
+        QTest::newRow("supplier fields missing, all of them named")
+            << Change([](Fixture &f, Record &) {
+                   f.defaults.setValue(QStringLiteral("prefsSupplierIBAN"), QVariant());
+                   f.defaults.setValue(QStringLiteral("prefsSupplierContactPhone"), QStringLiteral("   "));
+               })
+            << "The following minimum supplier information is required: IBAN, Phone";
+        QTest::newRow("supplier legal name missing")
+            << setting("prefsSupplierLegalName", QString())
+            << "The following minimum supplier information is required: Legal Name";
+        QTest::newRow("buyer city missing")
+            << set("evoiceCity", QString()) << "The following minimum customer information is required: City";
+        QTest::newRow("buyer mail and VAT ID missing")
+            << Change([](Fixture &, Record &r) {
+                   r.setValue(QStringLiteral("emailAddress"), QVariant());
+                   r.setValue(QStringLiteral("customerVATID"), QString());
+               })
+            << "The following minimum customer information is required: Mail Address, VAT ID";
+        QTest::newRow("no number") << set("number", QString()) << "The invoice needs a number.";
+        QTest::newRow("no title")
+            << set("title", QString()) << "The invoice needs a title (it is sent as the buyer reference).";
+        QTest::newRow("no due date") << set("due", QVariant()) << "The invoice needs a date and a due date.";
+        QTest::newRow("item without title") << onItem("title", QString()) << "Every item needs a title.";
+        QTest::newRow("two taxes on one line")
+            << onItem("isTax2Applied", true) << "An item can carry at most one tax (\"Webdesign\" carries several).";
+        QTest::newRow("compound tax") << Change([](Fixture &, Record &r) {
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("isTax1Applied"), false);
+            item->setValue(QStringLiteral("isTax2Applied"), true);
+            item->setValue(QStringLiteral("isTax2Compound"), true);
+        }) << "Compound taxes are not possible (\"Webdesign\").";
+        QTest::newRow("shipping with two taxes") << Change([](Fixture &f, Record &r) {
+            f.setShipping(r, 5, 1);
+            r.setValue(QStringLiteral("isShippingTax3Enabled"), true);
+        }) << "The shipping can carry at most one tax.";
+        QTest::newRow("shipping compounding by the settings") << Change([](Fixture &f, Record &r) {
+            f.setShipping(r, 5, 3);
+            f.defaults.setValue(QStringLiteral("tax3IsCompound"), true);
+        }) << "Compound taxes are not possible (shipping).";
+        QTest::newRow("mismatched currencies")
+            << set("evoiceCurrency", QStringLiteral("USD"))
+            << "The invoice currency (EUR) and the customer's currency (USD) must be the same.";
+        QTest::newRow("currency not a code") << Change([](Fixture &f, Record &r) {
+            f.defaults.setValue(QStringLiteral("prefsSupplierCurrency"), QStringLiteral("€"));
+            r.setValue(QStringLiteral("evoiceCurrency"), QStringLiteral("€"));
+        }) << "The currency must be an ISO 4217 code such as EUR (not \"€\").";
+        QTest::newRow("supplier country not a code")
+            << setting("prefsSupplierCountryCode", QStringLiteral("Deutschland"))
+            << "The supplier's country code must be an ISO 3166 code such as DE (not \"Deutschland\").";
+        QTest::newRow("buyer country in lower case")
+            << set("evoiceCountryCode", QStringLiteral("de"))
+            << "The customer's country code must be an ISO 3166 code such as DE (not \"de\").";
+        QTest::newRow("buyer VAT ID without country")
+            << set("customerVATID", QStringLiteral("987654321"))
+            << "The customer's VAT ID must begin with its country code (such as DE).";
+        QTest::newRow("tax on a negative base, which the total leaves out")
+            << onItem("baseAmount", -100.0)
+            << "The invoice total (-300.00) differs from its lines and taxes (-357.00) by more than rounding.";
+    }
+
+    // The check recomputes the document first, then names the first requirement it misses.
+    void refusals()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, reason);
+        Scene scene;
+        change(scene.fixture, scene.invoice);
+        QString failure;
+        QVERIFY(!keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure));
+        QCOMPARE(failure, reason);
+        QCOMPARE(scene.recalculations, 1);
+    }
+
+    void admitted_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("complete") << Change([](Fixture &, Record &) {});
+        QTest::newRow("stale amount, recomputed")
+            << Change([](Fixture &, Record &r) { r.setValue(QStringLiteral("amount"), 0.0); });
+        QTest::newRow("negative amount") << Change([](Fixture &f, Record &r) {
+            f.context->remove(r.relatedSet(QStringLiteral("items")).first());
+            f.addItem(r, QStringLiteral("Erstattung"), 1, -50, 0);
+        });
+        QTest::newRow("optional supplier fields missing") << Change([](Fixture &f, Record &) {
+            for (const char *key : {"prefsSupplierEndpointID", "prefsName", "prefsSupplierTaxID"})
+                f.defaults.setValue(QString::fromLatin1(key), QVariant());
+        });
+        QTest::newRow("tax scheme other than VAT needs no prefix") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("evoiceTaxScheme"), QStringLiteral("FC"));
+            r.setValue(QStringLiteral("customerVATID"), QStringLiteral("143/815/08150"));
+        });
+        QTest::newRow("Greek VAT prefix") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("evoiceCountryCode"), QStringLiteral("GR"));
+            r.setValue(QStringLiteral("customerVATID"), QStringLiteral("EL123456789"));
+        });
+    }
+
+    void admitted()
+    {
+        QFETCH(Change, change);
+        Scene scene;
+        change(scene.fixture, scene.invoice);
+        QString failure;
+        QVERIFY2(keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure), qPrintable(failure));
+    }
+
+    void requirementsAlertNamesTheFailure()
+    {
+        keft::ScriptedAlerts alerts;
+        keft::showEvoiceActionErrorAlert(alerts, QStringLiteral("Every item needs a title."));
+        QCOMPARE(alerts.shown().size(), size_t(1));
+        const keft::Alert &alert = alerts.shown().front();
+        QCOMPARE(alert.title, QStringLiteral("E-Invoice Requirements"));
+        QCOMPARE(alert.message,
+                 RequirementsText + QStringLiteral("\n\nNot met by this invoice: Every item needs a title."));
+        QCOMPARE(alert.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void saveWritesThenMarksSent()
+    {
+        Scene scene;
+        const QString path = scene.fixture.dir.filePath(QStringLiteral("chosen.xml"));
+        scene.panels.answerNext(path);
+        QVERIFY(keft::exportEvoiceAction(scene.invoice, scene.environment()));
+
+        const keft::SavePanelRequest &request = scene.panels.saveRequests().at(0);
+        QCOMPARE(request.title, QStringLiteral("Save E-Invoice XML File"));
+        QCOMPARE(request.proposedName, QStringLiteral("Muster Design GmbH - Rechnung - RE-2024-0042.xml"));
+        QCOMPARE(request.allowedExtensions, QStringList{QStringLiteral("xml")});
+        QCOMPARE(contents(path),
+                 keft::evoiceXMLString(scene.invoice, scene.fixture.defaults, scene.fixture.clock).toUtf8());
+        QCOMPARE(scene.status(), 1);
+        QCOMPARE(scene.log.lines,
+                 QStringList({QStringLiteral("exportEvoiceAction"),
+                              QStringLiteral("File saved successfully at ") + path}));
+        QVERIFY(scene.alerts.shown().empty());
+    }
+
+    // Nothing was sent, so nothing is marked.
+    void cancelledSaveMarksNothing()
+    {
+        Scene scene;
+        scene.panels.answerNext(std::nullopt);
+        QVERIFY(!keft::exportEvoiceAction(scene.invoice, scene.environment()));
+        QCOMPARE(scene.status(), 0);
+    }
+
+    void failedSaveIsShownAndMarksNothing()
+    {
+        Scene scene;
+        const QString path = scene.fixture.dir.filePath(QStringLiteral("missing/folder/chosen.xml"));
+        scene.panels.answerNext(path);
+        QVERIFY(!keft::exportEvoiceAction(scene.invoice, scene.environment()));
+        QCOMPARE(scene.status(), 0);
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QCOMPARE(scene.alerts.shown().front().title, QStringLiteral("Error!"));
+        QVERIFY(scene.alerts.shown().front().message.contains(path));
+        QVERIFY(scene.log.lines.last().startsWith(QStringLiteral("Error saving file: ")));
+    }
+
+    // The details sheet's road leads here too, without a check of its own.
+    void refusedDocumentAsksForNoFile()
+    {
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("evoiceStreet"), QString());
+        scene.panels.answerNext(scene.fixture.dir.filePath(QStringLiteral("chosen.xml")));
+        QVERIFY(!keft::exportEvoiceAction(scene.invoice, scene.environment()));
+        QVERIFY(scene.panels.saveRequests().empty());
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QCOMPARE(scene.alerts.shown().front().title, QStringLiteral("E-Invoice Requirements"));
+        QVERIFY(scene.alerts.shown().front().message.endsWith(
+            QStringLiteral("The following minimum customer information is required: Street")));
+        QVERIFY(!keft::mailEvoiceAction(scene.invoice, scene.environment()));
+        QCOMPARE(scene.status(), 0);
+    }
+
+    void mailWritesIntoThePrivateWorkingFolder()
+    {
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("title"), QStringLiteral("Rechnung ../../etc"));
+        scene.invoice.setValue(QStringLiteral("number"), QStringLiteral("2024/05\n1"));
+        const QString folder = scene.fixture.dir.filePath(QStringLiteral("share/Keft"));
+        const std::optional<QString> path = keft::mailEvoiceAction(scene.invoice, scene.environment(folder));
+        QVERIFY(path);
+        QCOMPARE(QFileInfo(*path).absolutePath(), folder);
+        QCOMPARE(QFileInfo(*path).fileName(),
+                 QStringLiteral("Muster Design GmbH - Rechnung ..-..-etc - 2024-05 1.xml"));
+        QCOMPARE(std::filesystem::status(folder.toStdString()).permissions(), std::filesystem::perms::owner_all);
+        QCOMPARE(contents(*path),
+                 keft::evoiceXMLString(scene.invoice, scene.fixture.defaults, scene.fixture.clock).toUtf8());
+        QCOMPARE(scene.status(), 1);
+        QCOMPARE(scene.log.lines, QStringList({QStringLiteral("mailEvoiceAction"), *path,
+                                               QStringLiteral("File saved successfully at ") + *path}));
+
+        // A second mail replaces the file.
+        scene.invoice.setValue(QStringLiteral("status"), 0);
+        QCOMPARE(keft::mailEvoiceAction(scene.invoice, scene.environment(folder)), path);
+    }
+
+    void failedMailIsShown()
+    {
+        Scene scene;
+        const QString folder = scene.fixture.dir.filePath(QStringLiteral("occupied"));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!keft::mailEvoiceAction(scene.invoice, scene.environment(folder)));
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QCOMPARE(scene.alerts.shown().front().title, QStringLiteral("Error!"));
+        QCOMPARE(scene.status(), 0);
+    }
+
+    void marking_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("markInvoiceAsSent");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("recalculations");
+        QTest::newRow("created invoice") << 1 << 0 << true << 1 << 1;
+        QTest::newRow("setting off") << 1 << 0 << false << 0 << 0;
+        QTest::newRow("quote") << 0 << 0 << true << 0 << 0;
+        QTest::newRow("overdue stays overdue") << 1 << 2 << true << 2 << 0;
+        QTest::newRow("paid stays paid") << 1 << 3 << true << 3 << 0;
+        QTest::newRow("partly paid stays partly paid") << 1 << 4 << true << 4 << 0;
+    }
+
+    void marking()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(bool, markInvoiceAsSent);
+        QFETCH(int, expected);
+        QFETCH(int, recalculations);
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("kind"), kind);
+        scene.invoice.setValue(QStringLiteral("status"), status);
+        scene.fixture.defaults.setValue(QStringLiteral("markInvoiceAsSent"), markInvoiceAsSent);
+        keft::markEvoiceSent(scene.invoice, scene.environment());
+        QCOMPARE(scene.status(), expected);
+        QCOMPARE(scene.recalculations, recalculations);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinvoiceRequirements)
+#include "tst_einvoicerequirements.moc"

@@ -1,0 +1,396 @@
+#include "tst_einvoice_fixture.h"
+
+#include "exchange/einvoice/evoicerequirements.h"
+#include "exchange/einvoice/evoicexmlwriter.h"
+#include "render/html/valueformatter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+using namespace einvoicetest;
+using Change = std::function<void(Fixture &, Record &)>;
+Q_DECLARE_METATYPE(Change)
+using keft::evoiceSnapshot;
+using keft::evoiceXMLString;
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    Change build;
+};
+
+// Every kind of document the e-invoice must express. Each is computed by the application's calculation.
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all = {
+        {"no-tax",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 3, 80, 0);
+             f.addItem(r, QStringLiteral("Fahrtkosten"), 1, 24.5, 0);
+         }},
+        {"tax-19",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Webdesign"), 3, 19.99);
+             f.addItem(r, QStringLiteral("Hosting"), 12, 4.95);
+         }},
+        {"tax-7-and-19",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Fachbuch"), 2, 39.9, 2);
+             f.addItem(r, QStringLiteral("Schulung"), 1, 450, 1);
+             f.addItem(r, QStringLiteral("Handout"), 15, 1.3, 2);
+         }},
+        {"shipping-taxed",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Druckerpatrone"), 4, 17.49);
+             f.setShipping(r, 5.95, 1);
+         }},
+        {"shipping-untaxed",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Druckerpatrone"), 4, 17.49);
+             f.setShipping(r, 4.9, 0);
+         }},
+        {"discount-percent",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Wartungsvertrag"), 1, 1249);
+             f.addItem(r, QStringLiteral("Ersatzteile"), 3, 33.33);
+             f.setDiscount(r, true, 0.05);
+         }},
+        {"discount-percent-two-rates",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Kaffeemaschine"), 1, 349, 1);
+             f.addItem(r, QStringLiteral("Kaffeebohnen"), 6, 12.9, 2);
+             f.setShipping(r, 6.9, 1);
+             f.setDiscount(r, true, 0.1);
+         }},
+        {"discount-fixed-two-rates",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Regal"), 2, 129.5, 1);
+             f.addItem(r, QStringLiteral("Zeitschrift"), 3, 7.8, 2);
+             f.addItem(r, QStringLiteral("Gutschein"), 1, 20, 0);
+             f.setDiscount(r, false, 25);
+         }},
+        {"price-three-decimals",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Schrauben"), 7, 1.235);
+             f.addItem(r, QStringLiteral("Kabel (Meter)"), 13, 0.899);
+         }},
+        {"quantity-two-and-a-half",
+         [](Fixture &f, Record &r) { f.addItem(r, QStringLiteral("Arbeitsstunden"), 2.5, 65); }},
+        {"refund-line",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Laptop"), 1, 899);
+             f.addItem(r, QStringLiteral("Gutschrift Rücksendung"), 1, -149.9);
+             f.addItem(r, QStringLiteral("Rückgabe Maus"), -2, 19.95);
+         }},
+        {"refund-only-untaxed",
+         [](Fixture &f, Record &r) { f.addItem(r, QStringLiteral("Erstattung"), 1, -50, 0); }},
+        {"special-characters",
+         [](Fixture &f, Record &r) {
+             f.addItem(r,
+                       QStringLiteral("Planung & Umsetzung <Phase 1> des Projekts \"Neubau\" – inklusive aller "
+                                      "Abstimmungen, Protokolle, Änderungswünsche und 'Nacharbeiten' gemäß "
+                                      "Angebot vom 01.02.2024; Leistungszeitraum Februar bis März 2024, "
+                                      "Ausführung nach DIN 276 & HOAI \u0001"),
+                       1, 4200);
+             r.setValue(QStringLiteral("evoiceLegalName"), QStringLiteral("Meier & Co. <Bau> \"GmbH\""));
+         }},
+        {"buyer-required-only",
+         [](Fixture &f, Record &r) {
+             r.setValue(QStringLiteral("evoiceContact"), QVariant());
+             for (const char *key : {"prefsSupplierEndpointID", "prefsName", "prefsSupplierTaxID"})
+                 f.defaults.setValue(QString::fromLatin1(key), QVariant());
+             f.addItem(r, QStringLiteral("Lizenz"), 1, 99);
+         }},
+        {"dispatched-tax-3",
+         [](Fixture &f, Record &r) {
+             r.setValue(QStringLiteral("isDispatched"), true);
+             f.addItem(r, QStringLiteral("Übernachtung"), 2, 89, 3);
+             f.addItem(r, QStringLiteral("Seminar"), 1, 300, 1);
+         }},
+        {"many-lines-rounding",
+         [](Fixture &f, Record &r) {
+             for (int i = 1; i <= 9; ++i)
+                 f.addItem(r, QStringLiteral("Position %1").arg(i), 1, 0.15 + i * 0.01, i % 2 ? 1 : 2);
+             f.setDiscount(r, true, 0.03);
+         }},
+        {"tax-rounding-cent",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Kopien"), 58, 0.2, 1);
+             f.addItem(r, QStringLiteral("Broschüre"), 3, 1.4, 2);
+         }},
+        {"no-tax-discount-on-a-half-cent",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Porto"), 1, 12.3, 0);
+             f.setDiscount(r, true, 0.05);
+         }},
+        {"zero-rate-tax",
+         [](Fixture &f, Record &r) {
+             r.setValue(QStringLiteral("tax3Percent"), 0.0);
+             f.addItem(r, QStringLiteral("Export Lieferung"), 1, 500, 3);
+             f.addItem(r, QStringLiteral("Inland"), 1, 100, 1);
+         }},
+    };
+    return all;
+}
+
+QString validatorPath()
+{
+    for (const char *relative : {"/../shared/validation/validate-xrechnung",
+                                 "/../../shared/validation/validate-xrechnung"}) {
+        const QFileInfo candidate(QStringLiteral(KEFT_SOURCE_DIR) + QLatin1String(relative));
+        if (candidate.isExecutable())
+            return candidate.canonicalFilePath();
+    }
+    return {};
+}
+
+// The text and attributes of the first element at `path` ("cac:A/cbc:B" below the root), or nothing.
+struct Found
+{
+    bool exists = false;
+    QString text;
+    QXmlStreamAttributes attributes;
+};
+
+Found find(const QString &xml, const QString &path)
+{
+    QXmlStreamReader reader(xml);
+    QStringList stack;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            stack.append(reader.qualifiedName().toString());
+            if (stack.mid(1).join(u'/') == path) {
+                Found found{true, {}, reader.attributes()};
+                found.text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                return found;
+            }
+        } else if (reader.isEndElement()) {
+            stack.removeLast();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestEinvoiceXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One run of the validator over every case (it starts a JVM, so one run for all).
+    void validatorAcceptsEveryCase()
+    {
+        const QString validator = validatorPath();
+        if (validator.isEmpty())
+            QFAIL("validate-xrechnung not found beside the source tree (../shared/validation)");
+
+        QTemporaryDir out;
+        QStringList files;
+        for (const Case &c : cases()) {
+            Fixture f;
+            Record &invoice = f.invoice();
+            c.build(f, invoice);
+            f.calculate(invoice);
+            const QString failure = keft::evoiceRequirementFailure(evoiceSnapshot(invoice, f.defaults));
+            QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("%1 refused: %2").arg(c.name, failure)));
+            const QString path = out.filePath(QString::fromLatin1(c.name) + QStringLiteral(".xml"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(evoiceXMLString(invoice, f.defaults, f.clock).toUtf8());
+            files.append(path);
+        }
+
+        QProcess process;
+        process.start(validator, files);
+        QVERIFY2(process.waitForFinished(540000), "validator did not finish");
+        const QString report = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(process.readAllStandardError()));
+
+        // Per file: "== <path>", its findings, and a line "RESULT ACCEPT|REJECT ... <path>".
+        for (const QString &path : files) {
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            const qsizetype start = report.indexOf(QStringLiteral("== ") + canonical);
+            const qsizetype resultAt = report.indexOf(QStringLiteral("RESULT "), start);
+            QVERIFY2(start >= 0 && resultAt >= 0,
+                     qPrintable(QStringLiteral("no result for %1:\n%2").arg(path, report)));
+            const QString findings = report.mid(start, report.indexOf(u'\n', resultAt) - start);
+            QVERIFY2(findings.contains(QStringLiteral("RESULT ACCEPT  0 errors")), qPrintable(findings));
+            if (!findings.contains(QStringLiteral(" 0 warnings")))
+                qWarning("%s", qPrintable(findings));
+        }
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    void payableIsThePrintedTotal_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < cases().size(); ++i)
+            QTest::newRow(cases()[i].name) << int(i);
+    }
+
+    // The e-invoice asks for what the document's PDF shows as its total (the design's %TOTAL%), and differs from
+    // its own sum of lines and taxes by rounding only.
+    void payableIsThePrintedTotal()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        Record &invoice = f.invoice();
+        cases()[size_t(index)].build(f, invoice);
+        f.calculate(invoice);
+        const QString xml = evoiceXMLString(invoice, f.defaults, f.clock);
+
+        const Found payable = find(xml, QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableAmount"));
+        const keft::ValueFormatter formats(QStringLiteral("en_US"), QString());
+        QCOMPARE(payable.text, formats.stringFromNumber(invoice.value(QStringLiteral("amount"))).remove(u','));
+        QCOMPARE(payable.attributes.value(QStringLiteral("currencyID")).toString(), QStringLiteral("EUR"));
+        const Found rounding = find(xml, QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableRoundingAmount"));
+        if (rounding.exists)
+            QVERIFY2(qAbs(rounding.text.toDouble()) <= 0.02, qPrintable(rounding.text));
+    }
+
+    // Byte for byte: element order, namespaces, indentation, number forms.
+    void goldenFile()
+    {
+        Fixture f;
+        Record &invoice = f.invoice();
+        f.addItem(invoice, QStringLiteral("Kaffeemaschine \"Barista\""), 1, 349, 1);
+        f.addItem(invoice, QStringLiteral("Kaffeebohnen & Filter"), 2.5, 12.95, 2);
+        f.addItem(invoice, QStringLiteral("Entkalker"), 3, 4.125, 0);
+        f.setShipping(invoice, 6.9, 1);
+        f.setDiscount(invoice, true, 0.1);
+        f.calculate(invoice);
+        const QByteArray actual = evoiceXMLString(invoice, f.defaults, f.clock).toUtf8();
+
+        QFile golden(QStringLiteral(KEFT_TEST_DATA "/exchange/einvoice/golden-invoice.xml"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QByteArray expected = golden.readAll();
+        if (actual != expected) {
+            QFile out(QStringLiteral(KEFT_BUILD_DIR "/einvoice-golden-actual.xml"));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(actual);
+            const QList<QByteArray> a = actual.split('\n'), e = expected.split('\n');
+            for (qsizetype i = 0; i < qMin(a.size(), e.size()); ++i)
+                QCOMPARE(a[i], e[i]);
+            QCOMPARE(a.size(), e.size());
+        }
+    }
+
+    void valueSources_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text"); // null: the element is left out
+        QTest::addColumn<QString>("attribute");
+
+        const Change none = [](Fixture &, Record &) {};
+        const auto clearSetting = [](const char *key) -> Change {
+            return [=](Fixture &f, Record &) { f.defaults.setValue(QString::fromLatin1(key), QVariant()); };
+        };
+        const auto set = [](const char *attribute, QVariant value) -> Change {
+            return [=](Fixture &, Record &r) { r.setValue(QString::fromLatin1(attribute), value); };
+        };
+        const QString supplier = QStringLiteral("cac:AccountingSupplierParty/cac:Party/");
+        const QString buyer = QStringLiteral("cac:AccountingCustomerParty/cac:Party/");
+
+        QTest::newRow("supplier endpoint is its id")
+            << none << supplier + "cbc:EndpointID" << "4000001123452" << "schemeID=0088";
+        QTest::newRow("else its mail address")
+            << clearSetting("prefsSupplierEndpointID") << supplier + "cbc:EndpointID"
+            << "rechnung@muster-design.example" << "schemeID=EM";
+        QTest::newRow("party name is the trading name")
+            << none << supplier + "cac:PartyName/cbc:Name" << "Muster Design" << "";
+        QTest::newRow("else the legal name")
+            << clearSetting("prefsName") << supplier + "cac:PartyName/cbc:Name" << "Muster Design GmbH" << "";
+        QTest::newRow("legal company id is the tax number")
+            << none << supplier + "cac:PartyLegalEntity/cbc:CompanyID" << "12/345/67890" << "";
+        QTest::newRow("else the VAT id")
+            << clearSetting("prefsSupplierTaxID") << supplier + "cac:PartyLegalEntity/cbc:CompanyID"
+            << "DE123456789" << "";
+        QTest::newRow("buyer endpoint is its mail address")
+            << none << buyer + "cbc:EndpointID" << "einkauf@kunde.example" << "schemeID=EM";
+        QTest::newRow("buyer contact is the contact person")
+            << none << buyer + "cac:Contact/cbc:Name" << "Max Kunde" << "";
+        QTest::newRow("else the buyer's legal name")
+            << set("evoiceContact", QStringLiteral(" ")) << buyer + "cac:Contact/cbc:Name" << "Kunde & Söhne AG" << "";
+        QTest::newRow("buyer reference is the title") << none << "cbc:BuyerReference" << "Rechnung" << "";
+        QTest::newRow("delivered today when not dispatched")
+            << none << "cac:Delivery/cbc:ActualDeliveryDate" << "2024-03-20" << "";
+        QTest::newRow("else on the dispatch date")
+            << set("isDispatched", true) << "cac:Delivery/cbc:ActualDeliveryDate" << "2024-03-14" << "";
+        QTest::newRow("no due date, no element") << set("due", QVariant()) << "cbc:DueDate" << QString() << "";
+        QTest::newRow("amounts in the document currency")
+            << none << "cac:TaxTotal/cbc:TaxAmount" << "11.39" << "currencyID=EUR";
+        QTest::newRow("quantity C62 with two places")
+            << none << "cac:InvoiceLine/cbc:InvoicedQuantity" << "3.00" << "unitCode=C62";
+        QTest::newRow("price as the calculation rounds it")
+            << none << "cac:InvoiceLine/cac:Price/cbc:PriceAmount" << "19.99" << "currencyID=EUR";
+        QTest::newRow("texts escaped, characters XML cannot carry left out")
+            << Change([](Fixture &, Record &r) {
+                   r.relatedSet(QStringLiteral("items")).first()->setValue(
+                       QStringLiteral("title"), QStringLiteral("A & B <c> \"d\" \u0001\u001Fe"));
+               })
+            << "cac:InvoiceLine/cac:Item/cbc:Name" << "A & B <c> \"d\" e" << "";
+        QTest::newRow("no discount, no allowance") << none << "cac:AllowanceCharge" << QString() << "";
+        QTest::newRow("discount reason is its title")
+            << Change([](Fixture &f, Record &r) { f.setDiscount(r, true, 0.1); })
+            << "cac:AllowanceCharge/cbc:AllowanceChargeReason" << "Treuerabatt" << "";
+        QTest::newRow("no rounding difference, no rounding amount")
+            << none << "cac:LegalMonetaryTotal/cbc:PayableRoundingAmount" << QString() << "";
+    }
+
+    void valueSources()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(QString, attribute);
+        Fixture f;
+        Record &invoice = f.invoice();
+        f.addItem(invoice, QStringLiteral("Webdesign"), 3, 19.99);
+        change(f, invoice);
+        f.calculate(invoice);
+        const Found found = find(evoiceXMLString(invoice, f.defaults, f.clock), path);
+        QCOMPARE(found.exists, !text.isNull());
+        QCOMPARE(found.text, text.isNull() ? QString() : text);
+        if (!attribute.isEmpty()) {
+            const QStringList nameValue = attribute.split(u'=');
+            QCOMPARE(found.attributes.value(nameValue[0]).toString(), nameValue[1]);
+        }
+    }
+
+    // Whatever is missing, the writer leaves the element out rather than writing it empty.
+    void nothingIsWrittenEmpty()
+    {
+        keft::EvoiceSnapshot s;
+        s.items.push_back({QString(), 1, 10, 10, {true, false, false}, {}});
+        s.isDiscountEnabled = true;
+        s.invoiceDiscountSum = 1;
+        QXmlStreamReader reader(evoiceXMLString(s, QDate(2024, 3, 20)));
+        QList<bool> filled; // per open element: has text or a child
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement()) {
+                if (!filled.isEmpty())
+                    filled.last() = true;
+                filled.append(false);
+            } else if (reader.isCharacters() && !reader.isWhitespace()) {
+                filled.last() = true;
+            } else if (reader.isEndElement()) {
+                QVERIFY2(filled.takeLast(), qPrintable(reader.qualifiedName().toString()));
+            }
+        }
+        QVERIFY(!reader.hasError());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinvoiceXml)
+#include "tst_einvoicexml.moc"
