@@ -233,8 +233,8 @@ void PdfEngine::onLoadFinished(Slot &slot, bool ok)
         finish(slot, {PdfResult::Failed, tr("The document page could not be loaded.")}, false);
         return;
     }
-    if (slot.job.outputPath.isEmpty()) {
-        finish(slot, {PdfResult::Written, {}}, false);
+    if (slot.job.outputPath.isEmpty() || slot.cancelled) {
+        finish(slot, {PdfResult::Written, {}}, false); // nobody waits for this answer
         return;
     }
     slot.state = Slot::Printing;
