@@ -186,7 +186,7 @@ class TestEinvoiceXml : public QObject
     Q_OBJECT
 
 private slots:
-    // One run of the validator over every case (it starts a JVM, so one run for all).
+    // One run of the validator over every case and the golden file (it starts a JVM, so one run for all).
     void validatorAcceptsEveryCase()
     {
         const QString validator = validatorPath();
@@ -208,6 +208,7 @@ private slots:
             file.write(evoiceXMLString(invoice, f.defaults, f.clock).toUtf8());
             files.append(path);
         }
+        files.append(QStringLiteral(KEFT_TEST_DATA "/exchange/einvoice/golden-invoice.xml"));
 
         QProcess process;
         process.start(validator, files);
