@@ -1,6 +1,7 @@
 #include "exchange/einvoice/evoicetotals.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace keft {
 
