@@ -66,13 +66,22 @@ QString kindName(AttrKind kind)
     }
 }
 
+struct OwnerPlan;
+
 // One step of the plan that the check makes and the insertion carries out.
 struct Plan
 {
     const EntityDef *entity = nullptr;
     std::vector<std::pair<int, QVariant>> values;
     std::vector<std::pair<int, std::vector<Plan>>> members; // to-many relationship index → member plans
-    std::vector<std::pair<int, Plan>> owners;               // to-one relationship index → related plan
+    std::vector<OwnerPlan> owners;                          // to-one relationship index → related plan
+};
+
+// A pair would need Plan complete where Plan is declared (clang refuses it); a vector of a declared struct does not.
+struct OwnerPlan
+{
+    int relationship;
+    Plan plan;
 };
 
 bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString &cameThrough, int depth, Plan *out,
@@ -155,7 +164,7 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             // The owner's own members may list this record's siblings but never lead back through this link.
             if (!checkClass(nested) || !plan(nested, target, def.inverse, depth + 1, &owner, error))
                 return false;
-            out->owners.emplace_back(relationship, std::move(owner));
+            out->owners.push_back({relationship, std::move(owner)});
         }
     }
     return true;
