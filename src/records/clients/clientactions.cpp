@@ -2,12 +2,12 @@
 
 #include "records/clients/clientnames.h"
 #include "records/clients/contact.h"
+#include "records/lifecycle/newdocument.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
 #include <QCoreApplication>
-#include <QUuid>
 
 namespace keft {
 
@@ -114,7 +114,7 @@ void ClientActions::selectAddress(const AddressForm &form)
             return;
     const QDateTime now = m_session.services().clock.now();
     Record *entry = context->insert(entity::Address);
-    entry->setValue(QStringLiteral("uniqueID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    entry->setValue(QStringLiteral("uniqueID"), newUniqueID());
     entry->setValue(addressKey, form.address);
     entry->setValue(QStringLiteral("clientNumber"), form.clientNumber);
     entry->setValue(QStringLiteral("emailAddress"), form.emailAddress);

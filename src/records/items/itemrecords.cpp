@@ -1,22 +1,17 @@
 #include "records/items/itemrecords.h"
 
+#include "records/lifecycle/newdocument.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QUuid>
 
 namespace keft {
 
 namespace {
 
-QString newUniqueId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
-
 void setCommon(Record &record, const ItemForm &form, const QDateTime &now)
 {
-    record.setValue(QStringLiteral("uniqueID"), newUniqueId());
+    record.setValue(QStringLiteral("uniqueID"), newUniqueID());
     record.setValue(QStringLiteral("title"), form.title);
     record.setValue(QStringLiteral("subtitle"), form.subtitle);
     record.setValue(QStringLiteral("unit"), form.unit);

@@ -2,10 +2,10 @@
 
 #include "records/calc/invoicecalculation.h"
 #include "records/calc/undostep.h"
+#include "records/lifecycle/newdocument.h"
 #include "records/session/session.h"
 #include "records/store/objectcontext.h"
 
-#include <QUuid>
 
 namespace keft {
 
@@ -22,7 +22,7 @@ Record *findRecentShippingDuplicate(const QList<Record *> &entries, const Shippi
 Record *insertRecentShipping(ObjectContext &context, const ShippingForm &form, const QDateTime &now)
 {
     Record *entry = context.insert(entity::RecentShipping);
-    entry->setValue(QStringLiteral("uniqueID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    entry->setValue(QStringLiteral("uniqueID"), newUniqueID());
     entry->setValue(QStringLiteral("title"), form.title);
     entry->setValue(QStringLiteral("subtitle"), form.subtitle);
     entry->setValue(QStringLiteral("note"), form.note);
