@@ -4,7 +4,6 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-
 namespace keft {
 
 namespace {
