@@ -174,6 +174,11 @@ private slots:
         context->insert(QStringLiteral("Invoice"));
         context->rollback();
         QVERIFY(!context->hasChanges());
+
+        Record *fleeting = context->insert(QStringLiteral("Invoice"));
+        fleeting->setValue(QStringLiteral("title"), QStringLiteral("draft"));
+        context->remove(fleeting);
+        QVERIFY(!context->hasChanges());
         QCOMPARE(kept->text(QStringLiteral("title")), QStringLiteral("kept"));
         QCOMPARE(context->fetchAll(QStringLiteral("Invoice")), (QList<Record *>{kept, gone}));
     }

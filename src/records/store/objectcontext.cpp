@@ -270,9 +270,13 @@ void ObjectContext::changeToOne(Record *r, int relationship, Record *target)
 
 bool ObjectContext::hasChanges() const
 {
-    if (!m_deletedPending.isEmpty() || !m_dirty.isEmpty())
+    if (!m_deletedPending.isEmpty())
         return true;
-    return std::any_of(m_inserted.begin(), m_inserted.end(), [](Record *r) { return !r->m_deleted; });
+    // A record created and removed again before saving is no change.
+    const auto live = [](Record *r) { return !r->m_deleted; };
+    const auto changedStored = [](Record *r) { return r->rowId() != 0 && !r->m_deleted; };
+    return std::any_of(m_inserted.begin(), m_inserted.end(), live)
+           || std::any_of(m_dirty.begin(), m_dirty.end(), changedStored);
 }
 
 bool ObjectContext::save(QString *error)
