@@ -304,10 +304,15 @@ void StoreFile::completeFault(Record *record)
 {
     record->m_fault = false;
     const EntityDef &entity = record->entity();
-    const std::vector<int> attributes = columnsToRead(entity, false, true);
-    sqlite3_stmt *stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE Z_PK=?")
-                                       .arg(selectList(entity, attributes, false), quotedIdentifier(entity.name())),
-                                   nullptr);
+    auto query = m_faultQueries.find(&entity);
+    if (query == m_faultQueries.end()) {
+        std::vector<int> attributes = columnsToRead(entity, false, true);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE Z_PK=?")
+                                .arg(selectList(entity, attributes, false), quotedIdentifier(entity.name()));
+        query = m_faultQueries.insert(&entity, {sql, std::move(attributes)});
+    }
+    const auto &[sql, attributes] = query.value();
+    sqlite3_stmt *stmt = statement(sql, nullptr);
     if (!stmt)
         return;
     sqlite3_bind_int64(stmt, 1, record->rowId());

@@ -67,6 +67,7 @@ private:
     QString m_path;
     int m_versionAtOpen = 0;
     QHash<QString, sqlite3_stmt *> m_statements;
+    QHash<const EntityDef *, std::pair<QString, std::vector<int>>> m_faultQueries;
 };
 
 // Copies the SQLite database at `source` to `target` through the backup API (consistent, WAL included).
