@@ -1,8 +1,10 @@
 #include "app/application.h"
 
-#include "app/mainwindow.h"
+#include "app/appdelegate.h"
+#include "app/sessionend.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace keft {
 
@@ -12,8 +14,10 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Keft"));
     QApplication::setOrganizationName(QStringLiteral("Keft"));
     QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
-    MainWindow window;
-    window.show();
+    // A logout or `kill` ends the run through the normal quit, which saves the store.
+    quitOnTerminationSignals();
+    AppDelegate delegate(QDir::homePath());
+    delegate.start();
     return app.exec();
 }
 

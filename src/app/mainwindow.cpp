@@ -1,18 +1,29 @@
 #include "app/mainwindow.h"
 
-#include <QLabel>
+#include "app/documentlistmodel.h"
+#include "records/session/session.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace keft {
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_documents(new QTableView)
 {
     setWindowTitle(QStringLiteral("Keft"));
     auto *splitter = new QSplitter(this);
-    auto *list = new QLabel(tr("Documents"), splitter);
-    list->setAlignment(Qt::AlignCenter);
+    m_documents->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_documents->verticalHeader()->hide();
+    m_documents->horizontalHeader()->setStretchLastSection(true);
+    m_documents->setShowGrid(false);
+    m_documents->setAlternatingRowColors(true);
+    splitter->addWidget(m_documents);
     auto *tabs = new QTabWidget(splitter);
     tabs->addTab(new QWidget, tr("Address"));
     tabs->addTab(new QWidget, tr("Items"));
@@ -20,6 +31,20 @@ MainWindow::MainWindow(QWidget *parent)
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
     resize(1100, 700);
+}
+
+void MainWindow::setSession(Session *session)
+{
+    auto *model = new DocumentListModel(session->invoicesController, this);
+    m_documents->setModel(model);
+    connect(m_documents->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, session] {
+        QList<Record *> selected;
+        const auto &arranged = session->invoicesController.arrangedObjects();
+        for (const QModelIndex &row : m_documents->selectionModel()->selectedRows())
+            if (row.row() < arranged.size())
+                selected.append(arranged[row.row()]);
+        session->invoicesController.setSelectedObjects(selected);
+    });
 }
 
 } // namespace keft

@@ -328,11 +328,15 @@ bool ObjectContext::save(QString *error)
         r->m_inserted = true; // an undo of the deletion stores it again
         m_inserted.append(r);
     }
+    for (Record *r : insertedNow)
+        m_dirty.insert(r);
+    forgetPendingChanges();
+    return true;
+}
+
+void ObjectContext::forgetPendingChanges()
+{
     for (Record *r : std::as_const(m_dirty)) {
-        r->m_dirtyBits.fill(0);
-        r->m_relationsDirty = false;
-    }
-    for (Record *r : insertedNow) {
         r->m_dirtyBits.fill(0);
         r->m_relationsDirty = false;
     }
@@ -340,7 +344,6 @@ bool ObjectContext::save(QString *error)
     m_deletedPending.clear();
     m_originalValues.clear();
     m_originalLinks.clear();
-    return true;
 }
 
 void ObjectContext::rollback()
@@ -357,14 +360,7 @@ void ObjectContext::rollback()
     for (auto it = m_originalValues.cbegin(); it != m_originalValues.cend(); ++it)
         for (auto value = it.value().cbegin(); value != it.value().cend(); ++value)
             it.key()->assign(value.key(), value.value());
-    for (Record *r : std::as_const(m_dirty)) {
-        r->m_dirtyBits.fill(0);
-        r->m_relationsDirty = false;
-    }
-    m_dirty.clear();
-    m_deletedPending.clear();
-    m_originalValues.clear();
-    m_originalLinks.clear();
+    forgetPendingChanges();
     clearUndo();
     emit changed();
 }

@@ -80,6 +80,7 @@ private:
     void record(Change change);
     void apply(const Change &change, bool forward);
     void rememberOriginal(Record *record, int attribute);
+    void forgetPendingChanges();
 
     std::unique_ptr<StoreFile> m_store;
     std::vector<std::unique_ptr<Record>> m_records;
