@@ -175,22 +175,24 @@ void PdfTest::longPageFlowsOntoSeveralPages()
 
 void PdfTest::relativeImagesLoadFromTheBaseFolder_data()
 {
-    QTest::addColumn<int>("padding");
-    QTest::newRow("passed inline") << 0;
-    QTest::newRow("too large to pass inline") << 1700 * 1024;
+    QTest::addColumn<QString>("padding");
+    QTest::newRow("passed inline") << QString();
+    QTest::newRow("too large to pass inline") << QString(1700 * 1024, QLatin1Char('x'));
+    // Small enough to pass inline by its size, but most of it grows threefold in the data URL that carries it.
+    QTest::newRow("dense markup") << QStringLiteral("<b>\u00e9</b>").repeated(100 * 1024);
 }
 
 void PdfTest::relativeImagesLoadFromTheBaseFolder()
 {
-    QFETCH(int, padding);
+    QFETCH(QString, padding);
 
     QTemporaryDir folder;
     QImage logo(50, 50, QImage::Format_RGB32);
     logo.fill(Qt::red);
     QVERIFY(logo.save(folder.filePath("Logo.png")));
     const QString html = page(QStringLiteral("<!-- %1 --><img src=\"Logo.png\" style=\"width:300px;height:300px\">"
-                                             "<p>after the logo</p>").arg(QString(padding, QLatin1Char('x'))));
-    const QString out = m_dir.filePath(QStringLiteral("logo-%1.pdf").arg(padding));
+                                             "<p>after the logo</p>").arg(padding));
+    const QString out = m_dir.filePath(QStringLiteral("logo-%1.pdf").arg(QTest::currentDataTag()));
     const auto result = renderAndWait(m_engine, {html, folder.path(), borderlessA4(), out});
     QVERIFY(result);
     QVERIFY2(result->written(), qPrintable(result->error));

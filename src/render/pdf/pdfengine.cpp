@@ -2,7 +2,6 @@
 
 #include "render/pdf/localonlyinterceptor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -17,12 +16,28 @@ namespace keft {
 
 namespace {
 
-// setHtml passes the page as a base64 data URL, which the engine refuses above 2 MB.
+// Larger pages always load from a staged file.
 constexpr qsizetype kInlineHtmlLimit = 1536 * 1024;
+// setHtml hands the page over as a percent-encoded data URL, which the engine refuses above 2 MB.
+constexpr qsizetype kMaxDataUrlSize = 2 * 1024 * 1024;
+constexpr qsizetype kDataUrlPrefixSize = sizeof("data:text/html;charset=UTF-8,") - 1;
 
-QString tr(const char *text)
+bool isUnreserved(char c)
 {
-    return QCoreApplication::translate("PdfEngine", text);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~';
+}
+
+// Markup and non-ASCII text take three characters a byte in the data URL, so the page's own size is not enough
+// to know whether it passes.
+bool passesInline(const QByteArray &utf8)
+{
+    if (utf8.size() > kInlineHtmlLimit)
+        return false;
+    qsizetype urlSize = kDataUrlPrefixSize;
+    for (const char c : utf8)
+        urlSize += isUnreserved(c) ? 1 : 3;
+    return urlSize <= kMaxDataUrlSize;
 }
 
 // A page that only goes where it is sent: a design's meta refresh or link cannot replace the document
@@ -208,7 +223,7 @@ void PdfEngine::start(Slot &slot, Queued queued)
     auto &page = static_cast<DocumentPage &>(pageOf(slot));
     const QString folder = QDir(slot.job.baseFolder).absolutePath();
     const QByteArray utf8 = slot.job.html.toUtf8();
-    if (utf8.size() <= kInlineHtmlLimit) {
+    if (passesInline(utf8)) {
         page.expectLoad();
         page.setHtml(slot.job.html, QUrl::fromLocalFile(folder + QLatin1Char('/')));
         return;
