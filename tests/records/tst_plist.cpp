@@ -339,6 +339,9 @@ private slots:
         QTest::newRow("point") << QVariant(QPoint(1, 2));
         QTest::newRow("null") << QVariant();
         QTest::newRow("invalid date inside") << QVariant(QVariantMap{{QStringLiteral("d"), QDateTime()}});
+        // The readers refuse such a date, so a file holding one could not be read back.
+        QTest::newRow("date after the year 9999") << QVariant(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC));
+        QTest::newRow("date before the year 1") << QVariant(QDateTime(QDate(-1, 12, 31), QTime(0, 0), Qt::UTC));
         QVariant tooDeep = QVariantList();
         for (int i = 0; i <= maxDepth + 1; ++i)
             tooDeep = QVariantList{tooDeep};
@@ -350,6 +353,40 @@ private slots:
         QFETCH(QVariant, value);
         QVERIFY(writeXml(value).isEmpty());
         QVERIFY(writeBinary(value).isEmpty());
+        QVERIFY(!normalized(value).isValid());
+    }
+
+    // Equal texts and data are stored once; read back, every reference must share that one copy, or a small
+    // file referencing a long text thousands of times would need gigabytes.
+    void sharedTextAndDataAreHeldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("object");
+        QTest::newRow("ASCII text") << QByteArray(1, char(0x5F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
+                                              + QByteArray(65536, 'a');
+        QTest::newRow("UTF-16 text") << QByteArray(1, char(0x6F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
+                                               + QByteArray(2 * 65536, 'b');
+        QTest::newRow("data") << QByteArray(1, char(0x4F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
+                                        + QByteArray(65536, 'c');
+    }
+
+    void sharedTextAndDataAreHeldOnce()
+    {
+        QFETCH(QByteArray, object);
+        QByteArray array = bytes({0xAF, 0x11, 0x01, 0x00});
+        for (int i = 0; i < 256; ++i)
+            array.append(char(1));
+        Bplist shared{{array, object}};
+        shared.offsetSize = 4;
+        QVariant value;
+        QString error;
+        QVERIFY2(readBinary(shared.bytes(), &value, &error), qPrintable(error));
+        const QVariantList list = value.toList();
+        QCOMPARE(list.size(), 256);
+        const auto payload = [](const QVariant &v) {
+            return v.typeId() == QMetaType::QString ? static_cast<const void *>(v.toString().constData())
+                                                    : static_cast<const void *>(v.toByteArray().constData());
+        };
+        QCOMPARE(payload(list.first()), payload(list.last()));
     }
 
     void fileWriteReportsFailureAndReplacesWhole()

@@ -238,13 +238,21 @@ private slots:
                               {QStringLiteral("add"), true}}));
     }
 
+    void valueWithoutPlistFormIsRefusedAndFileStaysWritable_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("point") << QVariant(QPoint(1, 2));
+        QTest::newRow("date after the year 9999") << QVariant(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC));
+    }
+
     void valueWithoutPlistFormIsRefusedAndFileStaysWritable()
     {
+        QFETCH(QVariant, value);
         const QString path = freshPath();
         UserDefaults defaults(path);
         defaults.setValue(QStringLiteral("good"), 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be stored")));
-        defaults.setValue(QStringLiteral("bad"), QPoint(1, 2));
+        defaults.setValue(QStringLiteral("bad"), value);
         QVERIFY(!defaults.contains(QStringLiteral("bad")));
         QVERIFY(defaults.synchronize());
         QCOMPARE(fileContents(path), (QVariantMap{{QStringLiteral("good"), qint64(1)}}));

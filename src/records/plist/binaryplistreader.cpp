@@ -1,10 +1,8 @@
 #include "records/plist/binaryplist.h"
 
 #include "records/plist/binaryplistformat.h"
-
 #include "records/plist/plistdate.h"
 #include "records/plist/plistvalue.h"
-
 
 #include <algorithm>
 #include <bit>
@@ -66,7 +64,9 @@ private:
     int m_refSize = 0;
     quint64 m_objectCount = 0;
     quint64 m_tableOffset = 0;
-    std::unordered_map<quint64, Parsed> m_containers; // each container is parsed once, then shared
+    // Containers, texts and data are read once and then shared by every reference: a text referenced a
+    // thousand times is one QString, not a thousand copies.
+    std::unordered_map<quint64, Parsed> m_shared;
     std::vector<quint64> m_open;                        // containers being parsed, to catch cycles
     QString m_error;
 };
@@ -132,14 +132,18 @@ bool Reader::readObject(quint64 index, Parsed *out, int depth)
     quint64 pos = 0;
     if (!objectOffset(index, &pos))
         return false;
+    if (const auto done = m_shared.find(index); done != m_shared.end()) {
+        *out = done->second;
+        return true;
+    }
     const quint8 marker = m_data[pos++];
     const quint8 type = marker & 0xF0;
     if (type != Array && type != OrderedSet && type != Set && type != Dict) {
         out->weight = 1;
-        return readScalar(pos, marker, &out->value);
-    }
-    if (const auto done = m_containers.find(index); done != m_containers.end()) {
-        *out = done->second;
+        if (!readScalar(pos, marker, &out->value))
+            return false;
+        if (type == Data || type == AsciiString || type == Utf16String)
+            m_shared.emplace(index, *out);
         return true;
     }
     if (std::find(m_open.begin(), m_open.end(), index) != m_open.end())
@@ -150,7 +154,7 @@ bool Reader::readObject(quint64 index, Parsed *out, int depth)
     const bool ok = readContainer(pos, marker, out, depth);
     m_open.pop_back();
     if (ok)
-        m_containers.emplace(index, *out);
+        m_shared.emplace(index, *out);
     return ok;
 }
 

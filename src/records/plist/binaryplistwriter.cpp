@@ -203,7 +203,7 @@ bool Writer::flatten(const QVariant &value, quint64 *index, int depth)
         return true;
     case QMetaType::QDateTime: {
         const QDateTime when = value.toDateTime();
-        if (!when.isValid())
+        if (!isPlistDate(when))
             return false;
         *index = addScalar(encodeReal(Date, referenceSecondsFromDate(when)));
         return true;

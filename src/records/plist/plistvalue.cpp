@@ -1,5 +1,7 @@
 #include "records/plist/plistvalue.h"
 
+#include "records/plist/plistdate.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -38,7 +40,7 @@ QVariant normalizedAt(const QVariant &value, int depth)
         return QVariant(double(value.toFloat()));
     case QMetaType::QDateTime: {
         const QDateTime when = value.toDateTime();
-        return when.isValid() ? QVariant(when.toUTC()) : QVariant();
+        return isPlistDate(when) ? QVariant(when.toUTC()) : QVariant();
     }
     case QMetaType::QStringList: {
         QVariantList list;

@@ -19,7 +19,7 @@ struct Uid {
 inline constexpr int maxDepth = 512;
 
 // The value converted to the model above, or an invalid QVariant when a property list cannot carry it
-// (a null value, an invalid date, an unknown type).
+// (a null value, an invalid date or one outside the years 1 to 9999, an unknown type).
 QVariant normalized(const QVariant &value);
 
 } // namespace keft::plist

@@ -1,5 +1,6 @@
 #include "records/plist/xmlplist.h"
 
+#include "records/plist/plistdate.h"
 #include "records/plist/plistvalue.h"
 
 #include <QDateTime>
@@ -143,13 +144,11 @@ void Writer::putReal(int level, double value)
 
 bool Writer::putDate(int level, const QDateTime &when)
 {
-    if (!when.isValid())
+    if (!isPlistDate(when))
         return false;
     const QDateTime utc = when.toUTC();
     const QDate date = utc.date();
     const QTime time = utc.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return false;
     char text[21];
     auto two = [](char *at, int n) {
         at[0] = char('0' + n / 10);
