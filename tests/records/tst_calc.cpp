@@ -182,6 +182,31 @@ private slots:
             << QVariantList{Values{}, Values{{"tax2Amount", 3.5}, {"amount", 53.5}}}
             << standardBefore + QStringList{"isDiscountEnabled"};
 
+        // A credit line outside the taxed base makes the net smaller than the base, or 0, or negative: the taxed
+        // base still bears the discount once, never a multiple of it and never a negative share.
+        const Values taxedSale = net100at19;
+        auto untaxedCredit = [](double amount) { return Values{{"baseAmount", -amount}, {"unitCount", 1}}; };
+        QTest::newRow("percentage before taxes on a net of 0 still reduces the base")
+            << before << with(rate19, percent10) << QVariantList{taxedSale, untaxedCredit(100)}
+            << Values{{"invoiceDiscountSum", 0}, {"tax1TaxableAmount", 90}, {"tax1Amount", 17.1},
+                      {"taxExclusiveAmount", 0}, {"amount", 17.1}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes on a base larger than the net")
+            << before << with(rate19, fixed(10)) << QVariantList{taxedSale, untaxedCredit(50)}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 90}, {"tax1Amount", 17.1},
+                      {"taxExclusiveAmount", 40}, {"amount", 57.1}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes on a net of 0")
+            << before << with(rate19, fixed(10)) << QVariantList{taxedSale, untaxedCredit(100)}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 90}, {"tax1Amount", 17.1},
+                      {"taxExclusiveAmount", -10}, {"amount", 7.1}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes on a negative net")
+            << before << with(rate19, fixed(10)) << QVariantList{taxedSale, untaxedCredit(150)}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 90}, {"tax1Amount", 17.1},
+                      {"taxExclusiveAmount", -60}, {"amount", -42.9}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+
         QTest::newRow("percentage before taxes includes the shipping")
             << before
             << with(with(rate19, percent10), {{"isShippingEnabled", true}, {"shippingAmount", 20}, {"isShippingTax1Enabled", true}})

@@ -1,4 +1,5 @@
 #include "records/calc/calculations.h"
+#include "records/calc/discount.h"
 #include "records/calc/itempass.h"
 #include "records/settings/userdefaults.h"
 
@@ -87,9 +88,7 @@ void calculateInvoiceTaxesCompound(Record &document, const UserDefaults &default
     // The discount comes off the gross total, whichever discount mode is set: the document prints it, so it
     // must be taken off too.
     if (document.flag(f.isDiscountEnabled)) {
-        const double discount = document.integer(f.discountKind) != 0
-                                    ? total * double(float(document.real(f.discountPercent)))
-                                    : document.real(f.discountAmount);
+        const double discount = discountOnGross(document, total);
         total -= discount;
         document.setValue(f.invoiceDiscountSum, discount);
     }

@@ -40,8 +40,4 @@ ItemTotals itemPass(Record &document, TaxesOf &&taxesOf)
     return totals;
 }
 
-// The discount taken off a net amount `base`: a percentage of it (rate rounded to 4 decimals), or the fixed
-// amount (rounded to cents) taken as its share of the base and back, or the fixed amount itself on a base of 0.
-double discountOnNet(const Record &document, double base);
-
 } // namespace keft

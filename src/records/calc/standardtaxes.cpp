@@ -1,4 +1,5 @@
 #include "records/calc/calculations.h"
+#include "records/calc/discount.h"
 #include "records/calc/itempass.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
@@ -46,11 +47,7 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
     if (discountEnabled && discountBeforeTaxes) {
         log.line(QStringLiteral("isDiscountEnabled"));
         const double discount = discountOnNet(document, net);
-        // Taxes are due on what the client pays: the discount is shared out over the taxable bases in proportion
-        // to their size (a percentage thus takes its percentage off every base).
-        if (net != 0)
-            for (double &base : bases)
-                base -= discount * (base / net);
+        takeDiscountOffBases(document, net, discount, bases);
         net -= discount;
         document.setValue(f.invoiceDiscountSum, discount);
     }
@@ -72,9 +69,7 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
     double discount = 0;
     if (discountEnabled) {
         log.line(QStringLiteral("afterTaxesDiscount"));
-        discount = document.integer(f.discountKind) != 0
-                       ? gross * double(float(document.real(f.discountPercent)))
-                       : document.real(f.discountAmount);
+        discount = discountOnGross(document, gross);
         document.setValue(f.invoiceDiscountSum, discount);
     }
     document.setValue(f.amount, R2(gross - discount));

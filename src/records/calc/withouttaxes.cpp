@@ -1,4 +1,5 @@
 #include "records/calc/calculations.h"
+#include "records/calc/discount.h"
 #include "records/calc/itempass.h"
 
 namespace keft {
