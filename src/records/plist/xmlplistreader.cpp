@@ -1,15 +1,12 @@
 #include "records/plist/xmlplist.h"
 
-#include "records/plist/decimaltext.h"
 #include "records/plist/plistvalue.h"
-
-#include <QDateTime>
-#include <QStringConverter>
+#include "records/plist/xmlscalars.h"
+#include "records/plist/xmltext.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace keft::plist {
@@ -17,213 +14,15 @@ namespace keft::plist {
 namespace {
 
 using namespace std::string_view_literals;
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+using namespace xmlscalars;
+using xmltext::appendUtf8;
+using xmltext::isSpace;
+using xmltext::trimmed;
 
 bool isNameChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':'
            || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-void appendUtf8(QByteArray &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    }
-}
-
-// Offset of the first byte that is not well-formed UTF-8 (overlong forms and surrogates included), or -1.
-qsizetype firstInvalidUtf8(const QByteArray &bytes)
-{
-    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        char32_t minimum = 0;
-        if ((c & 0xE0) == 0xC0)
-            length = 2, code = c & 0x1F, minimum = 0x80;
-        else if ((c & 0xF0) == 0xE0)
-            length = 3, code = c & 0x0F, minimum = 0x800;
-        else if ((c & 0xF8) == 0xF0)
-            length = 4, code = c & 0x07, minimum = 0x10000;
-        else
-            return i;
-        if (i + length > n)
-            return i;
-        for (int k = 1; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return -1;
-}
-
-// The document as UTF-8: a UTF-16 byte order mark or a declared encoding other than UTF-8 is decoded first.
-bool toUtf8(const QByteArray &bytes, QByteArray *utf8, QString *error)
-{
-    std::optional<QStringConverter::Encoding> encoding;
-    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")) {
-        encoding = bytes.startsWith("\xFE\xFF") ? QStringConverter::Utf16BE : QStringConverter::Utf16LE;
-    } else if (bytes.startsWith("<?xml")) {
-        const qsizetype close = bytes.indexOf("?>");
-        const QByteArray declaration = bytes.left(close < 0 ? 0 : close);
-        const qsizetype at = declaration.indexOf("encoding");
-        if (at >= 0) {
-            qsizetype q = declaration.indexOf('"', at);
-            const qsizetype q1 = declaration.indexOf('\'', at);
-            if (q < 0 || (q1 >= 0 && q1 < q))
-                q = q1;
-            const qsizetype q2 = q < 0 ? -1 : declaration.indexOf(declaration.at(q), q + 1);
-            const QByteArray name = q2 < 0 ? QByteArray() : declaration.mid(q + 1, q2 - q - 1).toLower();
-            if (name != "utf-8" && name != "utf8" && name != "us-ascii" && name != "ascii") {
-                encoding = QStringConverter::encodingForName(name.constData());
-                if (!encoding) {
-                    *error = QStringLiteral("unsupported encoding \"%1\"").arg(QString::fromLatin1(name));
-                    return false;
-                }
-            }
-        }
-    }
-    if (encoding) {
-        QStringDecoder decoder(*encoding);
-        const QString text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            *error = QStringLiteral("the text is not valid in its encoding");
-            return false;
-        }
-        *utf8 = text.toUtf8();
-        if (utf8->startsWith("\xEF\xBB\xBF"))
-            utf8->remove(0, 3);
-        return true;
-    }
-    *utf8 = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    if (const qsizetype bad = firstInvalidUtf8(*utf8); bad >= 0) {
-        *error = QStringLiteral("invalid UTF-8 at byte %1").arg(bad);
-        return false;
-    }
-    return true;
-}
-
-bool parseInteger(std::string_view text, QVariant *out)
-{
-    text = trimmed(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty() || text.front() == '-' || text.front() == '+')
-        return false;
-    quint64 magnitude = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        return false;
-    constexpr quint64 signedMax = quint64(std::numeric_limits<qint64>::max());
-    if (negative) {
-        if (magnitude > signedMax + 1)
-            return false;
-        *out = QVariant(magnitude == signedMax + 1 ? std::numeric_limits<qint64>::min() : -qint64(magnitude));
-    } else {
-        *out = magnitude <= signedMax ? QVariant(qint64(magnitude)) : QVariant(magnitude);
-    }
-    return true;
-}
-
-bool parseReal(std::string_view text, QVariant *out)
-{
-    text = trimmed(text);
-    double value = 0;
-    if (text.empty() || readLeadingDouble(text, &value) != text.size())
-        return false;
-    *out = QVariant(value);
-    return true;
-}
-
-// "YYYY[-MM[-DD[THH[:MM[:SS]]]]]Z" as CoreFoundation and plistlib accept it, always UTC.
-bool parseDate(std::string_view text, QVariant *out)
-{
-    text = trimmed(text);
-    if (text.empty() || text.back() != 'Z')
-        return false;
-    text.remove_suffix(1);
-    int fields[6] = {0, 1, 1, 0, 0, 0};
-    static constexpr char separators[6] = {0, '-', '-', 'T', ':', ':'};
-    static constexpr int widths[6] = {4, 2, 2, 2, 2, 2};
-    std::size_t at = 0;
-    for (int f = 0; f < 6 && at < text.size(); ++f) {
-        if (f > 0 && text[at++] != separators[f])
-            return false;
-        if (at + widths[f] > text.size())
-            return false;
-        for (int k = 0; k < widths[f]; ++k)
-            if (text[at + k] < '0' || text[at + k] > '9')
-                return false;
-        std::from_chars(text.data() + at, text.data() + at + widths[f], fields[f]);
-        at += widths[f];
-    }
-    if (at != text.size())
-        return false;
-    const QDate date(fields[0], fields[1], fields[2]);
-    const QTime time(fields[3], fields[4], fields[5]);
-    if (!date.isValid() || !time.isValid())
-        return false;
-    *out = QDateTime(date, time, Qt::UTC);
-    return true;
-}
-
-bool parseData(std::string_view text, QVariant *out)
-{
-    QByteArray compact;
-    compact.reserve(qsizetype(text.size()));
-    for (const char c : text)
-        if (!isSpace(c))
-            compact.append(c);
-    auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return false;
-    *out = QVariant(std::move(decoded.decoded));
-    return true;
 }
 
 class Reader {
@@ -659,7 +458,7 @@ bool readXml(const QByteArray &bytes, QVariant *out, QString *error)
 {
     QString problem;
     QByteArray utf8;
-    bool ok = toUtf8(bytes, &utf8, &problem);
+    bool ok = xmltext::toUtf8(bytes, &utf8, &problem);
     QVariant value;
     if (ok) {
         Reader reader(utf8.constData(), utf8.constData() + utf8.size());

@@ -11,7 +11,8 @@ namespace keft {
 
 // The application's settings: a property-list dictionary in one file, with typed values (string, integer,
 // real, boolean, date, data, arrays, dictionaries) and the lenient typed reads of the platform's user defaults.
-// Keys are flat: a "." or "/" in a key is part of the name, never a group.
+// Keys are flat: a "." or an inner "/" is part of the name, never a group (the underlying QSettings drops a
+// leading, trailing or doubled "/", which no settings key has).
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
