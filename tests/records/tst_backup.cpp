@@ -145,7 +145,7 @@ private slots:
         QVERIFY(f->alerts.shown().empty());
     }
 
-    void completeBackupStopsWhenTheSaveFails()
+    void completeBackupOfWhatIsSavedWhenTheSaveFails()
     {
         addDocuments(1);
         f->insert(QStringLiteral("Invoice"), {{QStringLiteral("uniqueID"), QStringLiteral("pending")}});
@@ -157,9 +157,9 @@ private slots:
         sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(blocker);
 
-        QVERIFY(f->panels.saveRequests().empty());
         QCOMPARE(f->alerts.shown().size(), size_t(1));
-        QVERIFY(!QFile::exists(f->dir.filePath(QStringLiteral("Monthly.keft2db"))));
+        QCOMPARE(f->alerts.shown().front().title, QStringLiteral("The changes could not be saved."));
+        QCOMPARE(countRows(f->dir.filePath(QStringLiteral("Monthly.keft2db")), "Invoice"), 1);
         QVERIFY(f->context->save()); // the pending document is still there to be saved
         QCOMPARE(countRows(f->storePath(), "Invoice"), 2);
     }

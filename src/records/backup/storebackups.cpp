@@ -54,11 +54,9 @@ void StoreBackups::backupCompleteKeftData()
     if (commitEditing && !commitEditing())
         services.log.line(QStringLiteral("AppDelegate:backupCompleteKeftData: unable to commit editing before saving"));
     QString error;
-    if (!context->save(&error)) {
-        // A backup without the pending changes would not be what the user sees.
-        services.alerts.runModal(errorAlert(backupFailed(error)));
-        return;
-    }
+    // The user learns that the pending changes are not in the store; the backup of what is saved still goes ahead.
+    if (!context->save(&error))
+        services.alerts.runModal({tr("The changes could not be saved."), error, {tr("OK")}});
     const std::optional<QString> chosen = services.filePanels.askSavePath(
         {tr("Backup Pelvo Database"), tr("Pelvo Database"), {QStringLiteral("zdat")}, QString()});
     if (!chosen)

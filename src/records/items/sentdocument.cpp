@@ -16,7 +16,7 @@ bool refuseEditingSentDocument(Session &session)
                                      "The selected invoice is marked as already sent. If you really need to make "
                                      "changes, please set its status back to 'Created' first. Then you will also be "
                                      "able to resend the modified invoice."),
-         {QStringLiteral("OK")}});
+         {QCoreApplication::translate("Keft", "OK")}});
     return true;
 }
 
