@@ -5,6 +5,7 @@
 #include "records/lifecycle/documentwindow.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace keft;
 
@@ -177,6 +178,27 @@ private slots:
 
         addInvoice(f.session, f.window);
         QCOMPARE(f.number(), QStringLiteral("6"));
+    }
+
+    // Alert texts are looked up in the application's string table; the "OK" of a simple alert is not.
+    void alertTextsAreLookedUp()
+    {
+        struct MarkingTable : QTranslator
+        {
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                return qstrcmp(context, "Keft") == 0 ? u'[' + QLatin1String(text) + u']' : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } table;
+        QCoreApplication::installTranslator(&table);
+        Lifecycle f;
+        f.select(f.listed(1));
+        convertQuoteToInvoice(f.session, f.window);
+        QCoreApplication::removeTranslator(&table);
+        QCOMPARE(f.alerts.shown[0].title, QStringLiteral("[Sorry!]"));
+        QCOMPARE(f.alerts.shown[0].message, QStringLiteral("[You can't convert an invoice into a quote.]"));
+        QCOMPARE(f.alerts.shown[0].buttons, QStringList{"OK"});
     }
 
     void convertRefusedOrCancelled()

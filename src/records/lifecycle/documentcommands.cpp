@@ -11,12 +11,18 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace keft {
 
 namespace {
+
+// Alert texts are looked up in the one string table of the application, by their English text.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Keft", text);
+}
 
 bool isInvoice(const Record &document)
 {
@@ -62,12 +68,12 @@ void deleteWarningSheetDidEnd(Session &session, DocumentWindow &window, const QP
 
     const bool invoice = kind == DocumentKind::Invoice;
     const Alert adjust{
-        QObject::tr("Adjust Counter"),
-        invoice ? QObject::tr("Do you want Keft to automatically adjust your invoice counter so that you won't use "
+        tr("Adjust Counter"),
+        invoice ? tr("Do you want Keft to automatically adjust your invoice counter so that you won't use "
                               "the same invoice number twice?")
-                : QObject::tr("Do you want Keft to automatically adjust your quote counter so that you won't use "
+                : tr("Do you want Keft to automatically adjust your quote counter so that you won't use "
                               "the same quote number twice?"),
-        {QObject::tr("Adjust Counter"), QObject::tr("Cancel")}};
+        {tr("Adjust Counter"), tr("Cancel")}};
     if (session.services().alerts.runModal(adjust) != DefaultButton)
         return;
     const QString counter = invoice ? QStringLiteral("invCount") : QStringLiteral("quotCount");
@@ -142,15 +148,15 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
         return;
     Alerts &alerts = session.services().alerts;
     if (isInvoice(*document)) {
-        alerts.runModal({QObject::tr("Sorry!"), QObject::tr("You can't convert an invoice into a quote."),
+        alerts.runModal({tr("Sorry!"), tr("You can't convert an invoice into a quote."),
                          {QStringLiteral("OK")}});
         return;
     }
-    const Alert confirm{QObject::tr("Convert Into Invoice"),
-                        QObject::tr("Do you really want to convert the selected quote into an invoice? This will "
+    const Alert confirm{tr("Convert Into Invoice"),
+                        tr("Do you really want to convert the selected quote into an invoice? This will "
                                     "also change the title, the boilerplate text, the counter for your invoice "
                                     "numbering, and you can't undo this action."),
-                        {QObject::tr("Convert"), QObject::tr("Cancel")}};
+                        {tr("Convert"), tr("Cancel")}};
     if (alerts.runModal(confirm) != DefaultButton)
         return;
 
@@ -176,22 +182,22 @@ void deleteInvoice(Session &session, DocumentWindow &window)
     Alerts &alerts = session.services().alerts;
     const DocumentKind kind = isInvoice(*document) ? DocumentKind::Invoice : DocumentKind::Quote;
     if (kind == DocumentKind::Invoice && session.isCurrentInvoiceSent()) {
-        alerts.runModal({QObject::tr("Error!"),
-                         QObject::tr("The selected invoice is marked as already sent. If you really need to delete "
+        alerts.runModal({tr("Error!"),
+                         tr("The selected invoice is marked as already sent. If you really need to delete "
                                      "it, please set its status back to 'Created' first."),
                          {QStringLiteral("OK")}});
         return;
     }
     const Alert question =
         kind == DocumentKind::Invoice
-            ? Alert{QObject::tr("Delete Invoice"),
-                    QObject::tr("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
+            ? Alert{tr("Delete Invoice"),
+                    tr("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
                                 "the selected invoice?"),
-                    {QObject::tr("Delete"), QObject::tr("Cancel")}}
-            : Alert{QObject::tr("Delete Quote"),
-                    QObject::tr("Deleting quotes is permanent and cannot be undone. Do you really want to delete the "
+                    {tr("Delete"), tr("Cancel")}}
+            : Alert{tr("Delete Quote"),
+                    tr("Deleting quotes is permanent and cannot be undone. Do you really want to delete the "
                                 "selected quote?"),
-                    {QObject::tr("Delete"), QObject::tr("Cancel")}};
+                    {tr("Delete"), tr("Cancel")}};
     const QPointer<ObjectContext> context = session.context();
     alerts.showSheet(question, [&session, &window, context, document, kind](int answer) {
         deleteWarningSheetDidEnd(session, window, context, document, kind, answer);
