@@ -18,6 +18,32 @@ struct RecordingTemplatesView : TemplatesView
 const char *const kIncludeSettings[] = {"templateIncludeClient", "templateIncludeTitle", "templateIncludeItems",
                                         "templateIncludeShipping", "templateIncludeDiscount"};
 
+// A value other than the attribute kind's default in every attribute of `record`, so a copy that misses an
+// attribute shows.
+void fillEveryAttribute(Record &record, const QString &textPrefix, const QDateTime &date)
+{
+    for (const AttributeDef &attribute : record.entity().attributes()) {
+        switch (attribute.kind) {
+        case AttrKind::Text:
+            record.setValue(attribute.name, textPrefix + attribute.name);
+            break;
+        case AttrKind::Integer:
+            record.setValue(attribute.name, textPrefix.size() + 2);
+            break;
+        case AttrKind::Float:
+        case AttrKind::Double:
+            record.setValue(attribute.name, textPrefix.size() + 0.5);
+            break;
+        case AttrKind::Bool:
+            record.setValue(attribute.name, true);
+            break;
+        case AttrKind::Date:
+            record.setValue(attribute.name, date.addDays(-textPrefix.size()));
+            break;
+        }
+    }
+}
+
 QStringList itemTitles(const Record &owner)
 {
     QStringList titles;
@@ -163,6 +189,90 @@ private slots:
             QVERIFY(!item->related(QStringLiteral("invoice")));
         }
         QVERIFY(f->context->save());
+    }
+
+    void includeGroup_data()
+    {
+        QTest::addColumn<QString>("setting"); // empty: copied whatever the settings say
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<QStringList>("unsetWhenOff");
+        QTest::newRow("client") << "templateIncludeClient"
+                                << QStringList{"address", "clientNumber", "customerTitle", "customerName",
+                                               "customerVATID"}
+                                << QStringList{"customerTitle", "customerName", "customerVATID"};
+        QTest::newRow("title") << "templateIncludeTitle" << QStringList{"title", "subject"} << QStringList();
+        QTest::newRow("shipping") << "templateIncludeShipping"
+                                  << QStringList{"isShippingEnabled", "isShippingTax1Enabled", "isShippingTax2Enabled",
+                                                 "isShippingTax3Enabled", "hasShippingSubtitle", "shippingSubtitle",
+                                                 "shippingTitle", "shippingAmount"}
+                                  << QStringList();
+        QTest::newRow("discount") << "templateIncludeDiscount"
+                                  << QStringList{"isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle",
+                                                 "discountTitle", "discountAmount", "discountPercent", "discountKind"}
+                                  << QStringList();
+        QTest::newRow("always") << ""
+                                << QStringList{"conditions", "footer", "misc1", "currency", "due", "date", "paid",
+                                               "sent", "dispatched", "kind", "status", "tax1Kind", "tax2Kind",
+                                               "tax3Kind", "isDispatched", "amount", "subAmount", "paidAmount",
+                                               "dueAmount", "tax1Amount", "tax2Amount", "tax3Amount", "tax1Percent",
+                                               "tax2Percent", "tax3Percent", "miscString1", "miscString2",
+                                               "miscString3"}
+                                << QStringList();
+    }
+
+    void includeGroup()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QStringList, attributes);
+        QFETCH(QStringList, unsetWhenOff);
+        Record *document = f->addDocument();
+        fillEveryAttribute(*document, QStringLiteral("doc-"), f->clock.now());
+        for (bool on : {true, false}) {
+            for (const char *include : kIncludeSettings)
+                f->defaults.setValue(QString::fromLatin1(include), on && setting == QLatin1String(include));
+            actions->createNewTemplate({QStringLiteral("T"), QString()});
+            const Record *templ = f->context->fetchAll(QStringLiteral("Template")).constLast();
+            for (const QString &attribute : std::as_const(attributes)) {
+                if (on || setting.isEmpty()) {
+                    QVERIFY2(templ->value(attribute) == document->value(attribute), qPrintable(attribute));
+                } else {
+                    QVERIFY2(templ->isSet(attribute) != unsetWhenOff.contains(attribute), qPrintable(attribute));
+                    QVERIFY2(!templ->value(attribute).toBool(), qPrintable(attribute)); // false, 0 or ""
+                }
+            }
+        }
+    }
+
+    void applyingTakesOverExactlyItsAttributes()
+    {
+        Record *document = f->addDocument();
+        fillEveryAttribute(*document, QStringLiteral("doc-"), f->clock.now());
+        document->setValue(QStringLiteral("status"), 0);
+        const QVariantMap before = [&] {
+            QVariantMap values;
+            for (const AttributeDef &attribute : document->entity().attributes())
+                values.insert(attribute.name, document->value(attribute.name));
+            return values;
+        }();
+        Record *templ = f->context->insert(QStringLiteral("Template"));
+        fillEveryAttribute(*templ, QStringLiteral("template-"), f->clock.now());
+        select(templ);
+        actions->selectTemplate();
+
+        const QStringList taken = {
+            "notes", "address", "clientNumber", "title", "subject", "isShippingEnabled", "isShippingTax1Enabled",
+            "isShippingTax2Enabled", "isShippingTax3Enabled", "hasShippingSubtitle", "shippingSubtitle",
+            "shippingTitle", "shippingAmount", "isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle",
+            "discountTitle", "discountAmount", "discountPercent", "discountKind", "conditions", "footer", "misc1",
+            "dispatchNumber", "currency", "tax1Kind", "tax2Kind", "tax3Kind", "paidAmount", "dueAmount",
+            "tax1Percent", "tax2Percent", "tax3Percent"};
+        const QStringList kept = {"customerTitle", "customerName", "customerVATID", "number", "date", "due", "paid",
+                                  "sent", "dispatched", "kind", "status", "isDispatched", "miscString1",
+                                  "miscString2", "miscString3"};
+        for (const QString &attribute : taken)
+            QVERIFY2(document->value(attribute) == templ->value(attribute), qPrintable(attribute));
+        for (const QString &attribute : kept)
+            QVERIFY2(document->value(attribute) == before.value(attribute), qPrintable(attribute));
     }
 
     void applyingEmptyTemplateClearsTheDocument()
