@@ -186,20 +186,29 @@ private slots:
     void invoiceNumber_data()
     {
         QTest::addColumn<QVariant>("pattern");
+        QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("year and count") << QVariant("%YEAR%-%COUNT%") << "2026-42";
-        QTest::newRow("no leading zeros") << QVariant("%DAY%.%MONTH%.%YEAR%/%COUNT%") << "5.3.2026/42";
-        QTest::newRow("every occurrence") << QVariant("%COUNT%%COUNT%") << "4242";
-        QTest::newRow("no pattern") << QVariant() << "";
+        const QDateTime march5(QDate(2026, 3, 5), QTime(10, 0));
+        QTest::newRow("year and count") << QVariant("%YEAR%-%COUNT%") << march5 << "2026-42";
+        QTest::newRow("no leading zeros") << QVariant("%DAY%.%MONTH%.%YEAR%/%COUNT%") << march5 << "5.3.2026/42";
+        QTest::newRow("every occurrence") << QVariant("%COUNT%%COUNT%") << march5 << "4242";
+        QTest::newRow("no pattern") << QVariant() << march5 << "";
+        // The tests run in Europe/Berlin, where a late evening in UTC is already the next day, as the page's date.
+        QTest::newRow("local day of a clock in UTC")
+            << QVariant("%DAY%.%MONTH%.%YEAR%/%COUNT%") << QDateTime(QDate(2026, 3, 5), QTime(23, 30), Qt::UTC)
+            << "6.3.2026/42";
     }
     void invoiceNumber()
     {
         QFETCH(QVariant, pattern);
+        QFETCH(QDateTime, now);
         QFETCH(QString, expected);
         SampleFixture f;
+        f.clock.set(now);
         f.defaults.setValue(QStringLiteral("invPattern"), pattern);
         f.defaults.setValue(QStringLiteral("invCount"), 41);
         QCOMPARE(f.sample().invoiceNumberString(), expected);
+        QCOMPARE(f.sample().invoiceHTMLString(f.design(QStringLiteral("%NUMBER%"))), expected);
         QCOMPARE(f.defaults.integer(QStringLiteral("invCount")), 41);
     }
 };

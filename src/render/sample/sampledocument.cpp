@@ -5,6 +5,7 @@
 #include "render/html/logoelement.h"
 #include "render/html/valueformatter.h"
 #include "render/sample/samplepage.h"
+#include "records/lifecycle/numbering.h"
 #include "records/services/clock.h"
 #include "records/settings/userdefaults.h"
 
@@ -75,12 +76,13 @@ QString SampleDocument::invoiceHTMLString(const Record *design) const
     if (texts.isPageBroken())
         return brokenDesignText();
     const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const QDateTime now = m_clock.now();
     const SamplePage page{
         m_settings,
         formats,
         *texts.css,
-        m_clock.now(),
-        invoiceNumberString(),
+        now,
+        invoiceNumberOn(now),
         [&] { return sampleRows(m_settings, formats, texts, previewItems()); },
         prepareLogoElement(m_settings, m_workingFolder),
     };
@@ -102,12 +104,14 @@ QList<QVariantMap> SampleDocument::previewItems() const
 
 QString SampleDocument::invoiceNumberString() const
 {
-    const QDate today = m_clock.now().date();
-    return m_settings.string(u"invPattern"_s)
-        .replace("%COUNT%"_L1, QString::number(m_settings.integer(u"invCount"_s) + 1))
-        .replace("%YEAR%"_L1, QString::number(today.year()))
-        .replace("%MONTH%"_L1, QString::number(today.month()))
-        .replace("%DAY%"_L1, QString::number(today.day()));
+    return invoiceNumberOn(m_clock.now());
+}
+
+// The date is the local one, as on the page's own dates, whatever time zone the clock reports in.
+QString SampleDocument::invoiceNumberOn(const QDateTime &now) const
+{
+    return numberFromPattern(m_settings.string(u"invPattern"_s), m_settings.integer(u"invCount"_s) + 1,
+                             now.toLocalTime().date());
 }
 
 } // namespace keft

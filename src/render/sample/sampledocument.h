@@ -2,6 +2,7 @@
 
 #include "render/sample/previewitems.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -30,6 +31,8 @@ public:
     QString invoiceNumberString() const;
 
 private:
+    QString invoiceNumberOn(const QDateTime &now) const;
+
     const UserDefaults &m_settings;
     const Clock &m_clock;
     QString m_localeName;
