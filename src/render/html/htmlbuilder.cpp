@@ -92,13 +92,14 @@ RenderMode currentRenderMode(const Session &session)
     return renderModeFromFlags(session.isReminderAction, session.isSlipAction);
 }
 
-QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const ModeTexts &modeTexts)
+QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const SheetTexts &sheets)
 {
     const Record *document = session.currentInvoice();
     if (!document)
         return {};
-    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), document, currentRenderMode(session),
-                                                 modeTexts, session.itemsController.arrangedObjects()});
+    const RenderMode mode = currentRenderMode(session);
+    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), document, mode, sheets.forMode(mode),
+                                                 session.itemsController.arrangedObjects()});
 }
 
 QString itemsList(Session &session, const HtmlBuilder &builder)
@@ -110,10 +111,11 @@ QString itemsList(Session &session, const HtmlBuilder &builder)
 }
 
 QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builder, const Record &document,
-                                     const ModeTexts &modeTexts)
+                                     const SheetTexts &sheets)
 {
-    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), &document, currentRenderMode(session),
-                                                 modeTexts, itemsInListOrder(session, document)});
+    const RenderMode mode = currentRenderMode(session);
+    return builder.invoiceHTMLStringFromInvoice({currentDesign(session), &document, mode, sheets.forMode(mode),
+                                                 itemsInListOrder(session, document)});
 }
 
 QList<Record *> itemsInListOrder(const Session &session, const Record &document)

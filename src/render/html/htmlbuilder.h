@@ -36,10 +36,6 @@ public:
     // The item rows, or the failure text when the design is missing or its row text has no value.
     QString itemsListForInvoice(const Record *design, const Record &document, const QList<Record *> &items) const;
 
-    const UserDefaults &settings() const { return m_settings; }
-    const QString &localeName() const { return m_localeName; }
-    const QString &workingFolder() const { return m_workingFolder; }
-
 private:
     const UserDefaults &m_settings;
     QString m_localeName;
@@ -52,15 +48,15 @@ Record *currentDesign(Session &session);
 // The rendering mode that the session's flags ask for.
 RenderMode currentRenderMode(const Session &session);
 
-// The current document through the current design in the current mode, with its rows in the items list's
-// order. Empty when no document is selected (the actions that render refuse earlier).
-QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const ModeTexts &modeTexts);
+// The current document through the current design in the current mode (with that mode's sheet texts), with its
+// rows in the items list's order. Empty when no document is selected (the actions that render refuse earlier).
+QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const SheetTexts &sheets);
 QString itemsList(Session &session, const HtmlBuilder &builder);
 
 // A given document (not necessarily the selected one) through the current design and the session's current
-// mode, with its rows in the order the items list sorts by (`itemSortOrder`).
+// mode (with that mode's sheet texts), with its rows in the order the items list sorts by (`itemSortOrder`).
 QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builder, const Record &document,
-                                     const ModeTexts &modeTexts);
+                                     const SheetTexts &sheets);
 
 // The document's items sorted as the session's items list sorts its own.
 QList<Record *> itemsInListOrder(const Session &session, const Record &document);

@@ -25,4 +25,26 @@ struct ModeTexts
     QString footer;
 };
 
+// The fields of both sheets. A rendering takes those of the mode the session's flags ask for, so a caller that
+// renders in whatever mode was last set (the export sheet) cannot show one sheet's texts under the other's labels.
+struct SheetTexts
+{
+    ModeTexts reminder;
+    ModeTexts slip;
+
+    // The reminder's or the slip's fields; none for a normal rendering.
+    ModeTexts forMode(RenderMode mode) const
+    {
+        switch (mode) {
+        case RenderMode::PaymentReminder:
+            return reminder;
+        case RenderMode::DeliverySlip:
+            return slip;
+        case RenderMode::Normal:
+            break;
+        }
+        return {};
+    }
+};
+
 } // namespace keft
