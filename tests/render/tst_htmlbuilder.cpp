@@ -19,6 +19,20 @@ QString countedValue(const int &, QLatin1String key)
     return key;
 }
 
+// Each setting a page step reads, holding its own name.
+QVariantMap everyPageSetting()
+{
+    QVariantMap settings;
+    for (const char *key :
+         {"prefsName", "prefsSlogan", "prefsContact", "prefsLetterbox", "locDate", "locDue", "locExpiration",
+          "locOverdue", "locDispatched", "locNumber", "locClientNumber", "locSubtotal", "locTotal", "locDiscount",
+          "locShipping", "locInvoice", "locQuoteNumber", "locReminder", "locInvoiceNumber", "locTaxes", "locNo",
+          "locUnit", "locUnitPrice", "locNet", "locSKUNumber", "locDescription", "locQuantity", "tax1Title",
+          "tax2Title", "tax3Title"})
+        settings.insert(QString::fromLatin1(key), QString::fromLatin1(key));
+    return settings;
+}
+
 const QString failureText = QStringLiteral(
     "FAIL! YOUR SELECTED DESIGN IS EITHER BROKEN, CORRUPTED, OR DAMAGED! YOU NEED TO FIX THIS!");
 
@@ -57,6 +71,28 @@ private slots:
         QCOMPARE(page.last(), QStringLiteral("%LOGO%"));
         QCOMPARE(rows.count(QStringLiteral("%IKNOWITSWRONGBUTILIVEINTHEPASTITEMSINGLEGROSSAMOUNT%")), 3);
         QCOMPARE(rows.last(), QStringLiteral("%CURRENCY%"));
+        // The order decides what a token brought in by a value becomes, so it is fixed step by step.
+        QCOMPARE(page.join(u' '),
+                 QStringLiteral(
+                     "%CSS% %COMPANY% %SLOGAN% %COMPANYCONTACT% %LETTERTITLE% %CLIENTADDRESS% %CONDITIONS% "
+                     "%MISCELLANEOUS% %FOOTER% %DISPATCHED% %DATE% %DUEDATE% %NUMBER% %CLIENTNUMBER% %CLIENTNAME% "
+                     "%CLIENTVATID% %LOCDATE% %LOCDUE% %LOCNUMBER% %LOCCLIENTNUMBER% %LOCDISPATCHED% %CURRENCY% "
+                     "%SUBJECT% %SUBTOTAL% %TOTAL% %LOCSUBTOTAL% %PAIDAMOUNT% %LOCDISCOUNT% %DISCOUNTKINDCHAR% "
+                     "%DISCOUNT% %SHIPPING% %LOCSHIPPING% %LOCTOTAL% %TAX1TITLE% %TAX1% %TAX1RATE% %TAX2TITLE% %TAX2% "
+                     "%TAX2RATE% %TAX3TITLE% %TAX3% %TAX3RATE% %ITEMSLIST% %LOCINVOICE% %LOCEXPIRATION% "
+                     "%LOCQUOTENUMBER% %LOCREMINDER% %LOCOVERDUE% %LOCINVOICENUMBER% %LOCTAXES% %WINDOW% "
+                     "%LOCSHORTNUMBER% %LOCUNIT% %LOCUNITPRICE% %LOCNET% %LOCSKUNUMBER% %LOCDESCRIPTION% "
+                     "%LOCQUANTITY% %LOGO%"));
+        QCOMPARE(QStringList(rows).replaceInStrings(QStringLiteral("IKNOWITSWRONGBUTILIVEINTHEPASTITEMSINGLE"),
+                                                    QString())
+                     .join(u' '),
+                 QStringLiteral(
+                     "%ITEMNUMBER% %ITEMSQUANTITY% %ITEMSUNIT% %ITEMSBASEAMOUNT% %ITEMSSKU% %ITEMSSUBAMOUNT% "
+                     "%ITEMSTITLE% %ITEMSSUBTITLE% %ITEMSAMOUNT% %GROSSAMOUNT% %ITEMSTAX1TITLE% %ITEMSTAX1PERCENT% "
+                     "%ITEMSTAX1AMOUNT% %GROSSAMOUNT% %ITEMSTAX2TITLE% %ITEMSTAX2PERCENT% %ITEMSTAX2AMOUNT% "
+                     "%GROSSAMOUNT% %ITEMSTAX3TITLE% %ITEMSTAX3PERCENT% %ITEMSTAX3AMOUNT% %LOCDISCOUNT% "
+                     "%DISCOUNTKINDCHAR% %LOCSUBTOTAL% %LOCSHIPPING% %LOCTOTAL% %LOCSHORTNUMBER% %LOCUNIT% "
+                     "%LOCUNITPRICE% %LOCNET% %LOCSKUNUMBER% %LOCDESCRIPTION% %LOCQUANTITY% %LOCTAXES% %CURRENCY%"));
         QVERIFY(isKnownToken(u"%ITEMSTAX3AMOUNT%"));
         QVERIFY(isKnownToken(u"%WINDOW%"));
         QVERIFY(!isKnownToken(u"%total%"));
@@ -121,6 +157,35 @@ private slots:
             {f.design(page, QString(), QStringLiteral("p{}")), document, RenderMode::Normal, {}, {}});
         QCOMPARE(html, QStringLiteral("<style>p{}</style>Acme|Best|Road 1<br />Town|Acme, Road 1|Date|No.|Invoice|"
                                       "Taxes|Qty|"));
+    }
+
+    // Every page value that is the text of one setting, with every such setting set to a text of its own, so a
+    // step that reads the wrong setting shows.
+    void settingTexts_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("key");
+        const char *const steps[][2] = {
+            {"%COMPANY%", "prefsName"}, {"%SLOGAN%", "prefsSlogan"}, {"%LOCDATE%", "locDate"},
+            {"%LOCNUMBER%", "locNumber"}, {"%LOCCLIENTNUMBER%", "locClientNumber"},
+            {"%LOCDISPATCHED%", "locDispatched"}, {"%LOCSUBTOTAL%", "locSubtotal"}, {"%LOCTOTAL%", "locTotal"},
+            {"%LOCINVOICE%", "locInvoice"}, {"%LOCEXPIRATION%", "locExpiration"},
+            {"%LOCQUOTENUMBER%", "locQuoteNumber"}, {"%LOCREMINDER%", "locReminder"}, {"%LOCOVERDUE%", "locOverdue"},
+            {"%LOCINVOICENUMBER%", "locInvoiceNumber"}, {"%LOCTAXES%", "locTaxes"}, {"%WINDOW%", "prefsLetterbox"},
+            {"%LOCSHORTNUMBER%", "locNo"}, {"%LOCUNIT%", "locUnit"}, {"%LOCUNITPRICE%", "locUnitPrice"},
+            {"%LOCNET%", "locNet"}, {"%LOCSKUNUMBER%", "locSKUNumber"}, {"%LOCDESCRIPTION%", "locDescription"},
+            {"%LOCQUANTITY%", "locQuantity"},
+        };
+        for (const auto &[token, key] : steps)
+            QTest::newRow(token) << QString::fromLatin1(token) << QString::fromLatin1(key);
+    }
+    void settingTexts()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, key);
+        RenderFixture f;
+        f.setSettings(everyPageSetting());
+        QCOMPARE(f.render("[" + token + "]", f.insert(QStringLiteral("Invoice"), {{"kind", 1}})), "[" + key + "]");
     }
 
     void modes_data()
@@ -389,6 +454,38 @@ private slots:
 
         f.session.invoicesController.setSelectedObjects({});
         QCOMPARE(invoiceHTMLString(f.session, builder, {}), QString());
+    }
+
+    // The mode comes from the session's flags and the texts from that mode's sheet, whichever sheets the caller
+    // hands over; a reminder wins over a slip.
+    void sheetTextsOfTheSessionsMode_data()
+    {
+        QTest::addColumn<bool>("isReminderAction");
+        QTest::addColumn<bool>("isSlipAction");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("normal") << false << false << "Doc title|Doc foot";
+        QTest::newRow("reminder") << true << false << "Reminder title|Reminder foot";
+        QTest::newRow("slip") << false << true << "Slip title|Slip foot";
+        QTest::newRow("both flags") << true << true << "Reminder title|Reminder foot";
+    }
+    void sheetTextsOfTheSessionsMode()
+    {
+        QFETCH(bool, isReminderAction);
+        QFETCH(bool, isSlipAction);
+        QFETCH(QString, expected);
+        RenderFixture f;
+        f.insert(QStringLiteral("Design"),
+                 {{"title", "A"}, {"invoice", "%LETTERTITLE%|%FOOTER%"}, {"item", ""}, {"css", ""}});
+        f.session.designArrayController.rearrange();
+        Record *document = f.addDocument();
+        document->setValue(QStringLiteral("title"), QStringLiteral("Doc title"));
+        document->setValue(QStringLiteral("footer"), QStringLiteral("Doc foot"));
+        f.session.isReminderAction = isReminderAction;
+        f.session.isSlipAction = isSlipAction;
+        const SheetTexts sheets{{QStringLiteral("Reminder title"), {}, {}, QStringLiteral("Reminder foot")},
+                                {QStringLiteral("Slip title"), {}, {}, QStringLiteral("Slip foot")}};
+        QCOMPARE(invoiceHTMLString(f.session, f.builder(), sheets), expected);
+        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *document, sheets), expected);
     }
 
     // The accounting export renders documents that are not selected: their rows follow the items list's order too.

@@ -62,11 +62,13 @@ private slots:
             << gross << "0.52";
         QTest::newRow("labels of the rows")
             << QVariantMap{{"locDiscount", "Discount"}, {"locShipping", "Shipping"}, {"locSubtotal", "Sub"},
-                           {"locTotal", "Total"}, {"locNo", "#"}, {"locTaxes", "Tax"}, {"locSKUNumber", "SKU"}}
+                           {"locTotal", "Total"}, {"locNo", "#"}, {"locTaxes", "Tax"}, {"locSKUNumber", "SKU"},
+                           {"locUnit", "Unit"}, {"locUnitPrice", "Price"}, {"locNet", "Net"},
+                           {"locDescription", "Item"}, {"locQuantity", "Qty"}}
             << QVariantList{plain}
             << "%LOCDISCOUNT% %DISCOUNTKINDCHAR% %LOCSHIPPING% %LOCSUBTOTAL% %LOCTOTAL% %LOCSHORTNUMBER% %LOCTAXES% "
-               "%LOCSKUNUMBER%"
-            << "Discount % Shipping Sub Total # Tax SKU";
+               "%LOCSKUNUMBER% %LOCUNIT% %LOCUNITPRICE% %LOCNET% %LOCDESCRIPTION% %LOCQUANTITY%"
+            << "Discount % Shipping Sub Total # Tax SKU Unit Price Net Item Qty";
         QTest::newRow("currency of the document") << none << QVariantList{plain} << "%CURRENCY%" << "CHF";
         QTest::newRow("no items") << none << QVariantList{} << "<tr/>" << "";
     }
