@@ -137,7 +137,7 @@ QString shippingTitle(const DocumentPage &page, QLatin1String)
     return titleWithSubtitle(page.document, u"hasShippingSubtitle"_s, u"shippingTitle"_s, u"shippingSubtitle"_s);
 }
 
-// Steps 35 and 36 follow the settings' tax switches, not the document's amounts.
+// A tax's amount and rate follow the settings' tax switches, not the document's amounts.
 QString taxAmount(const DocumentPage &page, QLatin1String tax)
 {
     return isTaxEnabled(page.settings, tax) ? amountOf(page, QString(tax) + "Amount"_L1) : QString();
@@ -149,11 +149,6 @@ QString taxRate(const DocumentPage &page, QLatin1String tax)
     if (!isTaxEnabled(page.settings, tax) || !page.document.isSet(percent))
         return {};
     return ValueFormatter::taxRateString(float(page.document.real(percent)));
-}
-
-QString itemRows(const DocumentPage &page, QLatin1String)
-{
-    return page.itemRows();
 }
 
 constexpr Step openingSteps[] = {
@@ -199,7 +194,7 @@ constexpr Step openingSteps[] = {
     {"%TAX3TITLE%"_L1, taxTitle<DocumentPage>, "tax3"_L1},
     {"%TAX3%"_L1, taxAmount, "tax3"_L1},
     {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
-    {"%ITEMSLIST%"_L1, itemRows},
+    {"%ITEMSLIST%"_L1, itemRows<DocumentPage>},
 };
 
 } // namespace

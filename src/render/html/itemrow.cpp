@@ -97,11 +97,6 @@ QString label(const ItemRow &row, QLatin1String key)
     return row.settings.string(key);
 }
 
-QString fixedText(const ItemRow &, QLatin1String text)
-{
-    return text;
-}
-
 QString currency(const ItemRow &row, QLatin1String)
 {
     return row.currency;
@@ -130,7 +125,7 @@ constexpr Step valueSteps[] = {
     {"%ITEMSTAX3PERCENT%"_L1, taxPercent, "tax3"_L1},
     {"%ITEMSTAX3AMOUNT%"_L1, taxAmount, "tax3"_L1},
     {"%LOCDISCOUNT%"_L1, label, "locDiscount"_L1},
-    {"%DISCOUNTKINDCHAR%"_L1, fixedText, "%"_L1},
+    {"%DISCOUNTKINDCHAR%"_L1, fixedText<ItemRow>, "%"_L1},
     {"%LOCSUBTOTAL%"_L1, label, "locSubtotal"_L1},
     {"%LOCSHIPPING%"_L1, label, "locShipping"_L1},
     {"%LOCTOTAL%"_L1, label, "locTotal"_L1},

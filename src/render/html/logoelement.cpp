@@ -24,11 +24,6 @@ void writeLogo(const QByteArray &data, const QString &path)
 
 } // namespace
 
-QString logoFilePath(const QString &workingFolder)
-{
-    return QDir(workingFolder).filePath(QStringLiteral("Logo.png"));
-}
-
 QString prepareLogoElement(const UserDefaults &settings, const QString &workingFolder)
 {
     const QByteArray logo = settings.data(QStringLiteral("prefsLogo"));
@@ -36,7 +31,7 @@ QString prepareLogoElement(const UserDefaults &settings, const QString &workingF
         return QStringLiteral("<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
                               "'LOGO' substitute from the design/template.</small></small>");
     }
-    const QString path = logoFilePath(workingFolder);
+    const QString path = QDir(workingFolder).filePath(QStringLiteral("Logo.png"));
     writeLogo(logo, path);
     // Encoded, so a space or a quotation mark in the path neither breaks the URL nor ends the attribute.
     const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);

@@ -5,7 +5,7 @@
 #include "records/settings/userdefaults.h"
 
 // Values and steps that a document's page and the design preview's sample page share. A page context offers
-// `settings` (UserDefaults), `formats` (ValueFormatter), `css` and `logoElement`.
+// `settings` (UserDefaults), `formats` (ValueFormatter), `css`, `itemRows` (built on demand) and `logoElement`.
 namespace keft::pagesteps {
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,13 +46,20 @@ QString taxTitle(const Page &page, QLatin1String tax)
     return isTaxEnabled(page.settings, tax) ? page.settings.string(QString(tax) + "Title"_L1) : QString();
 }
 
+// The rows are built only when the page shows them.
+template <typename Page>
+QString itemRows(const Page &page, QLatin1String)
+{
+    return page.itemRows();
+}
+
 template <typename Page>
 QString logo(const Page &page, QLatin1String)
 {
     return page.logoElement;
 }
 
-// Steps 44 to 59, the same on every page: labels, the letterbox and the logo.
+// The steps that close every page, after the rows are in: labels, the letterbox and the logo.
 template <typename Page>
 inline constexpr SubstitutionStep<Page> closingSteps[] = {
     {"%LOCINVOICE%"_L1, settingText<Page>, "locInvoice"_L1},

@@ -19,6 +19,13 @@ struct SubstitutionStep
     QLatin1String key = {};
 };
 
+// The value of a step that inserts a fixed text: the text is the step's key.
+template <typename Context>
+QString fixedText(const Context &, QLatin1String text)
+{
+    return text;
+}
+
 // Applies the steps in order. A step whose token does not occur is skipped without computing its value; a step
 // replaces every occurrence in one pass over the text as it stands, so text its value inserts is not scanned
 // again by that step, but is by every later one.

@@ -29,6 +29,18 @@ QString format(const icu::number::LocalizedNumberFormatter &formatter, double nu
     return U_SUCCESS(status) ? fromIcu(text) : QString();
 }
 
+// The date-pattern setting with its placeholders turned into UTS #35 fields; every other character of the
+// setting stays part of the pattern.
+QString datePatternFromSetting(const QString &setting)
+{
+    return QString(setting)
+        .replace(QLatin1String("%MONTHSHORT%"), QLatin1String("MM"))
+        .replace(QLatin1String("%MONTHLONG%"), QLatin1String("MMMM"))
+        .replace(QLatin1String("%DAY%"), QLatin1String("dd"))
+        .replace(QLatin1String("%YEARSHORT%"), QLatin1String("yy"))
+        .replace(QLatin1String("%YEARLONG%"), QLatin1String("yyyy"));
+}
+
 } // namespace
 
 QString userLocaleName()
@@ -104,16 +116,6 @@ QString ValueFormatter::taxRateString(float fraction)
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, double(percent), std::chars_format::fixed, 2);
     return error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
-}
-
-QString ValueFormatter::datePatternFromSetting(const QString &setting)
-{
-    return QString(setting)
-        .replace(QLatin1String("%MONTHSHORT%"), QLatin1String("MM"))
-        .replace(QLatin1String("%MONTHLONG%"), QLatin1String("MMMM"))
-        .replace(QLatin1String("%DAY%"), QLatin1String("dd"))
-        .replace(QLatin1String("%YEARSHORT%"), QLatin1String("yy"))
-        .replace(QLatin1String("%YEARLONG%"), QLatin1String("yyyy"));
 }
 
 } // namespace keft

@@ -40,9 +40,6 @@ public:
     // The fraction is taken in single precision, as it is stored.
     static QString taxRateString(float fraction);
 
-    // The date-pattern setting with its placeholders turned into UTS #35 fields.
-    static QString datePatternFromSetting(const QString &setting);
-
 private:
     struct Icu;
     std::unique_ptr<Icu> m_icu;

@@ -12,11 +12,6 @@ using Step = SubstitutionStep<SamplePage>;
 
 constexpr qint64 dueInSeconds = 1209600; // 14 days
 
-QString fixedText(const SamplePage &, QLatin1String text)
-{
-    return text;
-}
-
 QString letterTitle(const SamplePage &page, QLatin1String)
 {
     const QString title = page.settings.string(u"locInvoice"_s);
@@ -81,11 +76,6 @@ QString taxRate(const SamplePage &page, QLatin1String tax)
     return isTaxEnabled(page.settings, tax) ? QString::fromUtf16(rates[taxIndex(tax)]) : QString();
 }
 
-QString itemRows(const SamplePage &page, QLatin1String)
-{
-    return page.itemRows();
-}
-
 constexpr Step openingSteps[] = {
     {"%CSS%"_L1, css<SamplePage>},
     {"%COMPANY%"_L1, settingText<SamplePage>, "prefsName"_L1},
@@ -96,20 +86,20 @@ constexpr Step openingSteps[] = {
     {"%CONDITIONS%"_L1, settingLines<SamplePage>, "tempInvConditions"_L1},
     {"%MISCELLANEOUS%"_L1, settingLines<SamplePage>, "tempInvMisc"_L1},
     {"%FOOTER%"_L1, settingLines<SamplePage>, "tempInvFooter"_L1},
-    {"%DISPATCHED%"_L1, fixedText, "Parcel 123.45.6.789"_L1},
+    {"%DISPATCHED%"_L1, fixedText<SamplePage>, "Parcel 123.45.6.789"_L1},
     {"%DATE%"_L1, date},
     {"%DUEDATE%"_L1, dueDate},
     {"%NUMBER%"_L1, number},
-    {"%CLIENTNUMBER%"_L1, fixedText, "1234"_L1},
-    {"%CLIENTNAME%"_L1, fixedText, "Dear Alex Sample"_L1},
-    {"%CLIENTVATID%"_L1, fixedText, "ATU99999999"_L1},
+    {"%CLIENTNUMBER%"_L1, fixedText<SamplePage>, "1234"_L1},
+    {"%CLIENTNAME%"_L1, fixedText<SamplePage>, "Dear Alex Sample"_L1},
+    {"%CLIENTVATID%"_L1, fixedText<SamplePage>, "ATU99999999"_L1},
     {"%LOCDATE%"_L1, settingText<SamplePage>, "locDate"_L1},
     {"%LOCDUE%"_L1, settingText<SamplePage>, "locDue"_L1},
     {"%LOCNUMBER%"_L1, settingText<SamplePage>, "locNumber"_L1},
     {"%LOCCLIENTNUMBER%"_L1, settingText<SamplePage>, "locClientNumber"_L1},
     {"%LOCDISPATCHED%"_L1, settingText<SamplePage>, "locDispatched"_L1},
     {"%CURRENCY%"_L1, settingText<SamplePage>, "prefsCurrency"_L1},
-    {"%SUBJECT%"_L1, fixedText, "A Lot of Things"_L1},
+    {"%SUBJECT%"_L1, fixedText<SamplePage>, "A Lot of Things"_L1},
     {"%SUBTOTAL%"_L1, subtotal},
     {"%SHIPPING%"_L1, shipping},
     {"%DISCOUNT%"_L1, discount},
@@ -118,7 +108,7 @@ constexpr Step openingSteps[] = {
     {"%LOCSUBTOTAL%"_L1, settingText<SamplePage>, "locSubtotal"_L1},
     {"%LOCSHIPPING%"_L1, settingText<SamplePage>, "locShipping"_L1},
     {"%LOCDISCOUNT%"_L1, settingText<SamplePage>, "locDiscount"_L1},
-    {"%DISCOUNTKINDCHAR%"_L1, fixedText, "%"_L1},
+    {"%DISCOUNTKINDCHAR%"_L1, fixedText<SamplePage>, "%"_L1},
     {"%LOCTOTAL%"_L1, settingText<SamplePage>, "locTotal"_L1},
     {"%TAX1TITLE%"_L1, taxTitle<SamplePage>, "tax1"_L1},
     {"%TAX1%"_L1, taxAmount, "tax1"_L1},
@@ -129,7 +119,7 @@ constexpr Step openingSteps[] = {
     {"%TAX3TITLE%"_L1, taxTitle<SamplePage>, "tax3"_L1},
     {"%TAX3%"_L1, taxAmount, "tax3"_L1},
     {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
-    {"%ITEMSLIST%"_L1, itemRows},
+    {"%ITEMSLIST%"_L1, itemRows<SamplePage>},
 };
 
 } // namespace
