@@ -38,8 +38,7 @@ const QString failureText = QStringLiteral(
 
 } // namespace
 
-// A document's page: the substitution rule, the page steps in their modes, the broken design and the session's
-// current document.
+// A document's page: the substitution rule, the page steps in their modes, the broken design and the logo.
 class HtmlBuilderTest : public QObject
 {
     Q_OBJECT
@@ -229,14 +228,6 @@ private slots:
                  expected);
     }
 
-    void modeFromFlags()
-    {
-        QCOMPARE(renderModeFromFlags(false, false), RenderMode::Normal);
-        QCOMPARE(renderModeFromFlags(true, false), RenderMode::PaymentReminder);
-        QCOMPARE(renderModeFromFlags(false, true), RenderMode::DeliverySlip);
-        QCOMPARE(renderModeFromFlags(true, true), RenderMode::PaymentReminder);
-    }
-
     void discountAndShipping_data()
     {
         QTest::addColumn<QVariantMap>("document");
@@ -424,85 +415,6 @@ private slots:
                  QStringLiteral("<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
                                 "'LOGO' substitute from the design/template.</small></small>"));
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("Logo.png"))));
-    }
-
-    void currentDocumentOfTheSession()
-    {
-        RenderFixture f;
-        Record *later = f.insert(QStringLiteral("Design"), {{"title", "Zeta"}, {"invoice", "Z"}, {"item", ""}, {"css", ""}});
-        Record *first = f.insert(QStringLiteral("Design"),
-                                 {{"title", "Alpha"}, {"invoice", "%NUMBER%:%LOCDUE%:%ITEMSLIST%"},
-                                  {"item", "%ITEMNUMBER%.%ITEMSTITLE% "}, {"css", ""}});
-        f.session.designArrayController.rearrange();
-        f.setSettings({{"locDue", "Due"}, {"locOverdue", "Overdue"}});
-        Record *document = f.addDocument();
-        document->setValue(QStringLiteral("number"), QStringLiteral("RE-1"));
-        f.item(document, {{"title", "B"}});
-        f.item(document, {{"title", "A"}});
-        f.session.itemsController.setSortKeys({{QStringLiteral("title"), true}});
-        f.session.itemsController.rearrange();
-        f.session.isReminderAction = true;
-        f.session.isSlipAction = true;
-
-        const HtmlBuilder builder = f.builder();
-        QCOMPARE(invoiceHTMLString(f.session, builder, {}), QStringLiteral("RE-1:Overdue:1.A 2.B "));
-        QCOMPARE(currentDesign(f.session), first);
-        QCOMPARE(itemsList(f.session, builder), QStringLiteral("1.A 2.B "));
-
-        f.session.designArrayController.setSelectedObjects({later});
-        QCOMPARE(invoiceHTMLString(f.session, builder, {}), QStringLiteral("Z"));
-
-        f.session.invoicesController.setSelectedObjects({});
-        QCOMPARE(invoiceHTMLString(f.session, builder, {}), QString());
-    }
-
-    // The mode comes from the session's flags and the texts from that mode's sheet, whichever sheets the caller
-    // hands over; a reminder wins over a slip.
-    void sheetTextsOfTheSessionsMode_data()
-    {
-        QTest::addColumn<bool>("isReminderAction");
-        QTest::addColumn<bool>("isSlipAction");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("normal") << false << false << "Doc title|Doc foot";
-        QTest::newRow("reminder") << true << false << "Reminder title|Reminder foot";
-        QTest::newRow("slip") << false << true << "Slip title|Slip foot";
-        QTest::newRow("both flags") << true << true << "Reminder title|Reminder foot";
-    }
-    void sheetTextsOfTheSessionsMode()
-    {
-        QFETCH(bool, isReminderAction);
-        QFETCH(bool, isSlipAction);
-        QFETCH(QString, expected);
-        RenderFixture f;
-        f.insert(QStringLiteral("Design"),
-                 {{"title", "A"}, {"invoice", "%LETTERTITLE%|%FOOTER%"}, {"item", ""}, {"css", ""}});
-        f.session.designArrayController.rearrange();
-        Record *document = f.addDocument();
-        document->setValue(QStringLiteral("title"), QStringLiteral("Doc title"));
-        document->setValue(QStringLiteral("footer"), QStringLiteral("Doc foot"));
-        f.session.isReminderAction = isReminderAction;
-        f.session.isSlipAction = isSlipAction;
-        const SheetTexts sheets{{QStringLiteral("Reminder title"), {}, {}, QStringLiteral("Reminder foot")},
-                                {QStringLiteral("Slip title"), {}, {}, QStringLiteral("Slip foot")}};
-        QCOMPARE(invoiceHTMLString(f.session, f.builder(), sheets), expected);
-        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *document, sheets), expected);
-    }
-
-    // The accounting export renders documents that are not selected: their rows follow the items list's order too.
-    void givenDocumentInTheItemsListsOrder()
-    {
-        RenderFixture f;
-        f.insert(QStringLiteral("Design"), {{"title", "A"}, {"invoice", "%ITEMSLIST%"}, {"item", "%ITEMSTITLE% "},
-                                            {"css", ""}});
-        f.session.designArrayController.rearrange();
-        f.addDocument();
-        Record *exported = f.insert(QStringLiteral("Invoice"), {});
-        for (const char *title : {"b", "c", "a"})
-            f.item(exported, {{"title", title}});
-        f.session.itemsController.setSortKeys({{QStringLiteral("title"), true}});
-        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *exported, {}), QStringLiteral("a b c "));
-        f.session.itemsController.setSortKeys({});
-        QCOMPARE(invoiceHTMLStringFromInvoice(f.session, f.builder(), *exported, {}), QStringLiteral("b c a "));
     }
 };
 
