@@ -109,6 +109,9 @@ private slots:
         QTest::newRow("supplier legal name missing")
             << setting("prefsSupplierLegalName", QString())
             << "The following minimum supplier information is required: Legal Name";
+        QTest::newRow("buyer street only blanks")
+            << set("evoiceStreet", QStringLiteral(" \t"))
+            << "The following minimum customer information is required: Street";
         QTest::newRow("buyer city missing")
             << set("evoiceCity", QString()) << "The following minimum customer information is required: City";
         QTest::newRow("buyer mail and VAT ID missing")
@@ -122,6 +125,8 @@ private slots:
             << set("title", QString()) << "The invoice needs a title (it is sent as the buyer reference).";
         QTest::newRow("no due date") << set("due", QVariant()) << "The invoice needs a date and a due date.";
         QTest::newRow("item without title") << onItem("title", QString()) << "Every item needs a title.";
+        QTest::newRow("item title of characters XML cannot carry")
+            << onItem("title", QStringLiteral("\u0001\u0002 ")) << "Every item needs a title.";
         QTest::newRow("two taxes on one line")
             << onItem("isTax2Applied", true) << "An item can carry at most one tax (\"Webdesign\" carries several).";
         QTest::newRow("compound tax") << Change([](Fixture &, Record &r) {

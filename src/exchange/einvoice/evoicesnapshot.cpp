@@ -1,5 +1,6 @@
 #include "exchange/einvoice/evoicesnapshot.h"
 
+#include "exchange/einvoice/xmlnode.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/record.h"
 
@@ -7,9 +8,21 @@ namespace keft {
 
 namespace {
 
+// What the e-invoice can state of a text: a field of blanks or control characters is missing, and the check
+// must see it so.
+QString field(const QString &text)
+{
+    return xmlText(text).trimmed();
+}
+
+QString textOf(const Record &record, const char *attribute)
+{
+    return field(record.text(QString::fromLatin1(attribute)));
+}
+
 EvoiceSupplier supplierOf(const UserDefaults &defaults)
 {
-    const auto setting = [&](const char *key) { return defaults.string(QString::fromLatin1(key)).trimmed(); };
+    const auto setting = [&](const char *key) { return field(defaults.string(QString::fromLatin1(key))); };
     EvoiceSupplier supplier;
     supplier.currency = setting("prefsSupplierCurrency");
     supplier.endpointID = setting("prefsSupplierEndpointID");
@@ -31,18 +44,17 @@ EvoiceSupplier supplierOf(const UserDefaults &defaults)
 
 EvoiceBuyer buyerOf(const Record &invoice)
 {
-    const auto text = [&](const char *attribute) { return invoice.text(QString::fromLatin1(attribute)).trimmed(); };
     EvoiceBuyer buyer;
-    buyer.electronicMail = text("emailAddress");
-    buyer.legalName = text("evoiceLegalName");
-    buyer.vatID = text("customerVATID");
-    buyer.currency = text("evoiceCurrency");
-    buyer.taxScheme = text("evoiceTaxScheme");
-    buyer.countryCode = text("evoiceCountryCode");
-    buyer.street = text("evoiceStreet");
-    buyer.postalCode = text("evoicePostalCode");
-    buyer.city = text("evoiceCity");
-    buyer.contact = text("evoiceContact");
+    buyer.electronicMail = textOf(invoice, "emailAddress");
+    buyer.legalName = textOf(invoice, "evoiceLegalName");
+    buyer.vatID = textOf(invoice, "customerVATID");
+    buyer.currency = textOf(invoice, "evoiceCurrency");
+    buyer.taxScheme = textOf(invoice, "evoiceTaxScheme");
+    buyer.countryCode = textOf(invoice, "evoiceCountryCode");
+    buyer.street = textOf(invoice, "evoiceStreet");
+    buyer.postalCode = textOf(invoice, "evoicePostalCode");
+    buyer.city = textOf(invoice, "evoiceCity");
+    buyer.contact = textOf(invoice, "evoiceContact");
     return buyer;
 }
 
@@ -55,7 +67,7 @@ TaxFlags flags(const Record &record, const char *first, const char *second, cons
 EvoiceItem itemOf(const Record &item)
 {
     EvoiceItem line;
-    line.title = item.text(QStringLiteral("title")).trimmed();
+    line.title = textOf(item, "title");
     line.unitCount = item.real(QStringLiteral("unitCount"));
     line.baseAmount = item.real(QStringLiteral("baseAmount"));
     line.subAmount = item.real(QStringLiteral("subAmount"));
@@ -73,8 +85,8 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.buyer = buyerOf(invoice);
 
     s.kind = invoice.integer(QStringLiteral("kind"));
-    s.number = invoice.text(QStringLiteral("number")).trimmed();
-    s.title = invoice.text(QStringLiteral("title")).trimmed();
+    s.number = textOf(invoice, "number");
+    s.title = textOf(invoice, "title");
     s.date = invoice.date(QStringLiteral("date"));
     s.due = invoice.date(QStringLiteral("due"));
     s.dispatched = invoice.date(QStringLiteral("dispatched"));
@@ -86,12 +98,12 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
         s.items.push_back(itemOf(*item));
 
     s.isShippingEnabled = invoice.flag(QStringLiteral("isShippingEnabled"));
-    s.shippingTitle = invoice.text(QStringLiteral("shippingTitle")).trimmed();
+    s.shippingTitle = textOf(invoice, "shippingTitle");
     s.shippingAmount = invoice.real(QStringLiteral("shippingAmount"));
     s.shippingTaxEnabled = flags(invoice, "isShippingTax1Enabled", "isShippingTax2Enabled", "isShippingTax3Enabled");
 
     s.isDiscountEnabled = invoice.flag(QStringLiteral("isDiscountEnabled"));
-    s.discountTitle = invoice.text(QStringLiteral("discountTitle")).trimmed();
+    s.discountTitle = textOf(invoice, "discountTitle");
     s.invoiceDiscountSum = invoice.real(QStringLiteral("invoiceDiscountSum"));
 
     s.isAmountSet = invoice.isSet(QStringLiteral("amount"));

@@ -12,7 +12,8 @@ class Record;
 class UserDefaults;
 
 // Everything the e-invoice is made of, read once from the document, its items and the settings, so that the
-// requirement check and the writer see the same values. Texts are trimmed: a field of blanks counts as missing.
+// requirement check and the writer see the same values. Texts are trimmed and keep only what XML can carry: a
+// field of blanks or control characters counts as missing.
 
 struct EvoiceSupplier
 {

@@ -12,6 +12,8 @@ bool isXmlCharacter(char32_t c)
            || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+} // namespace
+
 QString xmlText(const QString &text)
 {
     QString clean;
@@ -21,8 +23,6 @@ QString xmlText(const QString &text)
             clean += QString::fromUcs4(&c, 1);
     return clean;
 }
-
-} // namespace
 
 XmlNode::XmlNode(QString name, QString text)
     : m_name(std::move(name)),

@@ -10,6 +10,9 @@ class QXmlStreamWriter;
 
 namespace keft {
 
+// The text without the characters that XML 1.0 cannot carry (most control characters, unpaired surrogates).
+QString xmlText(const QString &text);
+
 // An element tree built first and written at the end, so that an element without a value, and a group left
 // without any such element, is never written: validators reject empty elements.
 class XmlNode
