@@ -66,6 +66,7 @@ private slots:
     void failuresAreReportedAndWriteNothing();
     void cancelledJobWritesNothing();
     void workingPdfWritesAndShowsFailures();
+    void newerWorkingPdfSupersedesOlder_data();
     void newerWorkingPdfSupersedesOlder();
     void accountingPdfsInARow();
 
@@ -323,8 +324,47 @@ void PdfTest::workingPdfWritesAndShowsFailures()
     QCOMPARE(alerts.shown().back().message, QStringLiteral("Something went really wrong while creating the preview."));
 }
 
+namespace {
+
+// Runs `action` once, when the first queued call reaches `target` after `path` has appeared: the engine has just
+// written the file and its answer is on the way.
+class WhenFileWritten final : public QObject
+{
+public:
+    WhenFileWritten(QObject *target, QString path, std::function<void()> action)
+        : m_target(target), m_path(std::move(path)), m_action(std::move(action))
+    {
+        target->installEventFilter(this);
+    }
+    ~WhenFileWritten() override { m_target->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_action && QFile::exists(m_path))
+            std::exchange(m_action, nullptr)();
+        return false;
+    }
+
+private:
+    QObject *m_target;
+    QString m_path;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void PdfTest::newerWorkingPdfSupersedesOlder_data()
+{
+    QTest::addColumn<bool>("olderAlreadyWritten");
+    QTest::newRow("older still loading") << false;
+    QTest::newRow("older written, its answer on the way") << true;
+}
+
 void PdfTest::newerWorkingPdfSupersedesOlder()
 {
+    QFETCH(bool, olderAlreadyWritten);
+
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("prefs.plist"));
     ScriptedAlerts alerts;
@@ -332,8 +372,17 @@ void PdfTest::newerWorkingPdfSupersedesOlder()
     WorkingPdf working(m_engine, defaults, alerts, log, dir.filePath("Invoice.pdf"), dir.path());
 
     QStringList answered;
+    auto newer = [&] {
+        working.createPDF(page("<p>NEWER</p>"), [&](bool ok) {
+            answered << (ok && QFile::exists(working.pdfPath()) ? "newer" : "newer failed or missing");
+        });
+    };
     working.createPDF(page("<p>OLDER</p>"), [&](bool) { answered << "older"; });
-    working.createPDF(page("<p>NEWER</p>"), [&](bool ok) { answered << (ok ? "newer" : "failed"); });
+    std::optional<WhenFileWritten> trigger;
+    if (olderAlreadyWritten)
+        trigger.emplace(&m_engine, working.pdfPath(), newer);
+    else
+        newer();
     QTRY_COMPARE_WITH_TIMEOUT(answered, QStringList{"newer"}, 60000);
     QTRY_COMPARE(m_engine.pendingCount(), 0);
     QCOMPARE(answered, QStringList{"newer"});

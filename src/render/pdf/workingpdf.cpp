@@ -41,9 +41,12 @@ void WorkingPdf::render(const QString &html, const QString &failureMessage, Done
         m_engine.cancel(m_current);
     QFile::remove(m_pdfPath);
     PdfJob job{html, m_workingFolder, documentPageLayout(m_settings), m_pdfPath};
+    // A job may already have ended, its answer still on the way, when a newer rendering deletes the file: that
+    // answer must not announce a file that is gone.
+    const quint64 generation = ++m_generation;
     QPointer<WorkingPdf> self(this);
-    auto answer = [self, failureMessage, done = std::move(done)](const PdfResult &result) {
-        if (!self || result.outcome == PdfResult::Cancelled)
+    auto answer = [self, generation, failureMessage, done = std::move(done)](const PdfResult &result) {
+        if (!self || result.outcome == PdfResult::Cancelled || generation != self->m_generation)
             return;
         self->m_current = 0;
         if (!result.written()) {

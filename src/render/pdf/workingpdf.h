@@ -44,7 +44,8 @@ private:
     Log &m_log;
     QString m_pdfPath;
     QString m_workingFolder;
-    quint64 m_current = 0;
+    quint64 m_current = 0;    // the engine's job of the latest rendering while it runs
+    quint64 m_generation = 0; // counts the renderings, so that a superseded one's answer is recognised
 };
 
 } // namespace keft
