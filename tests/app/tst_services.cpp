@@ -254,8 +254,8 @@ private slots:
         QTest::addColumn<QString>("queried");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("MIME type") << "text/vcard" << "text/vcard" << "contacts.desktop";
-        QTest::newRow("URL scheme") << "mailto" << "x-scheme-handler/mailto" << "mail.desktop";
+        QTest::newRow("MIME type") << "text/vcard" << "text/vcard" << "/usr/bin/contacts app";
+        QTest::newRow("URL scheme") << "mailto" << "x-scheme-handler/mailto" << "mailer";
         QTest::newRow("none set") << "application/x-unknown" << "application/x-unknown" << "";
         QTest::newRow("failure") << "text/broken" << "text/broken" << "";
         QTest::newRow("shell text stays one argument") << "text/x; touch pwned" << "text/x; touch pwned" << "";
@@ -275,7 +275,18 @@ case "$3" in
   text/broken) echo half.desktop; exit 3 ;;
 esac
 )");
-        keft::XdgDesktop desktop(fake);
+        QDir(dir.path()).mkdir(QStringLiteral("applications"));
+        const QString applications = dir.filePath(QStringLiteral("applications"));
+        const auto writeEntry = [&](const QString &name, const QByteArray &text) {
+            QFile entry(QDir(applications).filePath(name));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write(text);
+        };
+        writeEntry(QStringLiteral("contacts.desktop"),
+                   "[Desktop Entry]\nName=Contacts\nExec=\"/usr/bin/contacts app\" %u\n"
+                   "[Desktop Action New]\nExec=other\n");
+        writeEntry(QStringLiteral("mail.desktop"), "[Desktop Action Compose]\nExec=wrong\n[Desktop Entry]\nExec=mailer\n");
+        keft::XdgDesktop desktop(fake, {applications});
         QCOMPARE(desktop.handlerFor(asked), expected);
         QCOMPARE(linesOf(dir.filePath(QStringLiteral("args"))), (QStringList{"query", "default", queried}));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));

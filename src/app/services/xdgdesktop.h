@@ -2,6 +2,8 @@
 
 #include "records/services/desktop.h"
 
+#include <QStringList>
+
 namespace keft {
 
 // The desktop through the freedesktop tools: URLs and files open with the user's chosen application, programs
@@ -9,19 +11,22 @@ namespace keft {
 class XdgDesktop final : public Desktop
 {
 public:
-    explicit XdgDesktop(QString xdgMimeProgram = QStringLiteral("xdg-mime"))
-        : m_xdgMime(std::move(xdgMimeProgram))
-    {
-    }
+    // `applicationFolders` are where desktop entries are looked for; empty means the XDG applications folders.
+    explicit XdgDesktop(QString xdgMimeProgram = QStringLiteral("xdg-mime"), QStringList applicationFolders = {});
 
     bool openUrl(const QUrl &url) override;
     bool startDetached(const QString &program, const QStringList &arguments) override;
-    // The desktop file of the default application for a MIME type ("text/vcard") or a URL scheme ("mailto"),
-    // e.g. "org.gnome.Evolution.desktop"; "" when none is set or xdg-mime is missing or fails.
+    // The program of the default application for a MIME type ("text/vcard") or a URL scheme ("mailto"), read from
+    // the Exec line of the desktop entry xdg-mime names; "" when none is set, xdg-mime is missing or fails, or the
+    // entry cannot be found.
     QString handlerFor(const QString &mimeOrScheme) override;
 
 private:
+    QString defaultDesktopEntry(const QString &type) const;
+    QString programOfDesktopEntry(const QString &entry) const;
+
     QString m_xdgMime;
+    QStringList m_applicationFolders;
 };
 
 } // namespace keft
