@@ -1,6 +1,6 @@
 // From a document to its finished PDF: a one-page and a ten-page invoice through the warm engine, beside
-// headless Chromium printing the same HTML file (a process start per print) and beside the fixed 0.95 s that the
-// original design waited before every print; and 100 accounting PDFs in one burst.
+// headless Chromium printing the same HTML file (a process start per print) and beside a fixed 0.95 s wait before
+// every print; and 100 accounting PDFs in one burst.
 #include "common/benchutil.h"
 
 #include "records/calc/invoicecalculation.h"
@@ -35,7 +35,7 @@ using namespace keft;
 
 namespace {
 
-constexpr double kOriginalFixedDelayMs = 950;
+constexpr double kFixedDelayMs = 950;
 
 double median(std::vector<double> values)
 {
@@ -231,7 +231,7 @@ int main(int argc, char **argv)
     if (bench::wanted("pdf.warm_one_page")) {
         const double ms = warmMs(bench, *onePage, "one-page");
         bench::report("pdf.warm_one_page.ms", ms, "ms");
-        bench::report("pdf.warm_one_page.ratio_to_fixed_delay", ms / kOriginalFixedDelayMs, "x");
+        bench::report("pdf.warm_one_page.ratio_to_fixed_delay", ms / kFixedDelayMs, "x");
     }
     if (bench::wanted("pdf.warm_ten_pages"))
         bench::report("pdf.warm_ten_pages.ms", warmMs(bench, *tenPages, "ten-pages"), "ms");
@@ -240,7 +240,7 @@ int main(int argc, char **argv)
     if (bench::wanted("pdf.chromium_ten_pages"))
         bench::report("pdf.chromium_ten_pages.ms", chromiumMs(bench, *tenPages, "ten-pages"), "ms");
     if (bench::wanted("pdf.original_fixed_delay"))
-        bench::report("pdf.original_fixed_delay.ms", kOriginalFixedDelayMs, "ms");
+        bench::report("pdf.original_fixed_delay.ms", kFixedDelayMs, "ms");
     if (bench::wanted("pdf.accounting_100"))
         bench::report("pdf.accounting_100.s", accountingSeconds(bench, 100), "s");
     return 0;
