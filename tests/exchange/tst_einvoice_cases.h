@@ -123,6 +123,34 @@ inline const std::vector<Case> &cases()
              f.addItem(r, QStringLiteral("Porto"), 1, 12.3, 0);
              f.setDiscount(r, true, 0.05);
          }},
+        {"quantity-three-decimals",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Kabel (Meter)"), 2.333, 4.99);
+             f.addItem(r, QStringLiteral("Gewürz (kg)"), 0.125, 12.345, 2);
+         }},
+        {"long-texts",
+         [](Fixture &f, Record &r) {
+             r.setValue(QStringLiteral("title"), QString(2000, u'T'));
+             r.setValue(QStringLiteral("evoiceLegalName"), QString(1000, u'L'));
+             f.addItem(r, QString(8000, u'x'), 1, 10);
+         }},
+        {"discount-with-untaxed-refund",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -50, 0);
+             f.setDiscount(r, true, 0.1);
+         }},
+        {"negative-total-with-tax",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Zubehör"), 1, 10, 1);
+             f.addItem(r, QStringLiteral("Erstattung"), 1, -100, 0);
+         }},
+        {"two-taxes-at-one-rate",
+         [](Fixture &f, Record &r) {
+             r.setValue(QStringLiteral("tax3Percent"), double(0.19f));
+             f.addItem(r, QStringLiteral("Miete"), 3, 33.33, 3);
+             f.addItem(r, QStringLiteral("Reinigung"), 1, 0.05, 1);
+         }},
         {"zero-rate-tax",
          [](Fixture &f, Record &r) {
              r.setValue(QStringLiteral("tax3Percent"), 0.0);

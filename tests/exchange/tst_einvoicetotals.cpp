@@ -26,9 +26,9 @@ Decimal dec(const char *text)
     return Decimal::fromUnits(negative ? -units : units);
 }
 
-TaxCategory standard(const char *percent)
+TaxCategory standard(const char *percent, int taxNumber = 1)
 {
-    return {QStringLiteral("S"), dec(percent)};
+    return {QStringLiteral("S"), dec(percent), taxNumber};
 }
 
 const TaxCategory Zero{QStringLiteral("Z"), Decimal()};
@@ -144,29 +144,36 @@ private slots:
             << std::vector<TotalsLine>{{dec("59.97"), standard("19")}} << Decimal() << dec("71.36")
             << "S 19.00: lines 59.97 allowance 0.00 taxable 59.97 tax 11.39\n"
                "lines 59.97 allowances 0.00 exclusive 59.97 tax 11.39 inclusive 71.36 rounding 0.00 payable 71.36";
-        QTest::newRow("categories ordered: highest rate first, zero rated last")
-            << std::vector<TotalsLine>{{dec("20"), Zero}, {dec("50"), standard("7")}, {dec("100"), standard("19")},
-                                       {dec("10"), standard("7")}}
-            << Decimal() << dec("203.20")
-            << "S 19.00: lines 100.00 allowance 0.00 taxable 100.00 tax 19.00\n"
-               "S 7.00: lines 60.00 allowance 0.00 taxable 60.00 tax 4.20\n"
+        QTest::newRow("categories in the order of the document's taxes, zero rated last")
+            << std::vector<TotalsLine>{{dec("20"), Zero}, {dec("50"), standard("19", 2)},
+                                       {dec("100"), standard("7", 1)}, {dec("10"), standard("19", 2)}}
+            << Decimal() << dec("198.40")
+            << "S 7.00: lines 100.00 allowance 0.00 taxable 100.00 tax 7.00\n"
+               "S 19.00: lines 60.00 allowance 0.00 taxable 60.00 tax 11.40\n"
                "Z 0.00: lines 20.00 allowance 0.00 taxable 20.00 tax 0.00\n"
-               "lines 180.00 allowances 0.00 exclusive 180.00 tax 23.20 inclusive 203.20 rounding 0.00 payable 203.20";
+               "lines 180.00 allowances 0.00 exclusive 180.00 tax 18.40 inclusive 198.40 rounding 0.00 payable 198.40";
+        QTest::newRow("two taxes at one rate are one category, placed by the first")
+            << std::vector<TotalsLine>{{dec("30"), standard("7", 2)}, {dec("100"), standard("19", 3)},
+                                       {dec("50"), standard("19", 1)}}
+            << Decimal() << dec("210.60")
+            << "S 19.00: lines 150.00 allowance 0.00 taxable 150.00 tax 28.50\n"
+               "S 7.00: lines 30.00 allowance 0.00 taxable 30.00 tax 2.10\n"
+               "lines 180.00 allowances 0.00 exclusive 180.00 tax 30.60 inclusive 210.60 rounding 0.00 payable 210.60";
         QTest::newRow("a percentage discount takes its share off every rate")
-            << std::vector<TotalsLine>{{dec("100"), standard("19")}, {dec("50"), standard("7")}} << dec("15")
+            << std::vector<TotalsLine>{{dec("100"), standard("19", 1)}, {dec("50"), standard("7", 2)}} << dec("15")
             << dec("155.25")
             << "S 19.00: lines 100.00 allowance 10.00 taxable 90.00 tax 17.10\n"
                "S 7.00: lines 50.00 allowance 5.00 taxable 45.00 tax 3.15\n"
                "lines 150.00 allowances 15.00 exclusive 135.00 tax 20.25 inclusive 155.25 rounding 0.00 payable 155.25";
         QTest::newRow("a fixed discount is shared in proportion to the categories")
-            << std::vector<TotalsLine>{{dec("10"), standard("7")}, {dec("20"), standard("19")}, {dec("10"), Zero}}
+            << std::vector<TotalsLine>{{dec("10"), standard("7", 2)}, {dec("20"), standard("19", 1)}, {dec("10"), Zero}}
             << dec("10") << dec("33.38")
             << "S 19.00: lines 20.00 allowance 5.00 taxable 15.00 tax 2.85\n"
                "S 7.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.53\n"
                "Z 0.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.00\n"
                "lines 40.00 allowances 10.00 exclusive 30.00 tax 3.38 inclusive 33.38 rounding 0.00 payable 33.38";
         QTest::newRow("cents left by sharing go to the largest category")
-            << std::vector<TotalsLine>{{dec("10"), standard("19")}, {dec("10"), standard("7")}, {dec("10"), Zero}}
+            << std::vector<TotalsLine>{{dec("10"), standard("19", 1)}, {dec("10"), standard("7", 2)}, {dec("10"), Zero}}
             << dec("10") << dec("21.74")
             << "S 19.00: lines 10.00 allowance 3.34 taxable 6.66 tax 1.27\n"
                "S 7.00: lines 10.00 allowance 3.33 taxable 6.67 tax 0.47\n"
@@ -200,10 +207,10 @@ private slots:
     {
         QTest::addColumn<keft::TaxFlags>("applied");
         QTest::addColumn<QString>("category");
-        QTest::newRow("no tax") << keft::TaxFlags{false, false, false} << "Z 0.00";
-        QTest::newRow("tax 1 at the document's rate") << keft::TaxFlags{true, false, false} << "S 19.00";
-        QTest::newRow("tax 2, rate rounded to four places") << keft::TaxFlags{false, true, false} << "S 9.98";
-        QTest::newRow("a tax at 0 % is zero rated") << keft::TaxFlags{false, false, true} << "Z 0.00";
+        QTest::newRow("no tax") << keft::TaxFlags{false, false, false} << "Z 0.00 of tax 0";
+        QTest::newRow("tax 1 at the document's rate") << keft::TaxFlags{true, false, false} << "S 19.00 of tax 1";
+        QTest::newRow("tax 2, rate rounded to four places") << keft::TaxFlags{false, true, false} << "S 9.98 of tax 2";
+        QTest::newRow("a tax at 0 % is zero rated") << keft::TaxFlags{false, false, true} << "Z 0.00 of tax 0";
     }
 
     void lineCategory()
@@ -211,7 +218,7 @@ private slots:
         QFETCH(keft::TaxFlags, applied);
         QFETCH(QString, category);
         const TaxCategory c = keft::evoiceTaxCategory(applied, {double(0.19f), 0.09975, 0.0});
-        QCOMPARE(c.code + u' ' + c.percent.toString(2, 2), category);
+        QCOMPARE(QStringLiteral("%1 %2 of tax %3").arg(c.code, c.percent.toString(2, 2)).arg(c.taxNumber), category);
     }
 
     // The standard forbids a negative price: a refund keeps its amount and carries the sign in the quantity.

@@ -217,6 +217,15 @@ private slots:
                        QStringLiteral("title"), QStringLiteral("A & B <c> \"d\" \u0001\u001Fe"));
                })
             << "cac:InvoiceLine/cac:Item/cbc:Name" << "A & B <c> \"d\" e" << "";
+        const Change untaxed = [](Fixture &, Record &r) {
+            r.relatedSet(QStringLiteral("items")).first()->setValue(QStringLiteral("isTax1Applied"), false);
+        };
+        QTest::newRow("without tax, the tax is a plain 0") << untaxed << "cac:TaxTotal/cbc:TaxAmount" << "0"
+                                                           << "currencyID=EUR";
+        QTest::newRow("and so is the zero rate")
+            << untaxed << "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:Percent" << "0" << "";
+        QTest::newRow("a standard rate with two places")
+            << none << "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:Percent" << "19.00" << "";
         QTest::newRow("no discount, no allowance") << none << "cac:AllowanceCharge" << QString() << "";
         QTest::newRow("discount reason is its title")
             << Change([](Fixture &f, Record &r) { f.setDiscount(r, true, 0.1); })

@@ -26,7 +26,7 @@ TaxCategory evoiceTaxCategory(const TaxFlags &applied, const std::array<double, 
         // The calculation rounds rates to four places of the fraction, so a percent has at most two.
         const Decimal percent = Decimal::fromDouble(documentRates[tax], 4) * Hundred;
         if (!percent.isZero())
-            return {QStringLiteral("S"), percent};
+            return {QStringLiteral("S"), percent, int(tax) + 1};
         break;
     }
     return {QStringLiteral("Z"), Decimal()};
@@ -40,9 +40,11 @@ std::vector<EvoiceLine> evoiceLines(const EvoiceSnapshot &snapshot)
                              Decimal::fromDouble(item.baseAmount, 3), Decimal::asPrinted(item.subAmount),
                              evoiceTaxCategory(item.taxApplied, snapshot.taxPercent)));
     if (snapshot.isShippingEnabled) {
-        const Decimal shipping = Decimal::asPrinted(snapshot.shippingAmount);
-        lines.push_back(line(snapshot.shippingTitle, Decimal::fromInteger(1), shipping, shipping,
-                             evoiceTaxCategory(snapshot.shippingTaxEnabled, snapshot.taxPercent)));
+        const Decimal amount = Decimal::asPrinted(snapshot.shippingAmount);
+        EvoiceLine shipping = line(snapshot.shippingTitle, Decimal::fromInteger(1), amount, amount,
+                                   evoiceTaxCategory(snapshot.shippingTaxEnabled, snapshot.taxPercent));
+        shipping.quantityMinPlaces = 0;
+        lines.push_back(std::move(shipping));
     }
     return lines;
 }

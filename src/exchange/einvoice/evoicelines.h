@@ -15,6 +15,7 @@ struct EvoiceLine
     Decimal price;    // up to 3 decimals; never negative, the sign of a refund is carried by the quantity
     Decimal net;      // the calculated line amount, in cents as the document prints it
     TaxCategory category;
+    int quantityMinPlaces = 2; // an item's quantity is written "2.00", the shipping charge's one unit "1"
 };
 
 // The category of a line with these taxes applied: "S" at the document's rate of the tax (the rate the

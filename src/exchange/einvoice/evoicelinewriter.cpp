@@ -11,7 +11,7 @@ void addInvoiceLines(XmlNode &invoice, const std::vector<EvoiceLine> &lines, con
         const QString id = QString::number(++number);
         XmlNode &node = invoice.add(QStringLiteral("cac:InvoiceLine"));
         node.add(QStringLiteral("cbc:ID"), id);
-        node.add(QStringLiteral("cbc:InvoicedQuantity"), line.quantity.toString(2, 3))
+        node.add(QStringLiteral("cbc:InvoicedQuantity"), line.quantity.toString(line.quantityMinPlaces, 3))
             .attribute(QStringLiteral("unitCode"), QStringLiteral("C62"));
         addAmount(node, QStringLiteral("cbc:LineExtensionAmount"), line.net, currency);
         node.add(QStringLiteral("cac:OrderLineReference")).add(QStringLiteral("cbc:LineID"), id);

@@ -11,11 +11,11 @@ const Decimal Hundred = Decimal::fromInteger(100);
 
 bool listedBefore(const TaxBreakdown &a, const TaxBreakdown &b)
 {
-    const bool aZero = a.category.code != QLatin1String("S");
-    const bool bZero = b.category.code != QLatin1String("S");
+    const bool aZero = a.category.isZeroRated();
+    const bool bZero = b.category.isZeroRated();
     if (aZero != bZero)
         return bZero;
-    return a.category.percent > b.category.percent;
+    return a.category.taxNumber < b.category.taxNumber;
 }
 
 std::vector<TaxBreakdown> groupedByCategory(const std::vector<TotalsLine> &lines)
@@ -26,6 +26,7 @@ std::vector<TaxBreakdown> groupedByCategory(const std::vector<TotalsLine> &lines
                                   [&](const TaxBreakdown &b) { return b.category == line.category; });
         if (group == breakdown.end())
             group = breakdown.insert(breakdown.end(), TaxBreakdown{line.category, {}, {}, {}, {}});
+        group->category.taxNumber = std::min(group->category.taxNumber, line.category.taxNumber);
         group->lineTotal += line.net;
     }
     std::stable_sort(breakdown.begin(), breakdown.end(), listedBefore);

@@ -13,8 +13,12 @@ struct TaxCategory
 {
     QString code;
     Decimal percent; // 19 for 19 %
+    // The document's tax (1 to 3) the rate belongs to; it orders the breakdown, and two taxes at the same rate
+    // are one category.
+    int taxNumber = 0;
 
-    bool operator==(const TaxCategory &) const = default;
+    bool isZeroRated() const { return code == QLatin1String("Z"); }
+    bool operator==(const TaxCategory &other) const { return code == other.code && percent == other.percent; }
 };
 
 struct TotalsLine
@@ -35,7 +39,7 @@ struct TaxBreakdown
 
 struct EvoiceTotals
 {
-    std::vector<TaxBreakdown> breakdown; // standard rates from the highest down, then zero rated
+    std::vector<TaxBreakdown> breakdown; // standard rates in the order of the document's taxes, then zero rated
     Decimal lineExtension;               // Σ line net amounts
     Decimal allowanceTotal;              // the discount
     Decimal taxExclusive;                // lines − discount

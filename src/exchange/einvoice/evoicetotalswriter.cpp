@@ -2,6 +2,8 @@
 
 #include "exchange/einvoice/evoicexmlvalues.h"
 
+#include <algorithm>
+
 namespace keft {
 
 namespace {
@@ -23,11 +25,13 @@ void addAllowances(XmlNode &invoice, const EvoiceTotals &totals, const QString &
 void addTaxTotal(XmlNode &invoice, const EvoiceTotals &totals, const QString &currency)
 {
     XmlNode &node = invoice.add(QStringLiteral("cac:TaxTotal"));
-    addAmount(node, QStringLiteral("cbc:TaxAmount"), totals.taxTotal, currency);
+    const bool untaxed = std::all_of(totals.breakdown.begin(), totals.breakdown.end(),
+                                     [](const TaxBreakdown &b) { return b.category.isZeroRated(); });
+    addTaxAmount(node, totals.taxTotal, untaxed, currency);
     for (const TaxBreakdown &b : totals.breakdown) {
         XmlNode &subtotal = node.add(QStringLiteral("cac:TaxSubtotal"));
         addAmount(subtotal, QStringLiteral("cbc:TaxableAmount"), b.taxable, currency);
-        addAmount(subtotal, QStringLiteral("cbc:TaxAmount"), b.tax, currency);
+        addTaxAmount(subtotal, b.tax, b.category.isZeroRated(), currency);
         addTaxCategory(subtotal, QStringLiteral("cac:TaxCategory"), b.category);
     }
 }

@@ -64,8 +64,9 @@ QString serialised(const XmlNode &invoice)
 
 QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today)
 {
-    // Amounts are in the document currency; the requirement check makes sure the buyer's is the same.
-    const QString &currency = s.supplier.currency;
+    // Amounts carry the buyer's currency while the document names the supplier's: the requirement check makes
+    // sure the two are the same.
+    const QString &currency = s.buyer.currency;
     const std::vector<EvoiceLine> lines = evoiceLines(s);
     const EvoiceTotals totals = evoiceTotals(s, lines);
 
