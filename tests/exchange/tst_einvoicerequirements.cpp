@@ -280,6 +280,17 @@ private slots:
         QCOMPARE(scene.status(), 0);
     }
 
+    void mailedFileNameStaysWithinFileSystemLimits()
+    {
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("title"), QString(300, QChar(0x00FC)));
+        const std::optional<QString> path =
+            keft::mailEvoiceAction(scene.invoice, scene.environment(scene.fixture.dir.filePath(QStringLiteral("w"))));
+        QVERIFY(path);
+        QVERIFY(QFileInfo(*path).fileName().toUtf8().size() <= 255);
+        QVERIFY(QFileInfo(*path).fileName().endsWith(QStringLiteral(".xml")));
+    }
+
     void mailWritesIntoThePrivateWorkingFolder()
     {
         Scene scene;

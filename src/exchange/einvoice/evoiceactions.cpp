@@ -82,9 +82,14 @@ bool isEvoiceActionPossible(Record &invoice, const EvoiceEnvironment &env, QStri
 
 QString evoiceFileName(const Record &invoice, const UserDefaults &defaults)
 {
-    return fileNamePart(QStringLiteral("%1 - %2 - %3.xml")
-                            .arg(defaults.string(QStringLiteral("prefsSupplierLegalName")),
-                                 invoice.text(QStringLiteral("title")), invoice.text(QStringLiteral("number"))));
+    // File systems refuse names above 255 bytes; a long title must not make the mail fail.
+    constexpr qsizetype kMaxStemBytes = 240;
+    QString stem = fileNamePart(QStringLiteral("%1 - %2 - %3")
+                                    .arg(defaults.string(QStringLiteral("prefsSupplierLegalName")),
+                                         invoice.text(QStringLiteral("title")), invoice.text(QStringLiteral("number"))));
+    while (stem.toUtf8().size() > kMaxStemBytes)
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem + QStringLiteral(".xml");
 }
 
 bool exportEvoiceAction(Record &invoice, const EvoiceEnvironment &env)
