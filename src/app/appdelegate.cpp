@@ -53,7 +53,8 @@ void AppDelegate::saveAction()
 
 void AppDelegate::seedNewestDesign()
 {
-    if (ObjectContext *context = m_store.managedObjectContext()) {
+    // The store open now, if any: a seeding never reopens a store that a restore has just closed.
+    if (ObjectContext *context = m_session.context()) {
         loadKeft2Template(*context, m_defaults, m_log);
         m_session.designArrayController.rearrange();
     }

@@ -1,4 +1,5 @@
 #include "app/documentlistmodel.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/session/listcontroller.h"
 
@@ -13,18 +14,18 @@ enum Column { Number, Client, Date, Total, Status, ColumnCount };
 QString statusText(const Record &document)
 {
     if (document.integer(QStringLiteral("kind")) != 1)
-        return QObject::tr("Quote");
+        return localizedString("Quote");
     switch (document.integer(QStringLiteral("status"))) {
     case 1:
-        return QObject::tr("Sent");
+        return localizedString("Sent");
     case 2:
-        return QObject::tr("Overdue");
+        return localizedString("Overdue");
     case 3:
-        return QObject::tr("Paid");
+        return localizedString("Paid");
     case 4:
-        return QObject::tr("Partly paid");
+        return localizedString("Partly paid");
     default:
-        return QObject::tr("Created");
+        return localizedString("Created");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "exchange/einvoice/evoiceactions.h"
+#include "records/helpers/localizedstring.h"
 
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"
@@ -8,7 +9,6 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/record.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -16,11 +16,6 @@
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EInvoice", text);
-}
 
 QString fileNamePart(QString text)
 {
@@ -54,8 +49,8 @@ bool writeEvoice(Record &invoice, const EvoiceEnvironment &env, const QString &p
         return true;
     }
     env.log.line(QStringLiteral("Error saving file: %1").arg(file.errorString()));
-    env.alerts.runModal({tr("Error!"),
-                         tr("The E-Invoice XML file could not be saved at %1: %2").arg(path, file.errorString()),
+    env.alerts.runModal({localizedString("Error!"),
+                         localizedString("The E-Invoice XML file could not be saved at %1: %2").arg(path, file.errorString()),
                          {QStringLiteral("OK")}});
     return false;
 }
@@ -101,7 +96,7 @@ bool exportEvoiceAction(Record &invoice, const EvoiceEnvironment &env)
 bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env)
 {
     SavePanelRequest request;
-    request.title = tr("Save E-Invoice XML File");
+    request.title = localizedString("Save E-Invoice XML File");
     request.proposedName = evoiceFileName(invoice, env.defaults);
     request.allowedExtensions = {QStringLiteral("xml")};
     const std::optional<QString> path = env.filePanels.askSavePath(request);
@@ -118,7 +113,7 @@ std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment
         return std::nullopt;
     if (!ensurePrivateFolder(env.workingFolder)) {
         env.log.line(QStringLiteral("Error saving file: cannot create %1").arg(env.workingFolder));
-        env.alerts.runModal({tr("Error!"), tr("The folder %1 could not be created.").arg(env.workingFolder),
+        env.alerts.runModal({localizedString("Error!"), localizedString("The folder %1 could not be created.").arg(env.workingFolder),
                              {QStringLiteral("OK")}});
         return std::nullopt;
     }

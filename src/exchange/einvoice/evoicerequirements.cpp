@@ -1,10 +1,10 @@
 #include "exchange/einvoice/evoicerequirements.h"
+#include "records/helpers/localizedstring.h"
 
 #include "exchange/einvoice/evoicecodes.h"
 #include "exchange/einvoice/evoicelines.h"
 #include "records/services/alerts.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,11 +15,6 @@ namespace keft {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EInvoice", text);
-}
-
 using Field = std::pair<const char *, const QString *>; // label in the alert's words, value
 
 QString missingFields(const char *requirement, std::initializer_list<Field> fields)
@@ -27,8 +22,8 @@ QString missingFields(const char *requirement, std::initializer_list<Field> fiel
     QStringList missing;
     for (const auto &[label, value] : fields)
         if (value->isEmpty())
-            missing.append(tr(label));
-    return missing.isEmpty() ? QString() : tr(requirement).arg(missing.join(QStringLiteral(", ")));
+            missing.append(localizedString(label));
+    return missing.isEmpty() ? QString() : localizedString(requirement).arg(missing.join(QStringLiteral(", ")));
 }
 
 QString supplierFailure(const EvoiceSupplier &s)
@@ -65,11 +60,11 @@ QString buyerFailure(const EvoiceBuyer &b)
 QString headerFailure(const EvoiceSnapshot &s)
 {
     if (s.number.isEmpty())
-        return tr("The invoice needs a number.");
+        return localizedString("The invoice needs a number.");
     if (s.title.isEmpty())
-        return tr("The invoice needs a title (it is sent as the buyer reference).");
+        return localizedString("The invoice needs a title (it is sent as the buyer reference).");
     if (!s.date.isValid() || !s.due.isValid())
-        return tr("The invoice needs a date and a due date.");
+        return localizedString("The invoice needs a date and a due date.");
     return {};
 }
 
@@ -87,43 +82,43 @@ QString linesFailure(const EvoiceSnapshot &s)
 {
     for (const EvoiceItem &item : s.items) {
         if (item.title.isEmpty())
-            return tr("Every item needs a title.");
+            return localizedString("Every item needs a title.");
         if (taxCount(item.taxApplied) > 1)
-            return tr("An item can carry at most one tax (\"%1\" carries several).").arg(item.title);
+            return localizedString("An item can carry at most one tax (\"%1\" carries several).").arg(item.title);
         if (compounds(item.taxApplied, item.taxCompound))
-            return tr("Compound taxes are not possible (\"%1\").").arg(item.title);
+            return localizedString("Compound taxes are not possible (\"%1\").").arg(item.title);
     }
     if (!s.isShippingEnabled)
         return {};
     if (s.shippingTitle.isEmpty())
-        return tr("The shipping needs a title.");
+        return localizedString("The shipping needs a title.");
     if (taxCount(s.shippingTaxEnabled) > 1)
-        return tr("The shipping can carry at most one tax.");
+        return localizedString("The shipping can carry at most one tax.");
     if (compounds(s.shippingTaxEnabled, s.shippingTaxCompound))
-        return tr("Compound taxes are not possible (shipping).");
+        return localizedString("Compound taxes are not possible (shipping).");
     return {};
 }
 
 QString codesFailure(const EvoiceSnapshot &s)
 {
     if (s.buyer.currency != s.supplier.currency)
-        return tr("The invoice currency (%1) and the customer's currency (%2) must be the same.")
+        return localizedString("The invoice currency (%1) and the customer's currency (%2) must be the same.")
             .arg(s.supplier.currency, s.buyer.currency);
     if (!isEvoiceCurrencyCode(s.supplier.currency))
-        return tr("The currency must be an ISO 4217 code such as EUR (not \"%1\").").arg(s.supplier.currency);
+        return localizedString("The currency must be an ISO 4217 code such as EUR (not \"%1\").").arg(s.supplier.currency);
     if (!isEvoiceCountryCode(s.supplier.countryCode))
-        return tr("The supplier's country code must be an ISO 3166 code such as DE (not \"%1\").")
+        return localizedString("The supplier's country code must be an ISO 3166 code such as DE (not \"%1\").")
             .arg(s.supplier.countryCode);
     if (!isEvoiceCountryCode(s.buyer.countryCode))
-        return tr("The customer's country code must be an ISO 3166 code such as DE (not \"%1\").")
+        return localizedString("The customer's country code must be an ISO 3166 code such as DE (not \"%1\").")
             .arg(s.buyer.countryCode);
     const auto isVAT = [](const QString &scheme) {
         return scheme.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0;
     };
     if (isVAT(s.supplier.taxScheme) && !hasVATIDCountryPrefix(s.supplier.vatID))
-        return tr("The supplier's VAT ID must begin with its country code (such as DE).");
+        return localizedString("The supplier's VAT ID must begin with its country code (such as DE).");
     if (isVAT(s.buyer.taxScheme) && !hasVATIDCountryPrefix(s.buyer.vatID))
-        return tr("The customer's VAT ID must begin with its country code (such as DE).");
+        return localizedString("The customer's VAT ID must begin with its country code (such as DE).");
     return {};
 }
 
@@ -136,7 +131,7 @@ QString totalFailure(const EvoiceSnapshot &s)
     const qint64 tolerance = qint64(totals.breakdown.size() + 1) * Decimal::UnitsPerOne / 100;
     if (std::abs(totals.rounding.units()) <= tolerance)
         return {};
-    return tr("The invoice total (%1) differs from its lines and taxes (%2) by more than rounding.")
+    return localizedString("The invoice total (%1) differs from its lines and taxes (%2) by more than rounding.")
         .arg(totals.payable.toString(2, 2), totals.taxInclusive.toString(2, 2));
 }
 
@@ -145,12 +140,12 @@ QString totalFailure(const EvoiceSnapshot &s)
 QString evoiceRequirementFailure(const EvoiceSnapshot &s)
 {
     if (s.kind != 1)
-        return tr("Only invoices can be sent as E-Invoice, not quotes.");
+        return localizedString("Only invoices can be sent as E-Invoice, not quotes.");
     // Read in single precision, as the list figures read it.
     if (!s.isAmountSet || float(s.amount) == 0.0f || s.items.empty())
-        return tr("There must be at least one item or invoice amount booked.");
+        return localizedString("There must be at least one item or invoice amount booked.");
     if (!s.beforeTaxes)
-        return tr("Possible discounts must be calculated before taxes.");
+        return localizedString("Possible discounts must be calculated before taxes.");
     for (const QString &failure : {supplierFailure(s.supplier), buyerFailure(s.buyer), headerFailure(s),
                                    linesFailure(s), codesFailure(s), totalFailure(s)})
         if (!failure.isEmpty())
@@ -160,7 +155,7 @@ QString evoiceRequirementFailure(const EvoiceSnapshot &s)
 
 void showEvoiceActionErrorAlert(Alerts &alerts, const QString &failure)
 {
-    QString text = tr(
+    QString text = localizedString(
         "In order to be able to export or send a valid E-Invoice XML file, the following criteria must be met:\n\n"
         "• There must be at least one item or invoice amount booked.\n"
         "• Items can not have a negative value.\n"
@@ -188,8 +183,8 @@ void showEvoiceActionErrorAlert(Alerts &alerts, const QString &failure)
         "The required information can be edited individually for each invoice at any time in the 'E-Invoice "
         "Details' dialog.");
     if (!failure.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Not met by this invoice: %1").arg(failure);
-    alerts.runModal({tr("E-Invoice Requirements"), text, {QStringLiteral("OK")}});
+        text += QStringLiteral("\n\n") + localizedString("Not met by this invoice: %1").arg(failure);
+    alerts.runModal({localizedString("E-Invoice Requirements"), text, {QStringLiteral("OK")}});
 }
 
 } // namespace keft

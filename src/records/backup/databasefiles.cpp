@@ -1,10 +1,10 @@
 #include "records/backup/databasefiles.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/backup/livestore.h"
 #include "records/store/objectcontext.h"
 #include "records/storelocation/storepaths.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -14,11 +14,6 @@
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
 
 void removeWithCompanions(const QString &path)
 {
@@ -32,7 +27,7 @@ bool renameOver(const QString &from, const QString &to, QString *error)
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     if (error)
-        *error = tr("The file %1 could not be written.").arg(to);
+        *error = localizedString("The file %1 could not be written.").arg(to);
     return false;
 }
 
@@ -48,7 +43,7 @@ bool makeSelfContained(const QString &path, QString *error)
              && sqlite3_step(stmt) == SQLITE_ROW
              && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "delete") == 0;
     if (!ok && error)
-        *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : tr("out of memory");
+        *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : localizedString("out of memory");
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return ok;
@@ -77,7 +72,7 @@ bool stageDatabase(const QString &source, const QString &staged, QString *error)
     const QString wal = source + QStringLiteral("-wal");
     if (!QFile::copy(source, staged) || (QFile::exists(wal) && !QFile::copy(wal, staged + QStringLiteral("-wal")))) {
         if (error)
-            *error = tr("The file %1 could not be read.").arg(source);
+            *error = localizedString("The file %1 could not be read.").arg(source);
         removeWithCompanions(staged);
         return false;
     }
@@ -109,7 +104,7 @@ bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *err
     if (ok && live.reopen())
         return true;
     if (ok && error)
-        *error = tr("The restored database could not be opened.");
+        *error = localizedString("The restored database could not be opened.");
     // Back to the previous store.
     removeWithCompanions(path);
     moveStoreFiles(kept, path, nullptr);

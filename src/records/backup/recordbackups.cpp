@@ -1,22 +1,17 @@
 #include "records/backup/recordbackups.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/backup/recordfiles.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
 
 const char *const kBackupFailed = QT_TRANSLATE_NOOP("Keft", "The backup could not be written.\n\n%1");
 const char *const kRestoreFailed =
@@ -70,10 +65,10 @@ void backup(Session &session, const Kind &kind)
     session.saveContext();
     const QByteArray bytes = recordBackupBytes(context->fetchAll(kind.entity));
     const std::optional<QString> path = session.services().filePanels.askSavePath(
-        {tr(kind.saveTitle), tr(kind.proposedName), {kind.extension}, QString()});
+        {localizedString(kind.saveTitle), localizedString(kind.proposedName), {kind.extension}, QString()});
     QString error;
     if (path && !writeFileAtomically(*path, bytes, &error))
-        session.services().alerts.runModal({tr("Error!"), tr(kBackupFailed).arg(error), {QStringLiteral("OK")}});
+        session.services().alerts.runModal({localizedString("Error!"), localizedString(kBackupFailed).arg(error), {QStringLiteral("OK")}});
 }
 
 bool restoreFile(Session &session, const Kind &kind, const QString &path)
@@ -89,17 +84,17 @@ bool restoreFile(Session &session, const Kind &kind, const QString &path)
     (session.*kind.list).rearrange();
     session.itemsController.rearrange();
     if (!ok)
-        session.services().alerts.runModal({tr("Error!"), tr(kRestoreFailed).arg(error), {QStringLiteral("OK")}});
+        session.services().alerts.runModal({localizedString("Error!"), localizedString(kRestoreFailed).arg(error), {QStringLiteral("OK")}});
     return ok;
 }
 
 void restore(Session &session, const Kind &kind)
 {
     const Services &services = session.services();
-    if (services.alerts.runModal({tr("Warning!"), tr(kind.warning), {tr("Restore…"), tr("Cancel")}}) != DefaultButton)
+    if (services.alerts.runModal({localizedString("Warning!"), localizedString(kind.warning), {localizedString("Restore…"), localizedString("Cancel")}}) != DefaultButton)
         return;
     const std::optional<QString> path =
-        services.filePanels.askOpenPath({tr(kind.restoreTitle), {kind.extension}, false, QString()});
+        services.filePanels.askOpenPath({localizedString(kind.restoreTitle), {kind.extension}, false, QString()});
     if (path)
         restoreFile(session, kind, *path);
 }
@@ -155,8 +150,8 @@ void RecordBackups::doTheNewBackup()
 void RecordBackups::restoreFromBackup()
 {
     const Services &services = m_session.services();
-    const Alert noBackup{tr("Error!"),
-                         tr("No valid backup file available. Please restore your Keft database from your own (Time "
+    const Alert noBackup{localizedString("Error!"),
+                         localizedString("No valid backup file available. Please restore your Keft database from your own (Time "
                             "Machine) backups."),
                          {QStringLiteral("OK")}};
     if (!QFileInfo::exists(m_session.backupPath)) {

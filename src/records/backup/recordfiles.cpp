@@ -1,21 +1,16 @@
 #include "records/backup/recordfiles.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/xmlplist.h"
 #include "records/store/objectcontext.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
 
 bool holdsAnAttributeOf(const QVariantMap &dictionary, const EntityDef &entity)
 {
@@ -49,12 +44,12 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
     QString reason;
     if (!plist::readXml(bytes, &root, &reason)) {
         if (error)
-            *error = tr("The file is not a backup of Keft: %1").arg(reason);
+            *error = localizedString("The file is not a backup of Keft: %1").arg(reason);
         return false;
     }
     if (root.typeId() != QMetaType::QVariantList) {
         if (error)
-            *error = tr("The file is not a backup of Keft: it holds no list of records.");
+            *error = localizedString("The file is not a backup of Keft: it holds no list of records.");
         return false;
     }
     const QVariantList elements = root.toList();
@@ -64,7 +59,7 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
         QVariantMap dictionary = element.toMap();
         if (element.typeId() != QMetaType::QVariantMap || !holdsAnAttributeOf(dictionary, entity)) {
             if (error)
-                *error = tr("The file is not a backup of Keft: record %1 is not a record of Keft.")
+                *error = localizedString("The file is not a backup of Keft: record %1 is not a record of Keft.")
                              .arg(dictionaries->size() + 1);
             return false;
         }
@@ -86,7 +81,7 @@ bool replaceAllRecords(ObjectContext &context, const QString &entityName, const 
         if (!createManagedObjectFromDictionary(dictionaries[i], context, &reason)) {
             context.rollback();
             if (error)
-                *error = tr("Record %1 of the backup cannot be read: %2").arg(i + 1).arg(reason);
+                *error = localizedString("Record %1 of the backup cannot be read: %2").arg(i + 1).arg(reason);
             return false;
         }
     }
@@ -109,7 +104,7 @@ bool readBackupFile(const QString &path, QByteArray *bytes, QString *error)
     }
     if (file.size() > kMaxBackupFileBytes) {
         if (error)
-            *error = tr("The file is too large to be a backup of Keft.");
+            *error = localizedString("The file is too large to be a backup of Keft.");
         return false;
     }
     *bytes = file.readAll();
@@ -121,7 +116,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     QSaveFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = bytes.isEmpty() ? tr("The records could not be written as a property list.") : file.errorString();
+            *error = bytes.isEmpty() ? localizedString("The records could not be written as a property list.") : file.errorString();
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "records/backup/storebackups.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/backup/databasefiles.h"
 #include "records/session/session.h"
@@ -6,7 +7,6 @@
 #include "records/store/objectcontext.h"
 #include "records/storelocation/storepaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,24 +15,19 @@ namespace keft {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
-
 Alert errorAlert(const QString &message)
 {
-    return {tr("Error!"), message, {QStringLiteral("OK")}};
+    return {localizedString("Error!"), message, {QStringLiteral("OK")}};
 }
 
 QString backupFailed(const QString &error)
 {
-    return tr("The backup could not be written.\n\n%1").arg(error);
+    return localizedString("The backup could not be written.\n\n%1").arg(error);
 }
 
 QString restoreFailed(const QString &error)
 {
-    return tr("The backup could not be restored. Your data is left as it was.\n\n%1").arg(error);
+    return localizedString("The backup could not be restored. Your data is left as it was.\n\n%1").arg(error);
 }
 
 } // namespace
@@ -56,9 +51,9 @@ void StoreBackups::backupCompleteKeftData()
     QString error;
     // The user learns that the pending changes are not in the store; the backup of what is saved still goes ahead.
     if (!context->save(&error))
-        services.alerts.runModal({tr("The changes could not be saved."), error, {tr("OK")}});
+        services.alerts.runModal({localizedString("The changes could not be saved."), error, {localizedString("OK")}});
     const std::optional<QString> chosen = services.filePanels.askSavePath(
-        {tr("Backup Pelvo Database"), tr("Pelvo Database"), {QStringLiteral("zdat")}, QString()});
+        {localizedString("Backup Pelvo Database"), localizedString("Pelvo Database"), {QStringLiteral("zdat")}, QString()});
     if (!chosen)
         return;
     const QFileInfo info(*chosen);
@@ -78,14 +73,14 @@ bool StoreBackups::restoreFrom(const QString &chosen, QString *error)
 void StoreBackups::restoreCompleteKeftData()
 {
     const Services &services = m_session.services();
-    const Alert warning{tr("Warning!"),
-                        tr("You are about to restore your entire Pelvo database from a backup. This will "
+    const Alert warning{localizedString("Warning!"),
+                        localizedString("You are about to restore your entire Pelvo database from a backup. This will "
                            "irretrievably replace any existing data. Do you really want to do that?"),
-                        {tr("Restore…"), tr("Cancel")}};
+                        {localizedString("Restore…"), localizedString("Cancel")}};
     if (services.alerts.runModal(warning) != DefaultButton)
         return;
     const std::optional<QString> chosen =
-        services.filePanels.askOpenPath({tr("Restore Pelvo Database"), {QStringLiteral("keft2db")}, false, QString()});
+        services.filePanels.askOpenPath({localizedString("Restore Pelvo Database"), {QStringLiteral("keft2db")}, false, QString()});
     QString error;
     if (chosen && !restoreFrom(*chosen, &error)) {
         services.log.line(QStringLiteral("Unable to add new store: %1").arg(error));
@@ -102,7 +97,7 @@ void StoreBackups::backupCDAction()
         return;
     }
     const std::optional<QString> chosen = services.filePanels.askSavePath(
-        {QString(), tr("Pelvo Database Backup.sqlite"), {QStringLiteral("sqlite")}, QString()});
+        {QString(), localizedString("Pelvo Database Backup.sqlite"), {QStringLiteral("sqlite")}, QString()});
     if (!chosen)
         return;
     QString error;
@@ -139,8 +134,8 @@ void StoreBackups::restoreAutomaticallyFromSandbox()
     const Services &services = m_session.services();
     const QString source =
         QDir(storepaths::applicationFilesFolder(m_home)).filePath(storepaths::kStoreFileName);
-    const Alert failed{tr("Error!"),
-                       tr("Could not restore Keft database automatically. Please do this by hand. In case of "
+    const Alert failed{localizedString("Error!"),
+                       localizedString("Could not restore Keft database automatically. Please do this by hand. In case of "
                           "problems, simply contact the Tessu support."),
                        {QStringLiteral("OK")}};
     if (!QFileInfo::exists(source)) {

@@ -1,4 +1,5 @@
 #include "records/clients/clientactions.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/clients/clientnames.h"
 #include "records/clients/contact.h"
@@ -7,7 +8,6 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QCoreApplication>
 
 namespace keft {
 
@@ -39,11 +39,6 @@ QString chosenEmail(const QList<ContactEmail> &emails)
         if (email.work)
             chosen = email.address;
     return chosen;
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
 }
 
 } // namespace
@@ -155,7 +150,7 @@ void ClientActions::contactsButtonAction()
     const QString program = services.desktop.handlerFor(QStringLiteral("text/vcard"));
     if (program.isEmpty()) {
         services.log.line(QStringLiteral("Application for 'text/vcard' not found."));
-        services.alerts.runModal({tr("Error!"), tr("No contacts program is installed."), {QStringLiteral("OK")}});
+        services.alerts.runModal({localizedString("Error!"), localizedString("No contacts program is installed."), {QStringLiteral("OK")}});
         return;
     }
     if (services.desktop.startDetached(program, {}))

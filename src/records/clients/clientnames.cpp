@@ -1,8 +1,8 @@
 #include "records/clients/clientnames.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/settings/userdefaults.h"
 
-#include <QCoreApplication>
 
 namespace keft {
 
@@ -11,7 +11,7 @@ QString composeAddress(const UserDefaults &defaults, const PersonValues &person)
     const QString key = QStringLiteral("prefsAddressPattern");
     QString text = defaults.object(key).isValid()
                        ? defaults.string(key)
-                       : QCoreApplication::translate("Keft", "You need to provide an address pattern in the Preferences.");
+                       : localizedString("You need to provide an address pattern in the Preferences.");
     const std::pair<const char *, const QString &> tokens[] = {
         {"%FIRSTNAME%", person.firstName}, {"%LASTNAME%", person.lastName}, {"%COMPANY%", person.company},
         {"%STREET%", person.street},       {"%CITY%", person.city},         {"%ZIP%", person.zip},

@@ -1,4 +1,5 @@
 #include "records/dictionary/recorddictionary.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/store/objectcontext.h"
 
@@ -88,7 +89,7 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
           QString *error)
 {
     if (depth > kMaxDepth) {
-        *error = QObject::tr("The records are nested too deeply.");
+        *error = localizedString("The records are nested too deeply.");
         return false;
     }
     out->entity = &entity;
@@ -99,7 +100,7 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             continue;
         if (key.startsWith(kDatePrefix)) {
             if (!isNumber(value)) {
-                *error = QObject::tr("The value of \"%1\" is not a date.").arg(key);
+                *error = localizedString("The value of \"%1\" is not a date.").arg(key);
                 return false;
             }
             value = decodedValueFrom(value, key);
@@ -110,7 +111,7 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             const AttrKind kind = entity.attributes()[size_t(attribute)].kind;
             const QVariant accepted = acceptedValue(kind, value);
             if (!accepted.isValid()) {
-                *error = QObject::tr("The value of \"%1\" of a %2 record is not a %3.")
+                *error = localizedString("The value of \"%1\" of a %2 record is not a %3.")
                              .arg(key, entity.name(), kindName(kind));
                 return false;
             }
@@ -123,13 +124,13 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
         const RelationshipDef &def = entity.relationships()[size_t(relationship)];
         const EntityDef &target = *entityNamed(def.target);
         if (key == cameThrough) {
-            *error = QObject::tr("A %1 record holds its owner again under \"%2\".").arg(entity.name(), key);
+            *error = localizedString("A %1 record holds its owner again under \"%2\".").arg(entity.name(), key);
             return false;
         }
         auto checkClass = [&](const QVariantMap &nested) {
             const QVariant className = nested.value(kClassKey);
             if (className.isValid() && className.toString() != target.className()) {
-                *error = QObject::tr("A %1 record cannot hold a \"%2\" under \"%3\".")
+                *error = localizedString("A %1 record cannot hold a \"%2\" under \"%3\".")
                              .arg(entity.name(), className.toString(), key);
                 return false;
             }
@@ -137,13 +138,13 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
         };
         if (def.toMany) {
             if (value.typeId() != QMetaType::QVariantList) {
-                *error = QObject::tr("\"%1\" of a %2 record is not a list.").arg(key, entity.name());
+                *error = localizedString("\"%1\" of a %2 record is not a list.").arg(key, entity.name());
                 return false;
             }
             std::vector<Plan> members;
             for (const QVariant &element : value.toList()) {
                 if (element.typeId() != QMetaType::QVariantMap) {
-                    *error = QObject::tr("\"%1\" of a %2 record holds something that is not a record.")
+                    *error = localizedString("\"%1\" of a %2 record holds something that is not a record.")
                                  .arg(key, entity.name());
                     return false;
                 }
@@ -156,7 +157,7 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             out->members.emplace_back(relationship, std::move(members));
         } else {
             if (value.typeId() != QMetaType::QVariantMap) {
-                *error = QObject::tr("\"%1\" of a %2 record is not a record.").arg(key, entity.name());
+                *error = localizedString("\"%1\" of a %2 record is not a record.").arg(key, entity.name());
                 return false;
             }
             const QVariantMap nested = value.toMap();
@@ -197,8 +198,8 @@ const EntityDef *entityOf(const QVariantMap &dictionary, QString *error)
     const QString className = dictionary.value(kClassKey).toString();
     const EntityDef *entity = entityForClassName(className);
     if (!entity)
-        *error = className.isEmpty() ? QObject::tr("The record has no class.")
-                                     : QObject::tr("\"%1\" is not a kind of record this program keeps.").arg(className);
+        *error = className.isEmpty() ? localizedString("The record has no class.")
+                                     : localizedString("\"%1\" is not a kind of record this program keeps.").arg(className);
     return entity;
 }
 

@@ -11,4 +11,9 @@ QString localizedString(const QString &text)
     return QCoreApplication::translate(kStringTableContext, text.toUtf8().constData());
 }
 
+QString localizedString(const char *text)
+{
+    return QCoreApplication::translate(kStringTableContext, text);
+}
+
 } // namespace keft

@@ -4,11 +4,12 @@
 
 namespace keft {
 
-// The translation context of texts that reach the string table at run time (button titles and tool tips
-// written in interface files), as opposed to tr() calls in code.
-inline constexpr char kStringTableContext[] = "StringTable";
+// The application's one string table: every text a user reads (alerts, panels, buttons) is looked up in it by its
+// English text, whether the text is written in code or comes from a window's form at run time.
+inline constexpr char kStringTableContext[] = "Keft";
 
 // The text's translation from the installed translators, or the text itself when there is none.
 QString localizedString(const QString &text);
+QString localizedString(const char *text);
 
 } // namespace keft

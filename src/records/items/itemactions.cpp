@@ -1,4 +1,5 @@
 #include "records/items/itemactions.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/calc/invoicecalculation.h"
 #include "records/calc/undostep.h"
@@ -8,18 +9,12 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QCoreApplication>
 
 namespace keft {
 
 namespace {
 
 constexpr double kScrollDelay = 0.1;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
 
 } // namespace
 
@@ -83,9 +78,9 @@ void ItemActions::deleteItem()
     if (refuseEditingSentDocument(m_session))
         return;
     m_session.services().alerts.showSheet(
-        {tr("Delete Item"),
-         tr("Deleting items is permanent and cannot be undone. Do you really want to delete the selected item?"),
-         {tr("Delete"), tr("Cancel")}},
+        {localizedString("Delete Item"),
+         localizedString("Deleting items is permanent and cannot be undone. Do you really want to delete the selected item?"),
+         {localizedString("Delete"), localizedString("Cancel")}},
         [this](int answer) { itemDeleteWarningSheetDidEnd(answer); });
 }
 

@@ -1,4 +1,5 @@
 #include "records/lifecycle/documentcommands.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/calc/listcounts.h"
 #include "records/calc/undostep.h"
@@ -11,7 +12,6 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace keft {
@@ -19,10 +19,6 @@ namespace keft {
 namespace {
 
 // Alert texts are looked up in the one string table of the application, by their English text.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Keft", text);
-}
 
 bool isInvoice(const Record &document)
 {
@@ -68,12 +64,12 @@ void deleteWarningSheetDidEnd(Session &session, DocumentWindow &window, const QP
 
     const bool invoice = kind == DocumentKind::Invoice;
     const Alert adjust{
-        tr("Adjust Counter"),
-        invoice ? tr("Do you want Keft to automatically adjust your invoice counter so that you won't use "
+        localizedString("Adjust Counter"),
+        invoice ? localizedString("Do you want Keft to automatically adjust your invoice counter so that you won't use "
                               "the same invoice number twice?")
-                : tr("Do you want Keft to automatically adjust your quote counter so that you won't use "
+                : localizedString("Do you want Keft to automatically adjust your quote counter so that you won't use "
                               "the same quote number twice?"),
-        {tr("Adjust Counter"), tr("Cancel")}};
+        {localizedString("Adjust Counter"), localizedString("Cancel")}};
     if (session.services().alerts.runModal(adjust) != DefaultButton)
         return;
     const QString counter = invoice ? QStringLiteral("invCount") : QStringLiteral("quotCount");
@@ -148,15 +144,15 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
         return;
     Alerts &alerts = session.services().alerts;
     if (isInvoice(*document)) {
-        alerts.runModal({tr("Sorry!"), tr("You can't convert an invoice into a quote."),
+        alerts.runModal({localizedString("Sorry!"), localizedString("You can't convert an invoice into a quote."),
                          {QStringLiteral("OK")}});
         return;
     }
-    const Alert confirm{tr("Convert Into Invoice"),
-                        tr("Do you really want to convert the selected quote into an invoice? This will "
+    const Alert confirm{localizedString("Convert Into Invoice"),
+                        localizedString("Do you really want to convert the selected quote into an invoice? This will "
                                     "also change the title, the boilerplate text, the counter for your invoice "
                                     "numbering, and you can't undo this action."),
-                        {tr("Convert"), tr("Cancel")}};
+                        {localizedString("Convert"), localizedString("Cancel")}};
     if (alerts.runModal(confirm) != DefaultButton)
         return;
 
@@ -182,22 +178,22 @@ void deleteInvoice(Session &session, DocumentWindow &window)
     Alerts &alerts = session.services().alerts;
     const DocumentKind kind = isInvoice(*document) ? DocumentKind::Invoice : DocumentKind::Quote;
     if (kind == DocumentKind::Invoice && session.isCurrentInvoiceSent()) {
-        alerts.runModal({tr("Error!"),
-                         tr("The selected invoice is marked as already sent. If you really need to delete "
+        alerts.runModal({localizedString("Error!"),
+                         localizedString("The selected invoice is marked as already sent. If you really need to delete "
                                      "it, please set its status back to 'Created' first."),
                          {QStringLiteral("OK")}});
         return;
     }
     const Alert question =
         kind == DocumentKind::Invoice
-            ? Alert{tr("Delete Invoice"),
-                    tr("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
+            ? Alert{localizedString("Delete Invoice"),
+                    localizedString("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
                                 "the selected invoice?"),
-                    {tr("Delete"), tr("Cancel")}}
-            : Alert{tr("Delete Quote"),
-                    tr("Deleting quotes is permanent and cannot be undone. Do you really want to delete the "
+                    {localizedString("Delete"), localizedString("Cancel")}}
+            : Alert{localizedString("Delete Quote"),
+                    localizedString("Deleting quotes is permanent and cannot be undone. Do you really want to delete the "
                                 "selected quote?"),
-                    {tr("Delete"), tr("Cancel")}};
+                    {localizedString("Delete"), localizedString("Cancel")}};
     const QPointer<ObjectContext> context = session.context();
     alerts.showSheet(question, [&session, &window, context, document, kind](int answer) {
         deleteWarningSheetDidEnd(session, window, context, document, kind, answer);

@@ -1,4 +1,5 @@
 #include "records/store/storefile.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/store/record.h"
 
@@ -84,13 +85,13 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, QString *error, 
     const int appId = pragmaInt(store->m_db, "PRAGMA application_id", &ok);
     if (!ok) {
         if (error)
-            *error = QObject::tr("The file is not a Keft database: %1").arg(sqliteError(store->m_db));
+            *error = localizedString("The file is not a Keft database: %1").arg(sqliteError(store->m_db));
         return nullptr;
     }
     const int tables = pragmaInt(store->m_db, "SELECT count(*) FROM sqlite_master", &ok);
     if (appId != kApplicationId && tables > 0) {
         if (error)
-            *error = QObject::tr("The file belongs to another program.");
+            *error = localizedString("The file belongs to another program.");
         return nullptr;
     }
     store->m_versionAtOpen = pragmaInt(store->m_db, "PRAGMA user_version", &ok);
@@ -106,7 +107,7 @@ bool StoreFile::verify(const QString &path, QString *error)
 {
     if (!QFile::exists(path)) {
         if (error)
-            *error = QObject::tr("The file does not exist.");
+            *error = localizedString("The file does not exist.");
         return false;
     }
     sqlite3 *db = nullptr;
@@ -116,7 +117,7 @@ bool StoreFile::verify(const QString &path, QString *error)
     const int appId = pragmaInt(db, "PRAGMA application_id", &ok);
     if (!ok || appId != kApplicationId) {
         if (error)
-            *error = ok ? QObject::tr("The file is not a Keft database.") : sqliteError(db);
+            *error = ok ? localizedString("The file is not a Keft database.") : sqliteError(db);
         sqlite3_close(db);
         return false;
     }
@@ -131,7 +132,7 @@ bool StoreFile::verify(const QString &path, QString *error)
     sqlite3_close(db);
     if (verdict != QLatin1String("ok")) {
         if (error)
-            *error = QObject::tr("The database is damaged: %1").arg(verdict);
+            *error = localizedString("The database is damaged: %1").arg(verdict);
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #include "records/storelocation/storecontroller.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/plist/plistfile.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storepaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +13,6 @@
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StoreController", text);
-}
 
 const QString kErrorTitle = QStringLiteral("Error!");
 
@@ -50,7 +45,7 @@ void StoreController::presentError(const QString &description, const QString &re
 {
     m_session.services().log.line(reason.isEmpty() ? description : description + QLatin1Char(' ') + reason);
     m_session.services().alerts.runModal(
-        {description, reason, {tr("OK")}});
+        {description, reason, {localizedString("OK")}});
 }
 
 ObjectContext *StoreController::managedObjectContext()
@@ -61,7 +56,7 @@ ObjectContext *StoreController::managedObjectContext()
         return nullptr;
     if (!openStore()) {
         if (!m_declined)
-            presentError(tr("Failed to initialize the store"), tr("There was an error building up the data file."));
+            presentError(localizedString("Failed to initialize the store"), localizedString("There was an error building up the data file."));
         return nullptr;
     }
     m_session.setContext(m_context.get());
@@ -73,11 +68,11 @@ bool StoreController::ensureStoreFolder()
     const QString folder = applicationFilesDirectory();
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        presentError(tr("Expected a folder to store application data, found a file (%1).").arg(folder));
+        presentError(localizedString("Expected a folder to store application data, found a file (%1).").arg(folder));
         return false;
     }
     if (!info.exists() && !QDir().mkpath(folder)) {
-        presentError(tr("The folder %1 could not be created.").arg(folder));
+        presentError(localizedString("The folder %1 could not be created.").arg(folder));
         return false;
     }
     return true;
@@ -91,12 +86,12 @@ bool StoreController::openStore()
         defaults.setValue(QStringLiteral("is2.0MigrationDone"), true);
     } else if (!defaults.boolean(QStringLiteral("is2.0MigrationDone"))) {
         const int answer = services.alerts.runModal(
-            {tr("Warning!"),
-             tr("Keft 2 comes with new features that require the database to be updated.\nOnce updated you will not "
+            {localizedString("Warning!"),
+             localizedString("Keft 2 comes with new features that require the database to be updated.\nOnce updated you will not "
                 "be able to open and edit it with an older version of Keft.\n\nIn case you don't want to upgrade to "
                 "Keft 2 - which is a paid upgrade - you need to quit Keft 2 right now and just continue working "
                 "with Keft 1.\n\nDo you want to update the database and use Keft 2?"),
-             {tr("Don't Update Database and Quit Keft 2"), tr("Update Database And Use Keft 2")}});
+             {localizedString("Don't Update Database and Quit Keft 2"), localizedString("Update Database And Use Keft 2")}});
         if (answer != AlternateButton) {
             services.log.line(QStringLiteral("terminate!"));
             m_application.makeMainWindowTransparent();
@@ -116,9 +111,9 @@ bool StoreController::openStore()
     if (QFileInfo(m_storeURL).absoluteDir().exists())
         m_context = ObjectContext::open(m_storeURL, &error);
     else
-        error = tr("The folder %1 does not exist.").arg(QFileInfo(m_storeURL).absolutePath());
+        error = localizedString("The folder %1 does not exist.").arg(QFileInfo(m_storeURL).absolutePath());
     if (!m_context) {
-        presentError(tr("The database could not be opened."), error);
+        presentError(localizedString("The database could not be opened."), error);
         return false;
     }
     // The seeding itself records that it is done, once the designs are really in the store.
@@ -134,27 +129,27 @@ bool StoreController::saveAction()
     QString error;
     if (m_context->save(&error))
         return true;
-    presentError(tr("The changes could not be saved."), error);
+    presentError(localizedString("The changes could not be saved."), error);
     return false;
 }
 
 void StoreController::restartApp()
 {
     m_session.services().alerts.runModal(
-        {tr("Database Updated"),
-         tr("The database was successfully updated. In case your old invoices don't show up just restart Keft 2 and "
+        {localizedString("Database Updated"),
+         localizedString("The database was successfully updated. In case your old invoices don't show up just restart Keft 2 and "
             "everything will be fine."),
-         {tr("OK")}});
+         {localizedString("OK")}});
 }
 
 bool StoreController::askToReplaceStoreAt(const QString &target)
 {
     const int answer = m_session.services().alerts.runModal(
-        {tr("Warning!"),
-         tr("The folder you chose already holds a Keft database (%1).\n\nDo you want to replace it with the database "
+        {localizedString("Warning!"),
+         localizedString("The folder you chose already holds a Keft database (%1).\n\nDo you want to replace it with the database "
             "you are using now?")
              .arg(target),
-         {tr("Replace Database"), tr("Cancel")}});
+         {localizedString("Replace Database"), localizedString("Cancel")}});
     return answer == DefaultButton;
 }
 
@@ -190,7 +185,7 @@ bool StoreController::replaceFileWithDatabase(const QString &source, const QStri
         QFile::remove(file);
     if (!QFile::rename(temporary, target)) {
         if (error)
-            *error = tr("The file %1 could not be written.").arg(target);
+            *error = localizedString("The file %1 could not be written.").arg(target);
         return false;
     }
     for (const QString &file : storepaths::storeFiles(temporary))
@@ -221,7 +216,7 @@ void StoreController::customPathChanged()
         if (!QFileInfo(target).absoluteDir().exists() || !m_context->save(&error)
             || !replaceFileWithDatabase(source, target, true, &error)) {
             restoreLocationSettings(source);
-            presentError(kErrorTitle, tr("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
+            presentError(kErrorTitle, localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
                                          "database at its previous place.")
                                           .arg(QFileInfo(target).absolutePath(), error));
             return;
@@ -236,17 +231,17 @@ void StoreController::freeCD()
 {
     if (!QFileInfo::exists(storepaths::freeEditionSettingsFile(m_home))) {
         m_session.services().alerts.runModal(
-            {tr("Error!"),
-             tr("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
+            {localizedString("Error!"),
+             localizedString("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
                 "version of Keft or that you have deleted its data."),
-             {tr("OK")}});
+             {localizedString("OK")}});
         return;
     }
     const int answer = m_session.services().alerts.runModal(
-        {tr("Migration from Keft free"),
-         tr("You are about to migrate all you invoices and settings from the free Version of Keft into this full "
+        {localizedString("Migration from Keft free"),
+         localizedString("You are about to migrate all you invoices and settings from the free Version of Keft into this full "
             "version. This will replace any existing invoices and settings.\n\nDo you really want to do that now?"),
-         {tr("Migrate invoices and settings from Keft free"), tr("Cancel")}});
+         {localizedString("Migrate invoices and settings from Keft free"), localizedString("Cancel")}});
     if (answer == DefaultButton)
         importFromCD();
 }
@@ -259,12 +254,12 @@ void StoreController::checkCD()
     if (!QFileInfo::exists(storepaths::freeEditionSettingsFile(m_home)))
         return;
     const int answer = m_session.services().alerts.runModal(
-        {tr("Migration from Keft free"),
-         tr("It looks like you have been using the free version of Keft.\n\nIf you like, you can now migrate all your "
+        {localizedString("Migration from Keft free"),
+         localizedString("It looks like you have been using the free version of Keft.\n\nIf you like, you can now migrate all your "
             "invoices and all your settings into this full version.\n\nThis will replace any existing invoices and "
             "settings. Do you want to import them now?\n\nYou can do this at any time from within the 'File' menu "
             "as well."),
-         {tr("Migrate data from Keft free"), tr("Cancel")}});
+         {localizedString("Migrate data from Keft free"), localizedString("Cancel")}});
     if (answer == DefaultButton)
         importFromCD();
 }
@@ -276,10 +271,10 @@ void StoreController::importFromCD()
     const QString freeStore = storepaths::freeEditionStoreFile(m_home);
     if (!QFileInfo::exists(freeStore)) {
         services.alerts.runModal(
-            {tr("Error!"),
-             tr("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
+            {localizedString("Error!"),
+             localizedString("Sorry - but there is no Keft free data available. It looks like you never actually used the free "
                 "version of Keft or that you have deleted its data."),
-             {tr("OK")}});
+             {localizedString("OK")}});
         return;
     }
     services.log.line(QStringLiteral("freeURL1 available"));
@@ -295,7 +290,7 @@ void StoreController::importFromCD()
     const QString target = m_storeURL;
     closeStore();
     if (!replaceFileWithDatabase(freeStore, target, false, &error)) {
-        presentError(kErrorTitle, tr("The data of Keft free could not be imported.\n\n%1").arg(error));
+        presentError(kErrorTitle, localizedString("The data of Keft free could not be imported.\n\n%1").arg(error));
         managedObjectContext();
         return;
     }

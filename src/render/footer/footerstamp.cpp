@@ -1,5 +1,6 @@
 // qpdf's headers first: they must not see Qt's keyword macros.
 #include <qpdf/QPDF.hh>
+#include "records/helpers/localizedstring.h"
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -7,7 +8,6 @@
 #include "render/footer/footerstamp.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -20,11 +20,6 @@
 namespace keft {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PageFooter", text);
-}
 
 bool fail(QString *error, const QString &reason)
 {
@@ -86,7 +81,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        return fail(error, tr("The PDF file could not be read: %1").arg(input.errorString()));
+        return fail(error, localizedString("The PDF file could not be read: %1").arg(input.errorString()));
     const QByteArray original = input.readAll();
     input.close();
 
@@ -97,7 +92,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
         pdf.processMemoryFile(QFile::encodeName(source).constData(), original.constData(), size_t(original.size()));
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         if (pages.empty())
-            return fail(error, tr("The PDF file has no pages."));
+            return fail(error, localizedString("The PDF file has no pages."));
 
         QByteArray footerBytes; // must outlive the footer document, whose streams are copied from it
         QPDF footerPdf;
@@ -109,7 +104,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
             footerPdf.processMemoryFile("footer", footerBytes.constData(), size_t(footerBytes.size()));
             std::vector<QPDFPageObjectHelper> footerPages = QPDFPageDocumentHelper(footerPdf).getAllPages();
             if (footerPages.size() != pages.size())
-                return fail(error, tr("The page footer could not be drawn."));
+                return fail(error, localizedString("The page footer could not be drawn."));
             for (size_t index = 0; index < pages.size(); ++index)
                 placeOnPage(pdf, pages[index], pdf.copyForeignObject(footerPages[index].getFormXObjectForPage()));
         }
@@ -119,7 +114,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
         writer.write();
         stamped = writer.getBufferSharedPointer();
     } catch (const std::exception &e) {
-        return fail(error, tr("The PDF file could not be read: %1").arg(QString::fromLocal8Bit(e.what())));
+        return fail(error, localizedString("The PDF file could not be read: %1").arg(QString::fromLocal8Bit(e.what())));
     }
 
     QSaveFile output(destination);
@@ -127,7 +122,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
         || output.write(reinterpret_cast<const char *>(stamped->getBuffer()), qint64(stamped->getSize()))
             != qint64(stamped->getSize())
         || !output.commit())
-        return fail(error, tr("The PDF file could not be written: %1").arg(output.errorString()));
+        return fail(error, localizedString("The PDF file could not be written: %1").arg(output.errorString()));
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "render/html/designtexts.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/store/record.h"
 
-#include <QCoreApplication>
 
 namespace keft {
 
@@ -27,8 +27,7 @@ DesignTexts DesignTexts::of(const Record *design)
 
 QString brokenDesignText()
 {
-    return QCoreApplication::translate(
-        "HtmlBuilder", "FAIL! YOUR SELECTED DESIGN IS EITHER BROKEN, CORRUPTED, OR DAMAGED! YOU NEED TO FIX THIS!");
+    return localizedString("FAIL! YOUR SELECTED DESIGN IS EITHER BROKEN, CORRUPTED, OR DAMAGED! YOU NEED TO FIX THIS!");
 }
 
 } // namespace keft

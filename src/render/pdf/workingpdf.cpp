@@ -1,10 +1,10 @@
 #include "render/pdf/workingpdf.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/services/alerts.h"
 #include "records/services/log.h"
 #include "render/pdf/documentpaper.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 
@@ -24,14 +24,14 @@ WorkingPdf::WorkingPdf(PdfEngine &engine, const UserDefaults &settings, Alerts &
 
 void WorkingPdf::createPDF(const QString &html, Done done)
 {
-    render(html, QCoreApplication::translate("Keft", "Something went really wrong while creating the preview."),
+    render(html, localizedString("Something went really wrong while creating the preview."),
            std::move(done));
 }
 
 void WorkingPdf::createTemplatePDF(const QString &html, Done done)
 {
     render(html,
-           QCoreApplication::translate("Keft", "Something went really wrong while creating the design preview."),
+           localizedString("Something went really wrong while creating the design preview."),
            std::move(done));
 }
 
@@ -52,7 +52,7 @@ void WorkingPdf::render(const QString &html, const QString &failureMessage, Done
         if (!result.written()) {
             self->m_log.line(QStringLiteral("PDF of %1 not written: %2").arg(self->m_pdfPath, result.error));
             self->m_alerts.runModal(
-                {QCoreApplication::translate("Keft", "Ooops!"), failureMessage, {QStringLiteral("OK")}});
+                {localizedString("Ooops!"), failureMessage, {QStringLiteral("OK")}});
         }
         if (done)
             done(result.written());

@@ -1,8 +1,8 @@
 #include "render/seeding/designfile.h"
+#include "records/helpers/localizedstring.h"
 
 #include "records/plist/keyedarchive.h"
 
-#include <QCoreApplication>
 
 namespace keft {
 
@@ -18,7 +18,7 @@ QVariantMap designDictionaryFromFile(const QByteArray &bytes, QString *error)
     const QVariant design = root.toMap().value(QStringLiteral("designDic"));
     if (root.typeId() != QMetaType::QVariantMap || design.typeId() != QMetaType::QVariantMap) {
         if (error)
-            *error = QCoreApplication::translate("DesignFile", "The file holds no design.");
+            *error = localizedString("The file holds no design.");
         return {};
     }
     QVariantMap dictionary = design.toMap();
