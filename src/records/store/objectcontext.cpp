@@ -143,7 +143,7 @@ Record *ObjectContext::insert(const QString &entityName)
     r->m_toManyLoaded.fill(true);
     m_all[entity].append(r);
     m_inserted.append(r);
-    record({Change::Insert, r});
+    m_history.record({Change::Insert, r});
     emit changed();
     return r;
 }
@@ -162,7 +162,7 @@ void ObjectContext::remove(Record *r)
             for (Record *member : r->relatedSet(entity.relationships()[rel].name))
                 remove(member);
     setDeleted(r, true);
-    record({Change::Delete, r});
+    m_history.record({Change::Delete, r});
     endUndoGroup();
     emit changed();
 }
@@ -226,7 +226,7 @@ void ObjectContext::changeAttribute(Record *r, int attribute, const QVariant &va
         return;
     r->m_dirtyBits[size_t(attribute / 64)] |= quint64(1) << (attribute % 64);
     m_dirty.insert(r);
-    record({Change::Attribute, r, attribute, before, after});
+    m_history.record({Change::Attribute, r, attribute, before, after});
     emit changed();
 }
 
@@ -264,7 +264,7 @@ void ObjectContext::changeToOne(Record *r, int relationship, Record *target)
     Change change{Change::ToOne, r, relationship};
     change.beforeTarget = before;
     change.afterTarget = target;
-    record(change);
+    m_history.record(change);
     emit changed();
 }
 
@@ -365,34 +365,6 @@ void ObjectContext::rollback()
     emit changed();
 }
 
-void ObjectContext::beginUndoGroup()
-{
-    ++m_groupDepth;
-}
-
-void ObjectContext::endUndoGroup()
-{
-    if (m_groupDepth == 0 || --m_groupDepth > 0 || m_openGroup.empty())
-        return;
-    m_undo.resize(m_undoIndex);
-    m_undo.push_back(std::move(m_openGroup));
-    m_openGroup.clear();
-    m_undoIndex = m_undo.size();
-}
-
-void ObjectContext::record(Change change)
-{
-    if (m_replaying)
-        return;
-    if (m_groupDepth > 0) {
-        m_openGroup.push_back(std::move(change));
-        return;
-    }
-    m_undo.resize(m_undoIndex);
-    m_undo.push_back(Group{std::move(change)});
-    m_undoIndex = m_undo.size();
-}
-
 void ObjectContext::apply(const Change &change, bool forward)
 {
     Record *r = change.record;
@@ -417,35 +389,29 @@ void ObjectContext::apply(const Change &change, bool forward)
     }
 }
 
+void ObjectContext::replay(const UndoHistory::Step &step, bool forward)
+{
+    m_history.setReplaying(true);
+    if (forward)
+        for (const Change &change : step)
+            apply(change, true);
+    else
+        for (auto it = step.rbegin(); it != step.rend(); ++it)
+            apply(*it, false);
+    m_history.setReplaying(false);
+    emit changed();
+}
+
 void ObjectContext::undo()
 {
-    if (!canUndo())
-        return;
-    const Group &group = m_undo[--m_undoIndex];
-    m_replaying = true;
-    for (auto it = group.rbegin(); it != group.rend(); ++it)
-        apply(*it, false);
-    m_replaying = false;
-    emit changed();
+    if (const UndoHistory::Step *step = m_history.stepBack())
+        replay(*step, false);
 }
 
 void ObjectContext::redo()
 {
-    if (!canRedo())
-        return;
-    const Group &group = m_undo[m_undoIndex++];
-    m_replaying = true;
-    for (const Change &change : group)
-        apply(change, true);
-    m_replaying = false;
-    emit changed();
-}
-
-void ObjectContext::clearUndo()
-{
-    m_undo.clear();
-    m_undoIndex = 0;
-    m_openGroup.clear();
+    if (const UndoHistory::Step *step = m_history.stepForward())
+        replay(*step, true);
 }
 
 } // namespace keft

@@ -2,6 +2,7 @@
 
 #include "records/store/record.h"
 #include "records/store/storefile.h"
+#include "records/store/undohistory.h"
 
 #include <QHash>
 #include <QObject>
@@ -40,29 +41,19 @@ public:
 
     // Undo: changes made between beginUndoGroup() and endUndoGroup() undo together; a change outside a group is
     // a step of its own.
-    void beginUndoGroup();
-    void endUndoGroup();
-    bool canUndo() const { return m_undoIndex > 0; }
-    bool canRedo() const { return m_undoIndex < m_undo.size(); }
+    void beginUndoGroup() { m_history.beginGroup(); }
+    void endUndoGroup() { m_history.endGroup(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
     void undo();
     void redo();
-    void clearUndo();
+    void clearUndo() { m_history.clear(); }
 
 signals:
     void changed();
 
 private:
     friend class Record;
-
-    struct Change
-    {
-        enum Type { Attribute, ToOne, Insert, Delete } type;
-        Record *record;
-        int index = -1;
-        QVariant before, after;
-        Record *beforeTarget = nullptr, *afterTarget = nullptr;
-    };
-    using Group = std::vector<Change>;
 
     explicit ObjectContext(std::unique_ptr<StoreFile> store);
 
@@ -77,8 +68,8 @@ private:
     void changeToOne(Record *record, int relationship, Record *target);
     void applyToOne(Record *record, int relationship, Record *target);
     void setDeleted(Record *record, bool deleted);
-    void record(Change change);
     void apply(const Change &change, bool forward);
+    void replay(const UndoHistory::Step &step, bool forward);
     void rememberOriginal(Record *record, int attribute);
     void forgetPendingChanges();
 
@@ -94,11 +85,7 @@ private:
     QSet<Record *> m_dirty;
     QSet<Record *> m_deletedPending;
 
-    std::vector<Group> m_undo;
-    size_t m_undoIndex = 0;
-    Group m_openGroup;
-    int m_groupDepth = 0;
-    bool m_replaying = false;
+    UndoHistory m_history;
 };
 
 } // namespace keft

@@ -1,9 +1,9 @@
 #include "records/store/storefile.h"
+
 #include "records/helpers/localizedstring.h"
-
 #include "records/store/record.h"
+#include "records/store/sqliteaccess.h"
 
-#include <QFile>
 #include <QSet>
 #include <QStringList>
 
@@ -12,11 +12,6 @@
 namespace keft {
 
 namespace {
-
-QString sqliteError(sqlite3 *db)
-{
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-}
 
 const char *columnType(AttrKind kind)
 {
@@ -29,30 +24,6 @@ const char *columnType(AttrKind kind)
     default:
         return "INTEGER";
     }
-}
-
-bool openDatabase(const QString &path, int flags, sqlite3 **db, QString *error)
-{
-    if (sqlite3_open_v2(path.toUtf8().constData(), db, flags, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = sqliteError(*db);
-        sqlite3_close(*db);
-        *db = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(*db, 2000);
-    return true;
-}
-
-int pragmaInt(sqlite3 *db, const char *sql, bool *ok)
-{
-    sqlite3_stmt *stmt = nullptr;
-    int value = 0;
-    *ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW;
-    if (*ok)
-        value = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    return value;
 }
 
 } // namespace
@@ -79,63 +50,28 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, QString *error, 
     std::unique_ptr<StoreFile> store(new StoreFile);
     store->m_path = path;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!openDatabase(path, flags, &store->m_db, error))
+    if (!sqlite::open(path, flags, &store->m_db, error))
         return nullptr;
     bool ok = false;
-    const int appId = pragmaInt(store->m_db, "PRAGMA application_id", &ok);
+    const int appId = sqlite::intOf(store->m_db, "PRAGMA application_id", &ok);
     if (!ok) {
         if (error)
-            *error = localizedString("The file is not a Keft database: %1").arg(sqliteError(store->m_db));
+            *error = localizedString("The file is not a Keft database: %1").arg(sqlite::errorText(store->m_db));
         return nullptr;
     }
-    const int tables = pragmaInt(store->m_db, "SELECT count(*) FROM sqlite_master", &ok);
+    const int tables = sqlite::intOf(store->m_db, "SELECT count(*) FROM sqlite_master", &ok);
     if (appId != kApplicationId && tables > 0) {
         if (error)
             *error = localizedString("The file belongs to another program.");
         return nullptr;
     }
-    store->m_versionAtOpen = pragmaInt(store->m_db, "PRAGMA user_version", &ok);
+    store->m_versionAtOpen = sqlite::intOf(store->m_db, "PRAGMA user_version", &ok);
     if (readOnly)
         return store;
     if (!store->exec("PRAGMA journal_mode=WAL", error) || !store->exec("PRAGMA synchronous=NORMAL", error)
         || !store->migrate(error))
         return nullptr;
     return store;
-}
-
-bool StoreFile::verify(const QString &path, QString *error)
-{
-    if (!QFile::exists(path)) {
-        if (error)
-            *error = localizedString("The file does not exist.");
-        return false;
-    }
-    sqlite3 *db = nullptr;
-    if (!openDatabase(path, SQLITE_OPEN_READONLY, &db, error))
-        return false;
-    bool ok = false;
-    const int appId = pragmaInt(db, "PRAGMA application_id", &ok);
-    if (!ok || appId != kApplicationId) {
-        if (error)
-            *error = ok ? localizedString("The file is not a Keft database.") : sqliteError(db);
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_stmt *stmt = nullptr;
-    QString verdict;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW)
-        verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-    else
-        verdict = sqliteError(db);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    if (verdict != QLatin1String("ok")) {
-        if (error)
-            *error = localizedString("The database is damaged: %1").arg(verdict);
-        return false;
-    }
-    return true;
 }
 
 bool StoreFile::exec(const char *sql, QString *error)
@@ -208,7 +144,7 @@ sqlite3_stmt *StoreFile::statement(const QString &sql, QString *error)
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
         if (error)
-            *error = sqliteError(m_db);
+            *error = sqlite::errorText(m_db);
         sqlite3_finalize(stmt);
         return nullptr;
     }
@@ -386,7 +322,7 @@ bool StoreFile::insert(Record *record, QString *error)
             bindForeignKey(stmt, position++, record->m_toOne[r]);
     if (sqlite3_step(stmt) != SQLITE_DONE) {
         if (error)
-            *error = sqliteError(m_db);
+            *error = sqlite::errorText(m_db);
         sqlite3_reset(stmt);
         return false;
     }
@@ -427,7 +363,7 @@ bool StoreFile::update(Record *record, QString *error)
     sqlite3_bind_int64(stmt, position, record->rowId());
     const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
     if (!ok && error)
-        *error = sqliteError(m_db);
+        *error = sqlite::errorText(m_db);
     sqlite3_reset(stmt);
     return ok;
 }
@@ -441,46 +377,14 @@ bool StoreFile::remove(const EntityDef &entity, qint64 rowId, QString *error)
     sqlite3_bind_int64(stmt, 1, rowId);
     const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
     if (!ok && error)
-        *error = sqliteError(m_db);
+        *error = sqlite::errorText(m_db);
     sqlite3_reset(stmt);
     return ok;
 }
 
 QString StoreFile::lastError() const
 {
-    return sqliteError(m_db);
-}
-
-static bool runBackup(sqlite3 *source, const QString &target, QString *error)
-{
-    sqlite3 *destination = nullptr;
-    if (!openDatabase(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &destination, error))
-        return false;
-    sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
-    bool ok = backup != nullptr;
-    if (backup) {
-        ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        sqlite3_backup_finish(backup);
-    }
-    if (!ok && error)
-        *error = sqliteError(destination);
-    sqlite3_close(destination);
-    return ok;
-}
-
-bool StoreFile::backupTo(const QString &target, QString *error) const
-{
-    return runBackup(m_db, target, error);
-}
-
-bool copyDatabase(const QString &source, const QString &target, QString *error)
-{
-    sqlite3 *db = nullptr;
-    if (!openDatabase(source, SQLITE_OPEN_READONLY, &db, error))
-        return false;
-    const bool ok = runBackup(db, target, error);
-    sqlite3_close(db);
-    return ok;
+    return sqlite::errorText(m_db);
 }
 
 } // namespace keft
