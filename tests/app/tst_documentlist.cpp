@@ -1,11 +1,8 @@
 #include "app/documentlistmodel.h"
 #include "app/mainwindow.h"
-#include "records/session/session.h"
-#include "records/settings/userdefaults.h"
-#include "records/store/objectcontext.h"
+#include "../records/sessionfixture.h"
 
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace keft;
@@ -17,28 +14,16 @@ class DocumentListTest : public QObject
 private slots:
     void listsTheSessionsDocumentsAndReportsTheSelection()
     {
-        QTemporaryDir dir;
-        UserDefaults defaults(dir.filePath(QStringLiteral("prefs.plist")));
-        SystemClock clock;
-        ManualScheduler scheduler;
-        ScriptedAlerts alerts;
-        ScriptedFilePanels panels;
-        RecordingDesktop desktop;
-        MemoryLog log;
-        Session session(defaults, {clock, scheduler, alerts, panels, desktop, log});
-        QString error;
-        auto context = ObjectContext::open(dir.filePath(QStringLiteral("Keft.zdat")), &error);
+        test::SessionFixture fixture;
+        Session &session = fixture.session;
         const QList<std::pair<QString, int>> documents = {{"RE-1", 1}, {"Q-1", 0}};
         int day = 1;
         for (const auto &[number, kind] : documents) {
-            Record *r = context->insert(QStringLiteral("Invoice"));
-            r->setValue(QStringLiteral("number"), number);
-            r->setValue(QStringLiteral("kind"), kind);
-            r->setValue(QStringLiteral("amount"), 119.0);
-            r->setValue(QStringLiteral("currency"), QStringLiteral("EUR"));
-            r->setValue(QStringLiteral("date"), QDateTime(QDate(2025, 1, day++), QTime(9, 0)));
+            fixture.insert(QStringLiteral("Invoice"), {{"number", number}, {"kind", kind}, {"amount", 119.0},
+                                                       {"currency", "EUR"},
+                                                       {"date", QDateTime(QDate(2025, 1, day++), QTime(9, 0))}});
         }
-        session.setContext(context.get());
+        session.invoicesController.rearrange();
 
         MainWindow window;
         window.setSession(&session);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtTest>
+
 // The documents every e-invoice test runs over: one of each kind the e-invoice must express, all of them
 // accepted by the application's requirements and by the validator.
 
@@ -159,6 +161,14 @@ inline const std::vector<Case> &cases()
          }},
     };
     return all;
+}
+
+// One data row per case, named after it, for a test that runs over every case.
+inline void addCaseRows()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases().size(); ++i)
+        QTest::newRow(cases()[i].name) << int(i);
 }
 
 } // namespace einvoicetest

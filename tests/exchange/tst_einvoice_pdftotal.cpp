@@ -74,12 +74,7 @@ private slots:
         m_engine.warmUp();
     }
 
-    void payableIsThePrintedTotal_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < cases().size(); ++i)
-            QTest::newRow(cases()[i].name) << int(i);
-    }
+    void payableIsThePrintedTotal_data() { addCaseRows(); }
 
     // Amounts print in the user's locale, which the builder is given explicitly like the formatter the
     // expectation comes from; the C and German runs of this test print "264.50" and "1.525,03".

@@ -108,12 +108,7 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
     }
 
-    void payableIsThePrintedTotal_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < cases().size(); ++i)
-            QTest::newRow(cases()[i].name) << int(i);
-    }
+    void payableIsThePrintedTotal_data() { addCaseRows(); }
 
     // The e-invoice asks for what the document's PDF shows as its total (the design's %TOTAL%), and differs from
     // its own sum of lines and taxes by rounding only.

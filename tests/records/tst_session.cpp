@@ -1,8 +1,5 @@
-#include "records/session/session.h"
-#include "records/settings/userdefaults.h"
-#include "records/store/objectcontext.h"
+#include "sessionfixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace keft;
@@ -11,34 +8,15 @@ class SessionTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    std::unique_ptr<UserDefaults> defaults;
-    SystemClock clock;
-    ManualScheduler scheduler;
-    ScriptedAlerts alerts;
-    ScriptedFilePanels panels;
-    RecordingDesktop desktop;
-    MemoryLog log;
-    std::unique_ptr<ObjectContext> context;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<test::SessionFixture> fixture;
 
     Record *document(const QDateTime &date, int status)
     {
-        Record *r = context->insert(QStringLiteral("Invoice"));
-        r->setValue(QStringLiteral("date"), date);
-        r->setValue(QStringLiteral("status"), status);
-        return r;
+        return fixture->insert(QStringLiteral("Invoice"), {{"date", date}, {"status", status}});
     }
 
 private slots:
-    void init()
-    {
-        QString error;
-        defaults = std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("prefs.plist")));
-        QFile::remove(dir.filePath(QStringLiteral("Keft.zdat")));
-        context = ObjectContext::open(dir.filePath(QStringLiteral("Keft.zdat")), &error);
-        session = std::make_unique<Session>(*defaults, Services{clock, scheduler, alerts, panels, desktop, log});
-    }
+    void init() { fixture = std::make_unique<test::SessionFixture>(); }
 
     void currentDocumentFollowsTheSelection_data()
     {
@@ -56,29 +34,28 @@ private slots:
         QFETCH(bool, sent);
         Record *older = document(QDateTime(QDate(2025, 1, 1), QTime(8, 0)), status);
         Record *newer = document(QDateTime(QDate(2025, 2, 1), QTime(8, 0)), 0);
-        Record *item = context->insert(QStringLiteral("Item"));
+        Record *item = fixture->context->insert(QStringLiteral("Item"));
         older->addToSet(QStringLiteral("items"), item);
-        session->setContext(context.get());
-        QCOMPARE(session->invoicesController.arrangedObjects(), (QList<Record *>{newer, older})); // date descending
-        QCOMPARE(session->currentInvoice(), nullptr);
-        QVERIFY(!session->isCurrentInvoiceSent());
-        QVERIFY(session->itemsController.arrangedObjects().isEmpty());
-        session->invoicesController.setSelectionIndex(1);
-        QCOMPARE(session->currentInvoice(), older);
-        QCOMPARE(session->isCurrentInvoiceSent(), sent);
-        QCOMPARE(session->itemsController.arrangedObjects(), QList<Record *>{item});
+        fixture->session.invoicesController.rearrange();
+        QCOMPARE(fixture->session.invoicesController.arrangedObjects(), (QList<Record *>{newer, older})); // date descending
+        QCOMPARE(fixture->session.currentInvoice(), nullptr);
+        QVERIFY(!fixture->session.isCurrentInvoiceSent());
+        QVERIFY(fixture->session.itemsController.arrangedObjects().isEmpty());
+        fixture->session.invoicesController.setSelectionIndex(1);
+        QCOMPARE(fixture->session.currentInvoice(), older);
+        QCOMPARE(fixture->session.isCurrentInvoiceSent(), sent);
+        QCOMPARE(fixture->session.itemsController.arrangedObjects(), QList<Record *>{item});
         // A filter that hides the selected document leaves nothing selected.
-        session->invoicesController.setFilterPredicate([older](const Record &r) { return &r != older; });
-        QCOMPARE(session->currentInvoice(), nullptr);
-        QVERIFY(session->itemsController.arrangedObjects().isEmpty());
+        fixture->session.invoicesController.setFilterPredicate([older](const Record &r) { return &r != older; });
+        QCOMPARE(fixture->session.currentInvoice(), nullptr);
+        QVERIFY(fixture->session.itemsController.arrangedObjects().isEmpty());
     }
 
     void saveContextLeavesChangesUnsaved()
     {
-        session->setContext(context.get());
         document(QDateTime::currentDateTime(), 0);
-        session->saveContext();
-        QVERIFY(context->hasChanges());
+        fixture->session.saveContext();
+        QVERIFY(fixture->context->hasChanges());
     }
 };
 
