@@ -1,5 +1,7 @@
 #include "records/store/schema.h"
 
+#include <memory>
+
 namespace keft {
 
 EntityDef::EntityDef(QString name, QString className, std::vector<AttributeDef> attributes,
@@ -161,9 +163,18 @@ EntityDef *makeDesign()
 
 const std::vector<const EntityDef *> &allEntities()
 {
-    static const std::vector<const EntityDef *> entities = {makeInvoice(),   makeTemplate(), makeItem(),
-                                                            makeRecentItem(), makeRecentShipping(),
-                                                            makeAddress(),   makeDesign()};
+    // Owned here and released at exit, so leak checkers see them go.
+    static const std::unique_ptr<const EntityDef> owned[] = {
+        std::unique_ptr<const EntityDef>(makeInvoice()),    std::unique_ptr<const EntityDef>(makeTemplate()),
+        std::unique_ptr<const EntityDef>(makeItem()),       std::unique_ptr<const EntityDef>(makeRecentItem()),
+        std::unique_ptr<const EntityDef>(makeRecentShipping()), std::unique_ptr<const EntityDef>(makeAddress()),
+        std::unique_ptr<const EntityDef>(makeDesign())};
+    static const std::vector<const EntityDef *> entities = [] {
+        std::vector<const EntityDef *> list;
+        for (const auto &entity : owned)
+            list.push_back(entity.get());
+        return list;
+    }();
     return entities;
 }
 
