@@ -29,6 +29,7 @@ MainWindow::MainWindow(QWidget *parent)
     tabs->addTab(new QWidget, tr("Items"));
     tabs->addTab(new QWidget, tr("Info"));
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({480, 620});
     setCentralWidget(splitter);
     resize(1100, 700);
 }
@@ -37,6 +38,9 @@ void MainWindow::setSession(Session *session)
 {
     auto *model = new DocumentListModel(session->invoicesController, this);
     m_documents->setModel(model);
+    // Sized by the rows in view (Qt samples at most a thousand), so a long list opens fast.
+    m_documents->resizeColumnsToContents();
+    connect(model, &QAbstractItemModel::modelReset, m_documents, &QTableView::resizeColumnsToContents);
     connect(m_documents->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, session] {
         QList<Record *> selected;
         const auto &arranged = session->invoicesController.arrangedObjects();
