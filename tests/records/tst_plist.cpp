@@ -34,8 +34,8 @@ struct Bplist {
     quint64 top = 0;
     int refSize = 1;
     int offsetSize = 1;
-    std::optional<quint64> objectCount;
-    std::optional<quint64> tableOffset;
+    std::optional<quint64> objectCount{};
+    std::optional<quint64> tableOffset{};
 
     QByteArray bytes() const
     {

@@ -14,7 +14,7 @@ struct Change
     enum Type { Attribute, ToOne, Insert, Delete } type;
     Record *record;
     int index = -1;
-    QVariant before, after;
+    QVariant before{}, after{};
     Record *beforeTarget = nullptr, *afterTarget = nullptr;
 };
 
