@@ -77,6 +77,10 @@ void SeedingTest::firstStartAddsEveryBuiltInDesignOnce()
     QCOMPARE(titlesOf(context->fetchAll("Design"), true), (QStringList{"Classic", "Classic with Logo"}));
     QVERIFY(settings.boolean("isKeft2TemplateLoadingDone"));
     QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join('\n')));
+    // The seeding is not the user's to undo: an undo would delete designs that are never seeded again.
+    QVERIFY(!context->canUndo());
+    context->insert("Invoice");
+    QVERIFY(context->canUndo());
 
     // Saved, and the flags are on disk: a second start adds nothing.
     context.reset();

@@ -391,14 +391,14 @@ void ObjectContext::apply(const Change &change, bool forward)
 
 void ObjectContext::replay(const UndoHistory::Step &step, bool forward)
 {
-    m_history.setReplaying(true);
+    m_history.setRecording(false);
     if (forward)
         for (const Change &change : step)
             apply(change, true);
     else
         for (auto it = step.rbegin(); it != step.rend(); ++it)
             apply(*it, false);
-    m_history.setReplaying(false);
+    m_history.setRecording(true);
     emit changed();
 }
 

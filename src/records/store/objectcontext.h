@@ -48,6 +48,9 @@ public:
     void undo();
     void redo();
     void clearUndo() { m_history.clear(); }
+    // Off while the application does its own housekeeping (seeding built-in designs), which is not the user's
+    // to undo.
+    void setUndoRecording(bool recording) { m_history.setRecording(recording); }
 
 signals:
     void changed();

@@ -19,7 +19,7 @@ void UndoHistory::endGroup()
 
 void UndoHistory::record(Change change)
 {
-    if (m_replaying)
+    if (!m_recording)
         return;
     if (m_groupDepth > 0)
         m_open.push_back(std::move(change));

@@ -36,8 +36,8 @@ public:
     const Step *stepForward();
     void clear();
 
-    // While set, changes are being replayed and are not recorded.
-    void setReplaying(bool replaying) { m_replaying = replaying; }
+    // While off, changes are not recorded: they are being replayed, or they are not the user's to take back.
+    void setRecording(bool recording) { m_recording = recording; }
 
 private:
     void push(Step step);
@@ -46,7 +46,7 @@ private:
     size_t m_index = 0;
     Step m_open;
     int m_groupDepth = 0;
-    bool m_replaying = false;
+    bool m_recording = true;
 };
 
 } // namespace keft

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace keft {
 
@@ -53,6 +54,9 @@ bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const
 {
     if (settings.boolean(flagKey))
         return true;
+    // Undoing a seeding would delete built-in designs that are never seeded again.
+    context.setUndoRecording(false);
+    const auto recordAgain = qScopeGuard([&context] { context.setUndoRecording(true); });
     QList<Record *> added;
     for (const BuiltInDesign &builtIn : designs) {
         QString error;
