@@ -37,7 +37,11 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveAction(); });
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // The window outlives the session it shows (it is made first), so it lets go of it first.
+    m_window.setSession(nullptr);
+}
 
 void AppDelegate::start()
 {

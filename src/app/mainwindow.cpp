@@ -36,7 +36,15 @@ MainWindow::MainWindow(QWidget *parent)
 
 void MainWindow::setSession(Session *session)
 {
+    if (m_model) {
+        m_documents->setModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+    }
+    if (!session)
+        return;
     auto *model = new DocumentListModel(session->invoicesController, this);
+    m_model = model;
     m_documents->setModel(model);
     // Sized by the rows in view (Qt samples at most a thousand), so a long list opens fast.
     m_documents->resizeColumnsToContents();

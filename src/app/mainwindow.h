@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QAbstractItemModel;
 class QTableView;
 
 namespace keft {
@@ -14,11 +15,13 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // Shows the session's documents; the selection of the list is the session's current document.
+    // Shows the session's documents; the selection of the list is the session's current document. Null detaches
+    // the window from a session that is going away.
     void setSession(Session *session);
 
 private:
     QTableView *m_documents;
+    QAbstractItemModel *m_model = nullptr;
 };
 
 } // namespace keft
