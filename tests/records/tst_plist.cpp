@@ -24,8 +24,9 @@ QByteArray write(Form form, const QVariant &value)
 
 void appendBigEndian(QByteArray &out, quint64 n, int width)
 {
+    // Bytes beyond the eighth (a 16-byte integer's upper half) are zero.
     for (int i = width - 1; i >= 0; --i)
-        out.append(char((n >> (8 * i)) & 0xFF));
+        out.append(i < 8 ? char((n >> (8 * i)) & 0xFF) : '\0');
 }
 
 // A binary plist around hand-made objects, references one byte wide; the trailer fields can be overridden.
