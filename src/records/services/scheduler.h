@@ -37,7 +37,6 @@ public:
     void advance(double seconds);
     void runAll();
     const std::vector<Entry> &pending() const { return m_pending; }
-    double elapsed() const { return m_now; }
 
 private:
     std::vector<Entry> m_pending;

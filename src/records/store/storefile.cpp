@@ -382,9 +382,4 @@ bool StoreFile::remove(const EntityDef &entity, qint64 rowId, QString *error)
     return ok;
 }
 
-QString StoreFile::lastError() const
-{
-    return sqlite::errorText(m_db);
-}
-
 } // namespace keft

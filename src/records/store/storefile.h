@@ -54,7 +54,6 @@ public:
     // Writes a consistent copy of the whole store (including what is still in the WAL) to `target`.
     bool backupTo(const QString &target, QString *error) const;
 
-    QString lastError() const;
 
 private:
     StoreFile() = default;
