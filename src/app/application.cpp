@@ -2,6 +2,7 @@
 
 #include "app/appdelegate.h"
 #include "app/sessionend.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Keft"));
     QApplication::setOrganizationName(QStringLiteral("Keft"));
     QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
+    installTranslations(QLocale());
     // A logout or `kill` ends the run through the normal quit, which saves the store.
     quitOnTerminationSignals();
     AppDelegate delegate(QDir::homePath());
