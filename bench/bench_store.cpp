@@ -17,9 +17,13 @@ using namespace keft;
 
 namespace {
 
+// Both sides of the open-and-list ratio run this often, each run on a fresh connection with the file already in the
+// operating system's cache (warm: the file was just generated or read), and the best run of each counts.
+constexpr int kListRuns = 5;
+
 double rawScanMs(const QString &path)
 {
-    return bench::bestMs(3, [&] {
+    return bench::bestMs(kListRuns, [&] {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         const QString sql = bench::selectListColumns(*entityNamed(entity::Invoice));
@@ -88,18 +92,26 @@ int main(int argc, char **argv)
     StderrLog log;
     Session session(defaults, {clock, scheduler, alerts, panels, desktop, log});
     std::unique_ptr<ObjectContext> context;
-    QElapsedTimer timer;
-    timer.start();
     QString error;
-    context = ObjectContext::open(path, &error);
-    session.setContext(context.get());
-    const double ours = timer.nsecsElapsed() / 1e6;
-    if (session.invoicesController.arrangedObjects().size() != 100000) {
+    bool listed = true;
+    double ours = 1e300;
+    for (int run = 0; run < kListRuns; ++run) {
+        // Letting go of the previous run's records is not part of opening.
+        session.setContext(nullptr);
+        context.reset();
+        QElapsedTimer timer;
+        timer.start();
+        context = ObjectContext::open(path, &error);
+        session.setContext(context.get());
+        ours = std::min(ours, timer.nsecsElapsed() / 1e6);
+        listed = listed && session.invoicesController.arrangedObjects().size() == 100000;
+    }
+    if (!listed) {
         std::fprintf(stderr, "listed %lld documents\n", qlonglong(session.invoicesController.arrangedObjects().size()));
         return 1;
     }
-    bench::report("store.open_list.ms", ours, "ms");
-    bench::report("store.raw_scan.ms", raw, "ms");
+    bench::report("store.open_list.warm_ms", ours, "ms");
+    bench::report("store.raw_scan.warm_ms", raw, "ms");
     bench::report("store.open_list.ratio_to_sqlite", ours / raw, "x");
     bench::report("store.list_rss.mb", bench::residentMb(), "MB");
 

@@ -1,4 +1,5 @@
 #include "records/backup/recordbackups.h"
+#include "records/backup/recordfiles.h"
 #include "records/backup/storebackups.h"
 #include "records/storelocation/storepaths.h"
 
@@ -67,6 +68,7 @@ class BackupTest : public QObject
     std::unique_ptr<SessionFixture> f;
     std::unique_ptr<RecordBackups> records;
     std::unique_ptr<StoreBackups> stores;
+    QTemporaryDir generated; // files made by the tests themselves
 
     QString home() const { return f->dir.filePath(QStringLiteral("home")); }
 
@@ -290,24 +292,35 @@ private slots:
     void invoiceRestoresRefuseBadFiles_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("damaged") << "damaged.keftinvoices";
-        QTest::newRow("empty") << "empty.keftinvoices";
-        QTest::newRow("another program's property list") << "other-program.keftinvoices";
-        QTest::newRow("another program's list of records") << "other-program-list.keftinvoices";
-        QTest::newRow("a value of the wrong type after a good record") << "wrong-type.keftinvoices";
-        QTest::newRow("no such file") << "missing.keftinvoices";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged") << kData + "damaged.keftinvoices" << QString();
+        QTest::newRow("empty") << kData + "empty.keftinvoices" << QString();
+        QTest::newRow("another program's property list") << kData + "other-program.keftinvoices" << QString();
+        QTest::newRow("another program's list of records") << kData + "other-program-list.keftinvoices" << QString();
+        QTest::newRow("a value of the wrong type after a good record") << kData + "wrong-type.keftinvoices" << QString();
+        QTest::newRow("no such file") << kData + "missing.keftinvoices" << QString();
+        // Sparse: as large as a restore cannot hold, without writing it.
+        const QString large = generated.filePath(QStringLiteral("large.keftinvoices"));
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kMaxRestoreBytes + 1));
+        QTest::newRow("larger than a restore can hold")
+            << large << QStringLiteral("The file is %1 MB large; Keft restores backups of up to %2 MB.")
+                            .arg((kMaxRestoreBytes >> 20) + 1)
+                            .arg(kMaxRestoreBytes >> 20);
     }
 
     void invoiceRestoresRefuseBadFiles()
     {
         QFETCH(QString, file);
+        QFETCH(QString, reason);
         addDocuments(2);
         Record *pending = f->insert(QStringLiteral("Invoice"), {{QStringLiteral("uniqueID"), QStringLiteral("pending")}});
-        f->panels.answerNext(kData + file);
+        f->panels.answerNext(file);
         records->restoreKeftData();
 
         QCOMPARE(f->alerts.shown().size(), size_t(2));
         QVERIFY(f->alerts.shown().back().message.startsWith(QStringLiteral("The backup could not be restored.")));
+        QVERIFY2(f->alerts.shown().back().message.endsWith(reason), qPrintable(f->alerts.shown().back().message));
         QCOMPARE(documentIds(), (QStringList{"D-1", "D-2", "pending"}));
         QVERIFY(!pending->isDeleted());
         QCOMPARE(f->context->fetchAll(QStringLiteral("Item")).size(), 2);

@@ -3,6 +3,7 @@
 #include "records/plist/binaryplist.h"
 #include "records/plist/keyedarchive.h"
 #include "records/plist/plistfile.h"
+#include "records/plist/xmlplist.h"
 
 #include <QPoint>
 #include <QTemporaryDir>
@@ -24,12 +25,31 @@ QVariantMap classDescription(const QString &name)
 }
 
 QByteArray archiveBytes(const QVariantList &objects, const QVariantMap &top = {{QStringLiteral("root"), uid(1)}},
-                        const QString &archiver = QStringLiteral("NSKeyedArchiver"))
+                        const QString &archiver = QStringLiteral("NSKeyedArchiver"), bool binary = true)
 {
-    return writeBinary(QVariantMap{{QStringLiteral("$archiver"), archiver},
-                                   {QStringLiteral("$version"), qint64(100000)},
-                                   {QStringLiteral("$top"), top},
-                                   {QStringLiteral("$objects"), objects}});
+    const QVariantMap archive{{QStringLiteral("$archiver"), archiver},
+                              {QStringLiteral("$version"), qint64(100000)},
+                              {QStringLiteral("$top"), top},
+                              {QStringLiteral("$objects"), objects}};
+    return binary ? writeBinary(archive) : writeXml(archive);
+}
+
+// A dictionary whose `keys` keys all reference one text of `textBytes` characters, stored once.
+QByteArray sharedTextArchive(int keys, int textBytes, bool binary)
+{
+    QVariantList keyReferences;
+    QVariantList valueReferences;
+    QVariantList objects{QStringLiteral("$null"), QVariant(), QString(textBytes, QLatin1Char('x')),
+                         classDescription(QStringLiteral("NSDictionary"))};
+    for (int i = 0; i < keys; ++i) {
+        keyReferences.append(uid(quint64(objects.size())));
+        valueReferences.append(uid(2));
+        objects.append(QStringLiteral("k%1").arg(i));
+    }
+    objects[1] = QVariantMap{{QStringLiteral("NS.keys"), keyReferences},
+                             {QStringLiteral("NS.objects"), valueReferences},
+                             {QStringLiteral("$class"), uid(3)}};
+    return archiveBytes(objects, {{QStringLiteral("root"), uid(1)}}, QStringLiteral("NSKeyedArchiver"), binary);
 }
 
 // Object 1 is an array; objects 1 .. count are arrays each holding the next one (twice when shared).
@@ -205,6 +225,20 @@ private slots:
             << QStringLiteral("no root object");
         QTest::newRow("nesting too deep") << chainOfArrays(maxDepth + 1, false) << QStringLiteral("nested deeper");
         QTest::newRow("exponential sharing") << chainOfArrays(60, true) << QStringLiteral("expand");
+        QTest::newRow("4,000 keys naming one 1 MB text")
+            << sharedTextArchive(4000, 1 << 20, true) << QStringLiteral("expand far beyond the file");
+        QTest::newRow("4,000 keys naming one 1 MB text (XML)")
+            << sharedTextArchive(4000, 1 << 20, false) << QStringLiteral("expand far beyond the file");
+    }
+
+    void sharedShortTextsStillDecode()
+    {
+        QVariant root;
+        QString error;
+        QVERIFY2(unarchive(sharedTextArchive(4000, 100, true), &root, &error), qPrintable(error));
+        const QVariantMap map = root.toMap();
+        QCOMPARE(map.size(), 4000);
+        QCOMPARE(map.value(QStringLiteral("k3999")), QVariant(QString(100, QLatin1Char('x'))));
     }
 
     void hostileArchivesFailCleanly()

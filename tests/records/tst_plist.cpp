@@ -357,17 +357,17 @@ private slots:
         QVERIFY(!normalized(value).isValid());
     }
 
-    // Equal texts and data are stored once; read back, every reference must share that one copy, or a small
-    // file referencing a long text thousands of times would need gigabytes.
+    // Equal texts and data are stored once; read back, every reference must share that one copy (within the
+    // bound on what shared references may expand to), or reading would take the expanded size in memory.
     void sharedTextAndDataAreHeldOnce_data()
     {
         QTest::addColumn<QByteArray>("object");
-        QTest::newRow("ASCII text") << QByteArray(1, char(0x5F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
-                                              + QByteArray(65536, 'a');
-        QTest::newRow("UTF-16 text") << QByteArray(1, char(0x6F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
-                                               + QByteArray(2 * 65536, 'b');
-        QTest::newRow("data") << QByteArray(1, char(0x4F)) + bytes({0x12, 0x00, 0x01, 0x00, 0x00})
-                                        + QByteArray(65536, 'c');
+        QTest::newRow("ASCII text") << QByteArray(1, char(0x5F)) + bytes({0x12, 0x00, 0x00, 0x40, 0x00})
+                                              + QByteArray(16384, 'a');
+        QTest::newRow("UTF-16 text") << QByteArray(1, char(0x6F)) + bytes({0x12, 0x00, 0x00, 0x40, 0x00})
+                                               + QByteArray(2 * 16384, 'b');
+        QTest::newRow("data") << QByteArray(1, char(0x4F)) + bytes({0x12, 0x00, 0x00, 0x40, 0x00})
+                                        + QByteArray(16384, 'c');
     }
 
     void sharedTextAndDataAreHeldOnce()
@@ -388,6 +388,57 @@ private slots:
                                                     : static_cast<const void *>(v.toByteArray().constData());
         };
         QCOMPARE(payload(list.first()), payload(list.last()));
+    }
+
+    // Shared references are weighed by what they expand to in bytes, not by how many there are: a small file
+    // whose keys all name one long text is refused, files that share short values as every writer does still read.
+    void sharedReferencesAreBoundedByTheirSize_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QVariant>("expected"); // invalid: refused
+        QTest::addColumn<int>("entries");
+
+        QTest::newRow("4,000 keys naming one 1 MB text")
+            << plisttest::sharedTextPlist(4000, 1 << 20) << QVariant() << 0;
+        QTest::newRow("60,000 keys naming one 1 KB text")
+            << plisttest::sharedTextPlist(60000, 1 << 10) << QVariant() << 0;
+        QTest::newRow("4,000 keys naming one short text")
+            << plisttest::sharedTextPlist(4000, 100) << QVariant() << 4000;
+        QVariantList records;
+        const QStringList states{QStringLiteral("open"), QStringLiteral("paid"), QStringLiteral("overdue")};
+        for (int i = 0; i < 10000; ++i) {
+            QVariantMap record{{QStringLiteral("class"), QStringLiteral("Invoice")},
+                               {QStringLiteral("state"), states.at(i % 3)},
+                               {QStringLiteral("number"), QStringLiteral("R-%1").arg(i)},
+                               {QStringLiteral("clientName"), QStringLiteral("Muster GmbH")},
+                               {QStringLiteral("address"), QStringLiteral("Hauptstrasse 1\n10115 Berlin")},
+                               {QStringLiteral("dAtEaTtr:invoiceDate"), 7.3e8 + i},
+                               {QStringLiteral("taxPercent"), qint64(19)},
+                               {QStringLiteral("paid"), i % 2 == 0}};
+            for (int k = 0; k < 12; ++k)
+                record.insert(QStringLiteral("unusedAttribute%1").arg(k), qint64(0));
+            records.append(record);
+        }
+        QTest::newRow("10,000 records sharing keys and values") << writeBinary(records) << QVariant(records) << 10000;
+    }
+
+    void sharedReferencesAreBoundedByTheirSize()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QVariant, expected);
+        QFETCH(int, entries);
+        QVariant value;
+        QString error;
+        const bool read = readBinary(input, &value, &error);
+        if (!entries) {
+            QVERIFY(!read);
+            QVERIFY2(error.contains(QStringLiteral("expand far beyond the file")), qPrintable(error));
+            return;
+        }
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(value.typeId() == QMetaType::QVariantMap ? value.toMap().size() : value.toList().size(), entries);
+        if (expected.isValid())
+            QVERIFY(difference(value, expected).isEmpty());
     }
 
     void fileWriteReportsFailureAndReplacesWhole()

@@ -98,6 +98,41 @@ inline QString difference(const QVariant &actual, const QVariant &expected, cons
     return {};
 }
 
+// A binary property list of one dictionary whose `keys` keys ("k00000", ...) all reference one ASCII text of
+// `textBytes` characters: hardly larger than the text, yet keys × text once every reference is a copy.
+inline QByteArray sharedTextPlist(int keys, int textBytes)
+{
+    const auto appendUInt = [](QByteArray &out, quint64 n, int width) {
+        for (int i = width - 1; i >= 0; --i)
+            out.append(char((n >> (8 * i)) & 0xFF));
+    };
+    const quint64 text = quint64(keys) + 1; // objects: the dictionary, the keys, the text
+    QByteArray out("bplist00");
+    QList<quint64> offsets{quint64(out.size())};
+    out.append(char(0xDF)).append(char(0x11));
+    appendUInt(out, quint64(keys), 2);
+    for (int i = 0; i < keys; ++i)
+        appendUInt(out, quint64(i) + 1, 2);
+    for (int i = 0; i < keys; ++i)
+        appendUInt(out, text, 2);
+    for (int i = 0; i < keys; ++i) {
+        offsets.append(quint64(out.size()));
+        out.append(char(0x56)).append(QStringLiteral("k%1").arg(i, 5, 10, QLatin1Char('0')).toLatin1());
+    }
+    offsets.append(quint64(out.size()));
+    out.append(char(0x5F)).append(char(0x12));
+    appendUInt(out, quint64(textBytes), 4);
+    out.append(QByteArray(textBytes, 'x'));
+    const quint64 table = quint64(out.size());
+    for (const quint64 offset : offsets)
+        appendUInt(out, offset, 4);
+    out.append(QByteArray(6, '\0')).append(char(4)).append(char(2));
+    appendUInt(out, quint64(offsets.size()), 8);
+    appendUInt(out, 0, 8);
+    appendUInt(out, table, 8);
+    return out;
+}
+
 // Runs plistfixtures.py with the arguments; returns its exit code (-1 when Python could not run) and output.
 inline int runFixtureScript(const QStringList &arguments, QString *output)
 {

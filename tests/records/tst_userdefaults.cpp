@@ -1,3 +1,5 @@
+#include "tst_plistsupport.h"
+
 #include "records/plist/plistvalue.h"
 #include "records/plist/xmlplist.h"
 #include "records/settings/userdefaults.h"
@@ -109,15 +111,28 @@ private slots:
         QCOMPARE(defaults.array(QStringLiteral("recentTaxes")), (QVariantList{qint64(7), qint64(19)}));
     }
 
+    void unreadableFileIsKeptAsideNotOverwritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut off") << QByteArray("<plist><dict><key>cut off") << QStringLiteral("unterminated");
+        // Read, it would be written back as gigabytes of XML, and the next start would run out of memory.
+        QTest::newRow("4,000 keys naming one 1 MB text")
+            << plisttest::sharedTextPlist(4000, 1 << 20) << QStringLiteral("expand far beyond the file");
+    }
+
     void unreadableFileIsKeptAsideNotOverwritten()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         const QString path = freshPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile garbage(path);
         QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("<plist><dict><key>cut off");
+        garbage.write(content);
         garbage.close();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("moved it to")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("%1.*moved it to").arg(QRegularExpression::escape(reason))));
         UserDefaults defaults(path);
         defaults.setValue(QStringLiteral("k"), 1);
         QString error;
@@ -125,7 +140,7 @@ private slots:
         QCOMPARE(fileContents(path), (QVariantMap{{QStringLiteral("k"), qint64(1)}}));
         QFile aside(path + QStringLiteral(".unreadable"));
         QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), QByteArray("<plist><dict><key>cut off"));
+        QCOMPARE(aside.readAll(), content);
     }
 
     void integerFromValue_data()

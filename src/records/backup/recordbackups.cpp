@@ -76,11 +76,10 @@ bool restoreFile(Session &session, const Kind &kind, const QString &path)
     ObjectContext *context = session.context();
     if (!context)
         return false;
-    QByteArray bytes;
     QList<QVariantMap> dictionaries;
     QString error;
-    const bool ok = readBackupFile(path, &bytes, &error) && readRecordBackup(bytes, kind.entity, &dictionaries, &error)
-                    && replaceAllRecords(*context, kind.entity, dictionaries, &error);
+    const bool ok = readRecordBackupFile(path, kind.entity, &dictionaries, &error)
+                    && replaceAllRecords(*context, kind.entity, std::move(dictionaries), &error);
     (session.*kind.list).rearrange();
     session.itemsController.rearrange();
     if (!ok)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace keft {
 
 namespace {
@@ -52,12 +54,17 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
             *error = localizedString("The file is not a backup of Keft: it holds no list of records.");
         return false;
     }
-    const QVariantList elements = root.toList();
+    // Each element is let go as it is taken, so the dictionaries are the only holders of their records and
+    // setting the class changes them in place rather than copying them.
+    QVariantList elements = root.toList();
+    root.clear();
     dictionaries->clear();
     dictionaries->reserve(elements.size());
-    for (const QVariant &element : elements) {
+    for (QVariant &element : elements) {
+        const bool isDictionary = element.typeId() == QMetaType::QVariantMap;
         QVariantMap dictionary = element.toMap();
-        if (element.typeId() != QMetaType::QVariantMap || !holdsAnAttributeOf(dictionary, entity)) {
+        element.clear();
+        if (!isDictionary || !holdsAnAttributeOf(dictionary, entity)) {
             if (error)
                 *error = localizedString("The file is not a backup of Keft: record %1 is not a record of Keft.")
                              .arg(dictionaries->size() + 1);
@@ -69,7 +76,7 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
     return true;
 }
 
-bool replaceAllRecords(ObjectContext &context, const QString &entityName, const QList<QVariantMap> &dictionaries,
+bool replaceAllRecords(ObjectContext &context, const QString &entityName, QList<QVariantMap> dictionaries,
                        QString *error)
 {
     if (!context.save(error))
@@ -78,7 +85,8 @@ bool replaceAllRecords(ObjectContext &context, const QString &entityName, const 
         context.remove(record);
     for (qsizetype i = 0; i < dictionaries.size(); ++i) {
         QString reason;
-        if (!createManagedObjectFromDictionary(dictionaries[i], context, &reason)) {
+        const bool made = createManagedObjectFromDictionary(std::exchange(dictionaries[i], {}), context, &reason);
+        if (!made) {
             context.rollback();
             if (error)
                 *error = localizedString("Record %1 of the backup cannot be read: %2").arg(i + 1).arg(reason);
@@ -102,13 +110,22 @@ bool readBackupFile(const QString &path, QByteArray *bytes, QString *error)
             *error = file.errorString();
         return false;
     }
-    if (file.size() > kMaxBackupFileBytes) {
+    if (file.size() > kMaxRestoreBytes) {
         if (error)
-            *error = localizedString("The file is too large to be a backup of Keft.");
+            *error = localizedString("The file is %1 MB large; Keft restores backups of up to %2 MB.")
+                         .arg((file.size() + (1 << 20) - 1) >> 20)
+                         .arg(kMaxRestoreBytes >> 20);
         return false;
     }
     *bytes = file.readAll();
     return true;
+}
+
+bool readRecordBackupFile(const QString &path, const QString &entityName, QList<QVariantMap> *dictionaries,
+                          QString *error)
+{
+    QByteArray bytes;
+    return readBackupFile(path, &bytes, error) && readRecordBackup(bytes, entityName, dictionaries, error);
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)

@@ -22,15 +22,22 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
 
 // Replaces every record of `entityName` by new records made from `dictionaries`, and saves: all of it or, when any
 // dictionary does not read by the model's schema or the save fails, nothing (pending edits are saved first, so
-// the rollback keeps them).
-bool replaceAllRecords(ObjectContext &context, const QString &entityName, const QList<QVariantMap> &dictionaries,
+// the rollback keeps them). Each dictionary is let go once its record is made.
+bool replaceAllRecords(ObjectContext &context, const QString &entityName, QList<QVariantMap> dictionaries,
                        QString *error);
 
-// Reads a file the user chose, refusing one too large to be a backup of ours.
+// Reads the backup file at `path` (readBackupFile, then readRecordBackup), holding its bytes no longer than needed.
+bool readRecordBackupFile(const QString &path, const QString &entityName, QList<QVariantMap> *dictionaries,
+                          QString *error);
+
+// Reads a file the user chose, refusing one larger than a restore can hold (kMaxRestoreBytes) before reading it.
 bool readBackupFile(const QString &path, QByteArray *bytes, QString *error);
 // Writes `bytes` to `path` in one atomic step.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
-inline constexpr qint64 kMaxBackupFileBytes = qint64(2) * 1024 * 1024 * 1024;
+// A restore holds the file's parsed records and the new records at once, some five to six times the file's size;
+// a larger file would take more memory than a desktop can spare, so it is refused before it is read. A backup of
+// 10,000 documents with ten lines each and every field filled is some 190 MB.
+inline constexpr qint64 kMaxRestoreBytes = qint64(512) << 20;
 
 } // namespace keft

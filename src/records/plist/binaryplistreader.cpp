@@ -1,6 +1,7 @@
 #include "records/plist/binaryplist.h"
 
 #include "records/plist/binaryplistformat.h"
+#include "records/plist/expansion.h"
 #include "records/plist/plistdate.h"
 #include "records/plist/plistvalue.h"
 
@@ -21,7 +22,7 @@ class Reader {
 public:
     explicit Reader(const QByteArray &bytes)
         : m_data(reinterpret_cast<const quint8 *>(bytes.constData())), m_size(quint64(bytes.size())),
-          m_weightLimit(std::max<quint64>(m_size * 8, 1u << 20))
+          m_weightLimit(expansionLimit(qint64(m_size)))
     {
     }
 
@@ -31,7 +32,7 @@ public:
 private:
     struct Parsed {
         QVariant value;
-        quint64 weight = 0; // nodes of the tree the value stands for
+        quint64 weight = 0; // of the tree the value stands for, every shared part counted where it appears
     };
 
     bool fail(const QString &what)
@@ -139,9 +140,9 @@ bool Reader::readObject(quint64 index, Parsed *out, int depth)
     const quint8 marker = m_data[pos++];
     const quint8 type = marker & 0xF0;
     if (type != Array && type != OrderedSet && type != Set && type != Dict) {
-        out->weight = 1;
         if (!readScalar(pos, marker, &out->value))
             return false;
+        out->weight = leafWeight(out->value);
         if (type == Data || type == AsciiString || type == Utf16String)
             m_shared.emplace(index, *out);
         return true;
@@ -251,12 +252,10 @@ bool Reader::readContainer(quint64 pos, quint8 marker, Parsed *out, int depth)
     const quint64 refs = isDict ? 2 : 1;
     if (count > std::numeric_limits<quint64>::max() / refs || !fits(pos, count * refs, quint64(m_refSize)))
         return fail(QStringLiteral("container larger than the file"));
-    quint64 weight = 1;
+    quint64 weight = kNodeBytes;
     auto addWeight = [&](quint64 w) {
         weight += w;
-        if (weight > m_weightLimit)
-            return fail(QStringLiteral("shared references expand far beyond the file"));
-        return true;
+        return weight <= m_weightLimit || fail(expansionRefusal(m_weightLimit));
     };
     if (!isDict) {
         QVariantList list;
@@ -280,7 +279,7 @@ bool Reader::readContainer(quint64 pos, quint8 marker, Parsed *out, int depth)
             if (key.value.typeId() != QMetaType::QString)
                 return fail(QStringLiteral("dictionary key is not a string"));
             if (!readObject(readUInt(values + i * quint64(m_refSize), m_refSize), &item, depth + 1)
-                || !addWeight(item.weight + 1))
+                || !addWeight(key.weight + item.weight))
                 return false;
             map.insert(*static_cast<const QString *>(key.value.constData()), std::move(item.value));
         }

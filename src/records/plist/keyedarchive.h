@@ -9,7 +9,8 @@ namespace keft::plist {
 // NSKeyedArchiver archives (binary or XML property lists with "$archiver", "$top", "$objects").
 // Decoded objects use the plain value model: dictionaries, arrays (sets too), strings, numbers, booleans,
 // dates and data; "$null" decodes to an invalid QVariant. Bounded like the plist readers: references are
-// checked, cycles and nesting beyond maxDepth refused.
+// checked, cycles and nesting beyond maxDepth refused, and so is a root whose shared objects would expand beyond
+// expansionLimit() of the file.
 
 // The root object: $top's "root" entry, or its only entry whatever the key.
 bool unarchive(const QByteArray &bytes, QVariant *root, QString *error);

@@ -1,5 +1,6 @@
 #include "records/plist/keyedarchive.h"
 
+#include "records/plist/expansion.h"
 #include "records/plist/keyedarchiveformat.h"
 #include "records/plist/plistdate.h"
 #include "records/plist/plistfile.h"
@@ -88,16 +89,20 @@ bool Decoder::open(const QByteArray &bytes)
         return fail(QStringLiteral("the archive has no \"$top\" dictionary or no \"$objects\" array"));
     m_top = top.toMap();
     m_objects = objects.toList();
-    m_weightLimit = std::max<quint64>(quint64(bytes.size()) * 8, 1u << 20);
+    m_weightLimit = expansionLimit(bytes.size());
     return true;
 }
 
 bool Decoder::decodeTop(QVariantMap *top)
 {
+    quint64 weight = kNodeBytes;
     for (auto it = m_top.cbegin(); it != m_top.cend(); ++it) {
         Decoded decoded;
         if (!decodeReference(it.value(), &decoded, 0))
             return false;
+        weight += leafWeight(it.key()) + decoded.weight;
+        if (weight > m_weightLimit)
+            return fail(expansionRefusal(m_weightLimit));
         top->insert(it.key(), decoded.value);
     }
     return true;
@@ -111,10 +116,10 @@ bool Decoder::decodeReference(const QVariant &reference, Decoded *out, int depth
     if (index >= quint64(m_objects.size()))
         return fail(QStringLiteral("object reference %1 outside \"$objects\"").arg(index));
     const QVariant &object = m_objects.at(qsizetype(index));
-    out->weight = 1;
     switch (object.typeId()) {
     case QMetaType::QString:
         out->value = index == 0 && object == QVariant(nullName) ? QVariant() : object;
+        out->weight = leafWeight(out->value);
         return true;
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
@@ -123,6 +128,7 @@ bool Decoder::decodeReference(const QVariant &reference, Decoded *out, int depth
     case QMetaType::QByteArray:
     case QMetaType::QDateTime:
         out->value = object;
+        out->weight = leafWeight(object);
         return true;
     case QMetaType::QVariantMap:
         break;
@@ -192,7 +198,7 @@ bool Decoder::decodeInline(const QVariant &field, Decoded *out, int depth)
     if (isUid(field))
         return decodeReference(field, out, depth + 1);
     out->value = field;
-    out->weight = 1;
+    out->weight = leafWeight(field);
     return true;
 }
 
@@ -202,16 +208,19 @@ bool Decoder::decodeObject(const QVariantMap &object, Decoded *out, int depth)
     QString className;
     if (!classKind(object.value(classKey), &kind, &className))
         return false;
-    quint64 weight = 1;
+    quint64 weight = kNodeBytes;
+    auto addWeight = [&](quint64 w) {
+        weight += w;
+        return weight <= m_weightLimit || fail(expansionRefusal(m_weightLimit));
+    };
     auto decodeMember = [&](const QVariant &reference, QVariant *value) {
         Decoded member;
         if (!decodeReference(reference, &member, depth + 1))
             return false;
         if (!member.value.isValid())
             return fail(QStringLiteral("nil inside a %1").arg(className));
-        weight += member.weight;
-        if (weight > m_weightLimit)
-            return fail(QStringLiteral("shared references expand far beyond the file"));
+        if (!addWeight(member.weight))
+            return false;
         *value = std::move(member.value);
         return true;
     };
@@ -268,6 +277,7 @@ bool Decoder::decodeObject(const QVariantMap &object, Decoded *out, int depth)
             out->value = content.value;
         else
             return fail(QStringLiteral("%1 with content of the wrong type").arg(className));
+        weight = leafWeight(out->value);
         break;
     }
     case Kind::Date: {

@@ -25,25 +25,61 @@ void ListController::setFilterPredicate(Predicate predicate)
     rearrange();
 }
 
+namespace {
+
+// A record's value under one sort key, read once before sorting rather than at each of the n·log n comparisons.
+struct SortValue
+{
+    bool set = false;
+    qint64 integer = 0; // dates, integers and flags alike are kept as 64-bit integers
+    double real = 0.0;
+    QString text;
+};
+
+SortValue sortValue(const Record &record, int index, AttrKind kind)
+{
+    SortValue value;
+    value.set = record.isSet(index);
+    if (!value.set)
+        return value;
+    switch (kind) {
+    case AttrKind::Text:
+        value.text = record.text(index);
+        break;
+    case AttrKind::Float:
+    case AttrKind::Double:
+        value.real = record.real(index);
+        break;
+    default:
+        value.integer = record.integer(index);
+        break;
+    }
+    return value;
+}
+
+int compareSortValues(const SortValue &a, const SortValue &b, AttrKind kind, bool localized)
+{
+    if (!a.set || !b.set)
+        return int(a.set) - int(b.set);
+    switch (kind) {
+    case AttrKind::Text:
+        return localized ? a.text.localeAwareCompare(b.text) : a.text.compare(b.text);
+    case AttrKind::Float:
+    case AttrKind::Double:
+        return a.real < b.real ? -1 : (a.real > b.real ? 1 : 0);
+    default:
+        return a.integer < b.integer ? -1 : (a.integer > b.integer ? 1 : 0);
+    }
+}
+
+} // namespace
+
 int compareByAttributeIndex(const Record &a, const Record &b, int index, bool localized)
 {
-    const bool setA = a.isSet(index), setB = b.isSet(index);
-    if (!setA || !setB)
-        return int(setA) - int(setB);
-    switch (a.entity().attributes()[size_t(index)].kind) {
-    case AttrKind::Text:
-        return localized ? a.text(index).localeAwareCompare(b.text(index)) : a.text(index).compare(b.text(index));
-    case AttrKind::Float:
-    case AttrKind::Double: {
-        const double x = a.real(index), y = b.real(index);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    default: {
-        // Dates, integers and flags alike are kept as 64-bit integers.
-        const qint64 x = a.integer(index), y = b.integer(index);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    }
+    if (index < 0)
+        return 0;
+    const AttrKind kind = a.entity().attributes()[size_t(index)].kind;
+    return compareSortValues(sortValue(a, index, kind), sortValue(b, index, kind), kind, localized);
 }
 
 int compareByAttribute(const Record &a, const Record &b, const QString &attribute, bool localized)
@@ -57,17 +93,36 @@ void ListController::rearrange()
     if (m_filter)
         content.removeIf([this](Record *r) { return !m_filter(*r); });
     if (!m_sortKeys.empty() && !content.isEmpty()) {
+        const EntityDef &entity = content.first()->entity();
+        const size_t keys = m_sortKeys.size();
         std::vector<int> indexes;
-        for (const SortKey &key : m_sortKeys)
-            indexes.push_back(content.first()->entity().attributeIndex(key.attribute));
-        std::stable_sort(content.begin(), content.end(), [&](Record *a, Record *b) {
-            for (size_t k = 0; k < m_sortKeys.size(); ++k) {
-                const int c = compareByAttributeIndex(*a, *b, indexes[k], m_sortKeys[k].localized);
+        std::vector<AttrKind> kinds;
+        for (const SortKey &key : m_sortKeys) {
+            indexes.push_back(entity.attributeIndex(key.attribute));
+            kinds.push_back(indexes.back() < 0 ? AttrKind::Integer : entity.attributes()[size_t(indexes.back())].kind);
+        }
+        std::vector<SortValue> values(size_t(content.size()) * keys);
+        for (qsizetype r = 0; r < content.size(); ++r)
+            for (size_t k = 0; k < keys; ++k)
+                if (indexes[k] >= 0)
+                    values[size_t(r) * keys + k] = sortValue(*content[r], indexes[k], kinds[k]);
+        std::vector<qsizetype> order(size_t(content.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = qsizetype(i);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            for (size_t k = 0; k < keys; ++k) {
+                const int c = compareSortValues(values[size_t(a) * keys + k], values[size_t(b) * keys + k], kinds[k],
+                                                m_sortKeys[k].localized);
                 if (c != 0)
                     return m_sortKeys[k].ascending ? c < 0 : c > 0;
             }
             return false;
         });
+        QList<Record *> sorted;
+        sorted.reserve(content.size());
+        for (const qsizetype i : order)
+            sorted.append(content[i]);
+        content = std::move(sorted);
     }
     m_arranged = std::move(content);
     const qsizetype before = m_selected.size();

@@ -16,11 +16,16 @@ namespace keft {
 
 namespace {
 
-bool readDictionary(const QByteArray &bytes, QVariantMap *map)
+bool readDictionary(const QByteArray &bytes, QVariantMap *map, QString *error = nullptr)
 {
     QVariant root;
-    if (!plist::readAny(bytes, &root, nullptr) || root.typeId() != QMetaType::QVariantMap)
+    if (!plist::readAny(bytes, &root, error))
         return false;
+    if (root.typeId() != QMetaType::QVariantMap) {
+        if (error)
+            *error = QStringLiteral("The property list is not a dictionary.");
+        return false;
+    }
     *map = root.toMap();
     return true;
 }
@@ -106,14 +111,15 @@ const QString &withUnreadableFileMovedAside(const QString &filePath)
 {
     QFile file(filePath);
     QVariantMap ignored;
-    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || readDictionary(file.readAll(), &ignored))
+    QString reason;
+    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || readDictionary(file.readAll(), &ignored, &reason))
         return filePath;
     file.close();
     const QString aside = filePath + QStringLiteral(".unreadable");
     QFile::remove(aside);
     if (QFile::rename(filePath, aside))
-        qWarning("UserDefaults: \"%s\" is not a property-list dictionary; moved it to \"%s\"", qPrintable(filePath),
-                 qPrintable(aside));
+        qWarning("UserDefaults: \"%s\" cannot be read (%s); moved it to \"%s\"", qPrintable(filePath),
+                 qPrintable(reason), qPrintable(aside));
     return filePath;
 }
 
