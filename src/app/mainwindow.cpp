@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_list->setMinimumWidth(kListMinimumExtra);
     m_list->setMaximumWidth(kListMaximum);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setStyleSheet(QStringLiteral("QListView::item { padding: 5px 8px; }"));
 
     m_tabs = buildDocumentTabs(*m_bindings, *m_actions, this);
     m_splitter->setObjectName(QStringLiteral("mainSplitView"));
@@ -176,7 +177,6 @@ void MainWindow::buildToolbar()
     m_toolbar->addSeparator();
     add("openFilterPopover:");
     add("showPreview:");
-    add("showTemplateSheet:");
     // The reminder button comes and goes with the document's status; its menu item stays.
     auto *reminder = new QToolButton(m_toolbar);
     reminder->setObjectName(QStringLiteral("reminderButton"));
@@ -186,7 +186,6 @@ void MainWindow::buildToolbar()
     reminder->setAccessibleName(reminder->text());
     m_reminderButton = m_toolbar->addWidget(reminder);
     m_reminderButton->setVisible(false);
-    add("openSlipSheet:");
     auto *exportButton = new QToolButton(m_toolbar);
     exportButton->setObjectName(QStringLiteral("exportToolbarItem"));
     exportButton->setText(localizedString("Export"));
@@ -459,7 +458,7 @@ void MainWindow::showFigures()
         return;
     }
     const Session &s = *m_session;
-    m_counts->setText(localizedString("%1 invoices (%2 sent) · %3 quotes")
+    m_counts->setText(localizedString("Invoices: %1 (%2 sent) · Quotes: %3")
                           .arg(s.invoiceCountForNumber)
                           .arg(s.invoiceCount)
                           .arg(s.quoteCount));

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(f.session.invoiceCount, quint64(0));
         QCOMPARE(f.session.quoteCount, quint64(0));
         QCOMPARE(f.session.totalAmount, 0.0);
-        QCOMPARE(f.child<QLabel>("listCounts")->text(), QStringLiteral("0 invoices (0 sent) · 0 quotes"));
+        QCOMPARE(f.child<QLabel>("listCounts")->text(), QStringLiteral("Invoices: 0 (0 sent) · Quotes: 0"));
         QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
 
         // A click on the lit button clears the filter without opening the popover.

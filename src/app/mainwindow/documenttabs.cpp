@@ -87,8 +87,12 @@ QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
     for (const FieldSpec &spec : fields) {
         QWidget *field = boundField(spec, bindings, widget);
         QLabel *label = labelFor(localizedString(spec.label), field, widget);
-        if (insertsLineBreak(QLatin1String(spec.outlet)))
+        if (insertsLineBreak(QLatin1String(spec.outlet))) {
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            // An address block has a handful of lines, a client number one or two.
+            const int lines = spec.outlet == QLatin1String("addressView") ? 6 : 2;
+            field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 12);
+        }
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row++, 1);
     }
