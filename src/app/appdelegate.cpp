@@ -35,6 +35,8 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::saveAction);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveAction(); });
+    // Quitting saves through aboutToQuit.
+    connect(&m_window, &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
 }
 
 AppDelegate::~AppDelegate()
@@ -52,6 +54,7 @@ void AppDelegate::start()
 
 void AppDelegate::saveAction()
 {
+    m_window.commitEditing();
     m_store.saveAction();
 }
 

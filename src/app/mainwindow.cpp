@@ -1,62 +1,697 @@
 #include "app/mainwindow.h"
 
 #include "app/documentlistmodel.h"
+#include "app/mainwindow/calculator.h"
+#include "app/mainwindow/filterchoices.h"
+#include "app/mainwindow/itemstablemodel.h"
+#include "app/mainwindow/menus.h"
+#include "app/mainwindow/namedimage.h"
+#include "app/mainwindow/popovertoggle.h"
+#include "app/mainwindow/textfields.h"
+#include "app/mainwindow/textsheet.h"
+#include "app/mainwindow/validation.h"
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/listcounts.h"
+#include "records/calc/undostep.h"
+#include "records/filter/listfilter.h"
+#include "records/helpers/localizedstring.h"
+#include "records/lifecycle/documentcommands.h"
 #include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
 
-#include <QHeaderView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableView>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace keft {
 
+namespace {
+
+// The document list is at least this much wider than its narrowest and never wider than the maximum.
+constexpr int kListMinimumExtra = 222;
+constexpr int kListMaximum = 359;
+
+const char *const kTabItems[] = {"addressItem", "itemsItem", "infoItem"};
+const char *const kTabImages[] = {"toolbarAddress", "toolbarArticles", "toolbarInfo"};
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , m_documents(new QTableView)
+    , m_actions(new ActionRegistry(this))
+    , m_popovers(new PopoverHost(this))
+    , m_bindings(new DocumentBindings(
+          [this](Record &document, const QString &attribute, const QVariant &value, EditEffect effect) {
+              writeEdit(document, attribute, value, effect);
+          },
+          this))
+    , m_splitter(new QSplitter(this))
+    , m_list(new QListView)
+    , m_counts(new QLabel)
+    , m_sums(new QLabel)
+    , m_toolbar(new QToolBar(this))
+    , m_reminderSheet(new TextSheet(TextSheet::Reminder, this))
+    , m_slipSheet(new TextSheet(TextSheet::Slip, this))
 {
+    setObjectName(QStringLiteral("window"));
     setWindowTitle(QStringLiteral("Keft"));
-    auto *splitter = new QSplitter(this);
-    m_documents->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_documents->verticalHeader()->hide();
-    m_documents->horizontalHeader()->setStretchLastSection(true);
-    m_documents->setShowGrid(false);
-    m_documents->setAlternatingRowColors(true);
-    splitter->addWidget(m_documents);
-    auto *tabs = new QTabWidget(splitter);
-    tabs->addTab(new QWidget, tr("Address"));
-    tabs->addTab(new QWidget, tr("Items"));
-    tabs->addTab(new QWidget, tr("Info"));
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({480, 620});
-    setCentralWidget(splitter);
-    resize(1100, 700);
+    addActions(m_actions->actions());
+
+    m_list->setObjectName(QStringLiteral("invoicesTableView"));
+    m_list->setAccessibleName(localizedString("Documents"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setUniformItemSizes(true);
+    m_list->setAlternatingRowColors(true);
+    m_list->setIconSize(QSize(32, 32));
+    m_list->setSpacing(0);
+    m_list->setMinimumWidth(kListMinimumExtra);
+    m_list->setMaximumWidth(kListMaximum);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setStyleSheet(QStringLiteral("QListView::item { padding: 5px 8px; }"));
+
+    m_tabs = buildDocumentTabs(*m_bindings, *m_actions, this);
+    m_splitter->setObjectName(QStringLiteral("mainSplitView"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_list);
+    m_splitter->addWidget(m_tabs.stack);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({300, 900});
+    m_handleWidth = m_splitter->handleWidth();
+    m_splitter->setHandleWidth(0);
+    m_splitter->handle(1)->setEnabled(false);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("bottomBar"));
+    bar->setFixedHeight(34);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(12, 0, 12, 0);
+    m_counts->setObjectName(QStringLiteral("listCounts"));
+    m_sums->setObjectName(QStringLiteral("listSums"));
+    m_sums->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    barLayout->addWidget(m_counts);
+    barLayout->addStretch();
+    barLayout->addWidget(m_sums);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_splitter, 1);
+    layout->addWidget(bar);
+    setCentralWidget(central);
+
+    buildMenus(*menuBar(), *m_actions);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::validateActions);
+    buildToolbar();
+    connectActions();
+
+    auto *filter = new FilterChoices;
+    m_popovers->setContent(Popover::Filter, filter);
+    connect(filter, &FilterChoices::selectFilterAction, this, &MainWindow::selectFilterAction);
+
+    connect(m_bindings, &DocumentBindings::refused, this, [this](const QString &reason) {
+        m_tabs.hint->setText(reason);
+        m_tabs.hint->show();
+    });
+    connect(m_bindings, &DocumentBindings::accepted, m_tabs.hint, &QWidget::hide);
+    connect(m_tabs.status, &QComboBox::activated, this, [this](int status) {
+        perform([this, status] {
+            Record *document = m_bindings->document();
+            if (!document || document->integer(QStringLiteral("status")) == status)
+                return;
+            UndoStep step(m_session->context());
+            document->setValue(QStringLiteral("status"), status);
+            changedInvoiceCriteria();
+        });
+    });
+
+    const int tab = 0;
+    setSelectedToolbarItem(tab);
+    showFilterImage(m_filterImage);
+    setMinimumSize(900, 560);
+    resize(1240, 780);
+}
+
+MainWindow::~MainWindow()
+{
+    setSession(nullptr);
+}
+
+void MainWindow::buildToolbar()
+{
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(28, 28));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    auto add = [this](const char *name) { m_toolbar->addAction(m_actions->action(QLatin1String(name))); };
+    for (const char *name : {"addInvoice:", "addQuote:", "deleteInvoice:"})
+        add(name);
+    m_toolbar->addSeparator();
+    for (const char *name : kTabItems)
+        add(name);
+    m_toolbar->addSeparator();
+    for (const char *name : {"showAddressPopover:", "showItemPopover:", "showShippingPopover:", "showDiscountPopover:",
+                             "showTemplatePopover:"})
+        add(name);
+    m_toolbar->addSeparator();
+    add("openFilterPopover:");
+    add("showPreview:");
+    // The reminder button comes and goes with the document's status; its menu item stays.
+    auto *reminder = new QToolButton(m_toolbar);
+    reminder->setObjectName(QStringLiteral("reminderButton"));
+    reminder->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    reminder->setDefaultAction(m_actions->action(QStringLiteral("openReminderSheet:")));
+    reminder->setText(localizedString("Reminder"));
+    reminder->setAccessibleName(reminder->text());
+    m_reminderButton = m_toolbar->addWidget(reminder);
+    m_reminderButton->setVisible(false);
+    auto *exportButton = new QToolButton(m_toolbar);
+    exportButton->setObjectName(QStringLiteral("exportToolbarItem"));
+    exportButton->setText(localizedString("Export"));
+    exportButton->setAccessibleName(exportButton->text());
+    exportButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    exportButton->setPopupMode(QToolButton::InstantPopup);
+    auto *exportMenu = new QMenu(exportButton);
+    for (const char *name : {"printInvoice:", "pdfInvoice:", "emailInvoice:", "exportInvoice:"})
+        exportMenu->addAction(m_actions->action(QLatin1String(name)));
+    exportButton->setMenu(exportMenu);
+    m_toolbar->addWidget(exportButton);
+    add("evoiceActionToolbar:");
+    add("showReportsWindow:");
+    for (QAction *action : m_toolbar->actions())
+        if (QWidget *button = m_toolbar->widgetForAction(action); button && button->accessibleName().isEmpty())
+            button->setAccessibleName(action->text());
+    m_actions->action(QStringLiteral("deleteInvoice:"))->setIcon(namedImage(QStringLiteral("tb_delete_invoice_Template")));
+}
+
+void MainWindow::connectActions()
+{
+    auto on = [this](const char *name, std::function<void()> slot) {
+        connect(m_actions->action(QLatin1String(name)), &QAction::triggered, this, std::move(slot));
+    };
+    on("addInvoice:", [this] { perform([this] { addInvoice(*m_session, *this); }); });
+    on("addQuote:", [this] { perform([this] { addQuote(*m_session, *this); }); });
+    for (const char *name : {"duplicateInvoice:", "duplicateInvoiceWithoutItems:"}) {
+        const int tag = ActionRegistry::tag(m_actions->action(QLatin1String(name)));
+        on(name, [this, tag] { perform([this, tag] { duplicateInvoice(*m_session, *this, tag); }); });
+    }
+    on("convertQuoteToInvoice:", [this] { perform([this] { convertQuoteToInvoice(*m_session, *this); }); });
+    on("deleteInvoice:", [this] { perform([this] { deleteInvoice(*m_session, *this); }); });
+    on("setDispatched:", [this] { perform([this] { setDispatched(*m_session, *this); }); });
+    on("undo:", [this] { undoOrRedo(true); });
+    on("redo:", [this] { undoOrRedo(false); });
+    for (const char *name : {"cut", "copy", "paste", "selectAll"})
+        on((QByteArray(name) + ':').constData(), [name] {
+            if (QWidget *focus = QApplication::focusWidget())
+                QMetaObject::invokeMethod(focus, name);
+        });
+    on("terminate:", [this] {
+        commitEditing();
+        emit quitRequested();
+    });
+    on("performClose:", [this] {
+        QWidget *window = QApplication::activeWindow();
+        (window ? window : this)->close();
+    });
+    for (int tab = 0; tab < 3; ++tab)
+        on(kTabItems[tab], [this, tab] { selectMainTabIndex(tab); });
+    on("showAddressPopover:", [this] { toggle(Popover::Address, "showAddressPopover:"); });
+    on("showItemPopover:", [this] { toggle(Popover::Item, "showItemPopover:"); });
+    on("showShippingPopover:", [this] { toggle(Popover::Shipping, "showShippingPopover:"); });
+    on("showDiscountPopover:", [this] { toggle(Popover::Discount, "showDiscountPopover:"); });
+    on("showTemplatePopover:", [this] {
+        if (m_popovers->isShown(Popover::Template))
+            return m_popovers->close(Popover::Template);
+        for (Popover other : {Popover::Address, Popover::Item, Popover::Shipping, Popover::Discount, Popover::Filter})
+            m_popovers->close(other);
+        m_popovers->show(Popover::Template,
+                         m_toolbar->widgetForAction(m_actions->action(QStringLiteral("showTemplatePopover:"))));
+    });
+    on("openFilterPopover:", [this] { openFilterPopover(); });
+    on("openReminderSheet:", [this] { openTextSheet(m_reminderSheet); });
+    on("openSlipSheet:", [this] { openTextSheet(m_slipSheet); });
+    on("showPreferences:", [this] { showPreferences(); });
+    on("calculatorButtonAction:", [this] {
+        if (m_session)
+            calculatorButtonAction(m_session->services().desktop, m_session->services().alerts);
+    });
+    for (TextSheet *sheet : {m_reminderSheet, m_slipSheet}) {
+        const QString command =
+            sheet == m_reminderSheet ? QStringLiteral("generateReminder:") : QStringLiteral("generateSlip:");
+        connect(sheet, &TextSheet::okClicked, this, [this, sheet, command] {
+            sheet->accept();
+            m_actions->action(command)->trigger();
+        });
+        connect(sheet, &TextSheet::cancelClicked, sheet, &QDialog::reject);
+    }
 }
 
 void MainWindow::setSession(Session *session)
 {
+    for (const QMetaObject::Connection &connection : m_sessionConnections)
+        disconnect(connection);
+    m_sessionConnections.clear();
+    disconnect(m_contextConnection);
+    m_bindings->setDocument(nullptr);
     if (m_model) {
-        m_documents->setModel(nullptr);
+        m_list->setModel(nullptr);
         delete m_model;
         m_model = nullptr;
+        m_tabs.items->setModel(nullptr);
+        delete m_itemsModel;
+        m_itemsModel = nullptr;
     }
+    m_session = session;
     if (!session)
         return;
-    auto *model = new DocumentListModel(session->invoicesController, this);
-    m_model = model;
-    m_documents->setModel(model);
-    // Sized by the rows in view (Qt samples at most a thousand), so a long list opens fast.
-    m_documents->resizeColumnsToContents();
-    connect(model, &QAbstractItemModel::modelReset, m_documents, &QTableView::resizeColumnsToContents);
-    connect(m_documents->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, session] {
+    m_model = new DocumentListModel(session->invoicesController, this);
+    m_list->setModel(m_model);
+    m_itemsModel = new ItemsTableModel(session->itemsController, this);
+    m_tabs.items->setModel(m_itemsModel);
+    m_tabs.items->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+
+    ListController &list = session->invoicesController;
+    m_sessionConnections << connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_syncingSelection)
+            return;
         QList<Record *> selected;
-        const auto &arranged = session->invoicesController.arrangedObjects();
-        for (const QModelIndex &row : m_documents->selectionModel()->selectedRows())
+        const auto &arranged = m_session->invoicesController.arrangedObjects();
+        for (const QModelIndex &row : m_list->selectionModel()->selectedRows())
             if (row.row() < arranged.size())
                 selected.append(arranged[row.row()]);
-        session->invoicesController.setSelectedObjects(selected);
+        m_session->invoicesController.setSelectedObjects(selected);
     });
+    m_sessionConnections << connect(&list, &ListController::arrangedObjectsChanged, this,
+                                    &MainWindow::selectRowsOfSelection);
+    m_sessionConnections << connect(&list, &ListController::selectionChanged, this, &MainWindow::onSelectionChanged);
+    m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
+    m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {
+        const qint64 index = m_session->defaults().integer(key);
+        if (key == QLatin1String("mainTabIndex") && index >= 0 && index <= 2)
+            m_tabs.stack->setCurrentIndex(int(index));
+    });
+    // The design chosen last time is selected again once the design list has first been filled.
+    auto designs = std::make_shared<QMetaObject::Connection>();
+    *designs = connect(&session->designArrayController, &ListController::selectionChanged, this, [this, designs] {
+        disconnect(*designs);
+        m_session->services().scheduler.schedule(0.35, [this] { setDesignInt(); }, this);
+    });
+    m_sessionConnections << *designs;
+    setSelectedToolbarItem(int(session->defaults().integer(QStringLiteral("mainTabIndex"))));
+    watchContext();
+    selectRowsOfSelection();
+    onSelectionChanged();
+}
+
+void MainWindow::watchContext()
+{
+    disconnect(m_contextConnection);
+    if (m_session && m_session->context())
+        m_contextConnection = connect(m_session->context(), &ObjectContext::changed, this,
+                                      &MainWindow::scheduleShowAfterChange);
+    showAfterChange();
+}
+
+void MainWindow::perform(const std::function<void()> &command)
+{
+    if (!m_session)
+        return;
+    commitEditing();
+    command();
+    showAfterChange();
+}
+
+void MainWindow::commitEditing()
+{
+    m_bindings->commitEditing();
+}
+
+void MainWindow::writeEdit(Record &document, const QString &attribute, const QVariant &value, EditEffect effect)
+{
+    if (!m_session)
+        return;
+    {
+        UndoStep step(m_session->context());
+        document.setValue(attribute, value);
+        if (effect == EditEffect::Rearrange)
+            m_session->invoicesController.rearrange();
+        if (effect != EditEffect::Repaint)
+            calculateDatabase(*m_session);
+    }
+    showAfterChange();
+}
+
+void MainWindow::scheduleShowAfterChange()
+{
+    // Changes come in bursts (a pass over the list writes many documents): the window catches up once.
+    if (m_showPending)
+        return;
+    m_showPending = true;
+    QMetaObject::invokeMethod(this, [this] { showAfterChange(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::showAfterChange()
+{
+    m_showPending = false;
+    if (m_session && m_bindings->document() != m_session->currentInvoice())
+        m_bindings->setDocument(m_session->currentInvoice());
+    m_bindings->refresh();
+    if (m_model)
+        m_model->refresh();
+    if (m_itemsModel)
+        m_itemsModel->refresh();
+    showStatus();
+    showFigures();
+    validateActions();
+}
+
+void MainWindow::undoOrRedo(bool undo)
+{
+    if (!m_session || !m_session->context())
+        return;
+    commitEditing();
+    ObjectContext *context = m_session->context();
+    if (undo ? !context->canUndo() : !context->canRedo())
+        return;
+    undo ? context->undo() : context->redo();
+    // A document that came or went with the step joins or leaves the list.
+    m_session->invoicesController.rearrange();
+    m_session->itemsController.rearrange();
+    calculateDatabase(*m_session);
+    showAfterChange();
+}
+
+void MainWindow::selectRowsOfSelection()
+{
+    if (!m_session || !m_model)
+        return;
+    m_syncingSelection = true;
+    QItemSelection selection;
+    const auto &arranged = m_session->invoicesController.arrangedObjects();
+    for (Record *record : m_session->invoicesController.selectedObjects()) {
+        const int row = int(arranged.indexOf(record));
+        if (row >= 0)
+            selection.select(m_model->index(row), m_model->index(row));
+    }
+    m_list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!selection.isEmpty()) {
+        m_list->selectionModel()->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
+        m_list->scrollTo(selection.first().topLeft());
+    }
+    m_syncingSelection = false;
+}
+
+void MainWindow::onSelectionChanged()
+{
+    if (!m_session)
+        return;
+    commitEditing();
+    selectRowsOfSelection();
+    Record *current = m_session->currentInvoice();
+    m_bindings->setDocument(current);
+    m_tabs.hint->hide();
+    // Without a document there is nothing to make room for: no divider.
+    m_splitter->handle(1)->setEnabled(current != nullptr);
+    m_splitter->setHandleWidth(current ? m_handleWidth : 0);
+
+    if (m_previewWindow)
+        m_previewWindow->close();
+    if (m_session->invoicesController.arrangedObjects().isEmpty()) {
+        m_actions->action(QStringLiteral("deleteInvoice:"))->setText(localizedString("Delete Invoice"));
+        m_session->totalAmount = m_session->paidAmount = m_session->dueAmount = 0.0;
+        m_session->invoiceCount = m_session->quoteCount = m_session->invoiceCountForNumber = 0;
+    } else {
+        calculateDatabase(*m_session);
+        m_session->services().scheduler.schedule(0.03, [this] { delayedToolbarLabel(); }, this);
+        if (m_reportWindow && m_reportWindow->isVisible() && m_generateReport)
+            m_generateReport();
+    }
+    showAfterChange();
+}
+
+void MainWindow::showFigures()
+{
+    if (!m_session) {
+        m_counts->clear();
+        m_sums->clear();
+        return;
+    }
+    const Session &s = *m_session;
+    m_counts->setText(localizedString("Invoices: %1 (%2 sent) · Quotes: %3")
+                          .arg(s.invoiceCountForNumber)
+                          .arg(s.invoiceCount)
+                          .arg(s.quoteCount));
+    const QLocale locale;
+    const QString currency = s.defaults().string(QStringLiteral("prefsCurrency"));
+    auto money = [&](double value) { return (locale.toString(value, 'f', 2) + QLatin1Char(' ') + currency).trimmed(); };
+    m_sums->setText(localizedString("Total %1 · Paid %2 · Due %3")
+                        .arg(money(s.totalAmount), money(s.paidAmount), money(s.dueAmount)));
+}
+
+void MainWindow::showStatus()
+{
+    Record *document = m_bindings->document();
+    m_tabs.status->setEnabled(document != nullptr);
+    if (!document) {
+        m_tabs.stamp->clear();
+        m_tabs.dispatchedDate->clear();
+        m_tabs.totals->clear();
+        return;
+    }
+    const qint64 kind = document->integer(QStringLiteral("kind"));
+    const qint64 status = document->integer(QStringLiteral("status"));
+    m_tabs.status->setCurrentIndex(int(qBound(qint64(0), status, qint64(4))));
+    // The large stamp of the info tab matches the list's small one.
+    const QString stamp = DocumentListModel::stampName(kind, status).remove(QLatin1Char('M'));
+    const QIcon image = namedImage(stamp);
+    if (image.isNull()) {
+        m_tabs.stamp->setText(DocumentListModel::statusText(kind, status));
+        m_tabs.stamp->setStyleSheet(QStringLiteral("QLabel { border: 2px solid palette(mid); border-radius: 6px;"
+                                                   " padding: 8px 14px; font-weight: bold; color: palette(mid); }"));
+    } else {
+        m_tabs.stamp->setStyleSheet(QString());
+        m_tabs.stamp->setPixmap(image.pixmap(QSize(120, 96)));
+    }
+    m_tabs.stamp->setAccessibleName(DocumentListModel::statusText(kind, status));
+    const QDateTime dispatched = document->date(QStringLiteral("dispatched"));
+    m_tabs.dispatchedDate->setText(
+        dispatched.isValid() ? localizedString("Dispatched on %1").arg(DocumentBindings::displayDate(dispatched))
+                             : QString());
+    const QLocale locale;
+    const QString currency = document->text(QStringLiteral("currency"));
+    m_tabs.totals->setText(localizedString("Subtotal %1 %3 · Total %2 %3")
+                               .arg(locale.toString(document->real(QStringLiteral("subAmount")), 'f', 2),
+                                    locale.toString(document->real(QStringLiteral("amount")), 'f', 2), currency)
+                               .trimmed());
+}
+
+void MainWindow::validateActions()
+{
+    Record *current = m_session ? m_session->currentInvoice() : nullptr;
+    for (QAction *action : m_actions->actions()) {
+        const ItemValidation validation = validateUserInterfaceItem(ActionRegistry::command(action), current);
+        action->setEnabled(validation.enabled);
+        if (!validation.title.isEmpty())
+            action->setText(validation.title);
+    }
+    ObjectContext *context = m_session ? m_session->context() : nullptr;
+    m_actions->action(QStringLiteral("undo:"))->setEnabled(context && context->canUndo());
+    m_actions->action(QStringLiteral("redo:"))->setEnabled(context && context->canRedo());
+}
+
+void MainWindow::delayedToolbarLabel()
+{
+    Record *current = m_session ? m_session->currentInvoice() : nullptr;
+    QAction *remove = m_actions->action(QStringLiteral("deleteInvoice:"));
+    const bool invoice = !current || current->integer(QStringLiteral("kind")) == 1;
+    remove->setText(invoice ? localizedString("Delete Invoice") : localizedString("Delete Quote"));
+    remove->setIcon(namedImage(invoice ? QStringLiteral("tb_delete_invoice_Template")
+                                       : QStringLiteral("tb_delete_quote_Template")));
+    if (!current)
+        return;
+    const qint64 status = current->integer(QStringLiteral("status"));
+    m_reminderButton->setVisible(invoice && (status == 2 || status == 4));
+}
+
+void MainWindow::changedInvoiceCriteria()
+{
+    if (!m_session)
+        return;
+    m_session->invoicesController.rearrange();
+    if (Record *current = m_session->currentInvoice())
+        calculateInvoice(*m_session, *current);
+    else
+        calculateDatabase(*m_session);
+}
+
+void MainWindow::setDesignInt()
+{
+    if (m_session)
+        m_session->designArrayController.setSelectionIndex(
+            int(m_session->defaults().integer(QStringLiteral("selectedDesign"))));
+}
+
+void MainWindow::setReportWindow(QWidget *window, std::function<void()> generateReportAction)
+{
+    m_reportWindow = window;
+    m_generateReport = std::move(generateReportAction);
+}
+
+void MainWindow::selectMainTabIndex(int tag)
+{
+    for (int tab = 0; tab < 3; ++tab)
+        m_actions->action(QLatin1String(kTabItems[tab]))->setChecked(tab == (tag == 1 || tag == 2 ? tag : 0));
+    setSelectedToolbarItem(tag);
+}
+
+void MainWindow::setSelectedToolbarItem(int index)
+{
+    if (index >= 0 && index <= 2)
+        for (int tab = 0; tab < 3; ++tab) {
+            QAction *item = m_actions->action(QLatin1String(kTabItems[tab]));
+            item->setIcon(namedImage(QLatin1String(kTabImages[tab])
+                                     + (tab == index ? QStringLiteral("Selected") : QStringLiteral("Template"))));
+            item->setChecked(tab == index);
+        }
+    if (m_session)
+        m_session->defaults().setValue(QStringLiteral("mainTabIndex"), index);
+    if (index >= 0 && index <= 2)
+        m_tabs.stack->setCurrentIndex(index);
+}
+
+void MainWindow::toggle(Popover popover, const char *command)
+{
+    if (!m_session)
+        return;
+    commitEditing();
+    QWidget *anchor = m_toolbar->widgetForAction(m_actions->action(QLatin1String(command)));
+    togglePopover(popover, *m_session, *m_popovers, anchor, [this] { setSelectedToolbarItem(0); });
+    showAfterChange();
+}
+
+void MainWindow::openFilterPopover()
+{
+    if (!m_session)
+        return;
+    if (m_session->filterTag != 0) {
+        perform([this] { clearListFilter(*m_session, *this); });
+        return;
+    }
+    for (Popover other : {Popover::Item, Popover::Address, Popover::Shipping, Popover::Discount})
+        m_popovers->close(other);
+    m_popovers->show(Popover::Filter,
+                     m_toolbar->widgetForAction(m_actions->action(QStringLiteral("openFilterPopover:"))));
+}
+
+void MainWindow::selectFilterAction(quint64 filterTag)
+{
+    if (!m_session)
+        return;
+    m_session->filterTag = filterTag;
+    m_popovers->close(Popover::Filter);
+    perform([this] {
+        showFilterImage(selectFilter(m_session->filterTag));
+        setFilterPredicate(*m_session);
+    });
+}
+
+void MainWindow::openTextSheet(TextSheet *sheet)
+{
+    if (!m_session)
+        return;
+    commitEditing();
+    if (m_previewWindow && m_previewWindow->isVisible()) {
+        // The preview shows a rendering of its own; a reminder starts from a closed preview.
+        m_previewWindow->close();
+        return;
+    }
+    sheet->fill(m_session->defaults());
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+}
+
+void MainWindow::showPreferences()
+{
+    if (!m_preferences && m_preferencesFactory) {
+        m_preferences = m_preferencesFactory();
+        if (!m_preferences)
+            return;
+        const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                         : QApplication::primaryScreen())
+                                 ->availableGeometry();
+        m_preferences->move(screen.center() - m_preferences->rect().center());
+    }
+    if (!m_preferences)
+        return;
+    m_preferences->show();
+    m_preferences->raise();
+    m_preferences->activateWindow();
+}
+
+void MainWindow::showFilterImage(const QString &imageName)
+{
+    m_filterImage = imageName;
+    QAction *filter = m_actions->action(QStringLiteral("openFilterPopover:"));
+    filter->setIcon(namedImage(imageName));
+    // Without the image, the label tells that a filter is on.
+    filter->setText(imageName == QLatin1String("torchGlow") ? localizedString("Filter On") : localizedString("Filter"));
+}
+
+void MainWindow::showAddressTab()
+{
+    selectMainTabIndex(0);
+}
+
+void MainWindow::focusClientName()
+{
+    if (auto *field = findChild<QWidget *>(QStringLiteral("clientName")))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusDocumentList()
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusDispatchNumber()
+{
+    if (auto *field = findChild<QWidget *>(QStringLiteral("dispatchedNumberView")))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showPopoverClientNumber(const QString &number)
+{
+    if (auto *field = m_popovers->frame(Popover::Address)->findChild<QWidget *>(QStringLiteral("clientNumberViewPopover")))
+        setFieldText(field, number);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the only window of the application is asking it to quit; the quit decides.
+    event->ignore();
+    commitEditing();
+    emit quitRequested();
 }
 
 } // namespace keft

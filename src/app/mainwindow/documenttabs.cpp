@@ -1,0 +1,234 @@
+#include "app/mainwindow/documenttabs.h"
+
+#include "app/mainwindow/actionregistry.h"
+#include "app/mainwindow/documentbindings.h"
+#include "app/mainwindow/textfields.h"
+#include "records/helpers/localizedstring.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+using Kind = DocumentBindings::Kind;
+
+struct FieldSpec
+{
+    const char *outlet;
+    const char *label;
+    const char *attribute;
+    Kind kind = Kind::Text;
+    EditEffect effect = EditEffect::Repaint;
+};
+
+QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text + QLatin1Char(':'), parent);
+    label->setBuddy(buddy);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QWidget *boundField(const FieldSpec &spec, DocumentBindings &bindings, QWidget *parent)
+{
+    const QString label = localizedString(spec.label);
+    QWidget *field = makeTextField(QLatin1String(spec.outlet), label, parent);
+    bindings.bind(field, QLatin1String(spec.attribute), spec.kind, spec.effect, label);
+    return field;
+}
+
+// A button that sends a registry action, labelled as the action.
+QPushButton *actionButton(const char *outlet, const ActionRegistry &actions, const char *command, QWidget *parent)
+{
+    QAction *action = actions.action(QLatin1String(command));
+    auto *button = new QPushButton(action->text(), parent);
+    button->setObjectName(QLatin1String(outlet));
+    button->setAccessibleName(action->text());
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
+QWidget *page(QWidget *parent, const char *name)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
+{
+    // clang-format off
+    const FieldSpec fields[] = {
+        {"numberView", "Number", "number"},
+        {"clientName", "Client", "customerName"},
+        {"addressView", "Address", "address"},
+        {"clientNumberView", "Client Number", "clientNumber"},
+        {"titleView", "Title", "title"},
+        {"subjectView", "Subject", "subject"},
+    };
+    // clang-format on
+    QWidget *widget = page(parent, "addressTab");
+    auto *grid = new QGridLayout(widget);
+    grid->setContentsMargins(24, 20, 24, 20);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    int row = 0;
+    for (const FieldSpec &spec : fields) {
+        QWidget *field = boundField(spec, bindings, widget);
+        QLabel *label = labelFor(localizedString(spec.label), field, widget);
+        if (insertsLineBreak(QLatin1String(spec.outlet))) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            // An address block has a handful of lines, a client number one or two.
+            const int lines = spec.outlet == QLatin1String("addressView") ? 6 : 2;
+            field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 12);
+        }
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    return widget;
+}
+
+QWidget *itemsPage(DocumentTabs &tabs, QWidget *parent)
+{
+    QWidget *widget = page(parent, "itemsTab");
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(16, 16, 16, 16);
+    tabs.items = new QTableView(widget);
+    tabs.items->setObjectName(QStringLiteral("itemsTableView"));
+    tabs.items->setAccessibleName(localizedString("Items"));
+    tabs.items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabs.items->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabs.items->verticalHeader()->hide();
+    tabs.items->setShowGrid(false);
+    tabs.items->setAlternatingRowColors(true);
+    tabs.items->horizontalHeader()->setHighlightSections(false);
+    layout->addWidget(tabs.items);
+    tabs.totals = new QLabel(widget);
+    tabs.totals->setObjectName(QStringLiteral("itemsTotals"));
+    tabs.totals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tabs.totals->setTextFormat(Qt::PlainText);
+    layout->addWidget(tabs.totals);
+    return widget;
+}
+
+QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRegistry &actions, QWidget *parent)
+{
+    QWidget *widget = page(parent, "infoTab");
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+
+    auto *top = new QGridLayout;
+    top->setHorizontalSpacing(12);
+    top->setVerticalSpacing(10);
+    auto place = [&](QWidget *field, const char *label, int row, int column) {
+        top->addWidget(labelFor(localizedString(label), field, widget), row, column);
+        top->addWidget(field, row, column + 1);
+    };
+    QWidget *date = boundField({"dateView", "Date", "date", Kind::Date, EditEffect::Rearrange}, bindings, widget);
+    place(date, "Date", 0, 0);
+    tabs.status = new QComboBox(widget);
+    tabs.status->setObjectName(QStringLiteral("statusPopUp"));
+    tabs.status->setAccessibleName(localizedString("Status"));
+    for (const char *status : {"Created", "Sent", "Overdue", "Paid", "Partly Paid"})
+        tabs.status->addItem(localizedString(status));
+    tabs.status->setEnabled(false);
+    place(tabs.status, "Status", 0, 2);
+    QWidget *due = boundField({"dueDateView", "Due Date", "due", Kind::Date, EditEffect::Figures}, bindings, widget);
+    place(due, "Due Date", 1, 0);
+    QWidget *paidAmount = boundField(
+        {"paidAmountViewView", "Paid Amount", "paidAmount", Kind::Amount, EditEffect::Figures}, bindings, widget);
+    place(paidAmount, "Paid Amount", 1, 2);
+    QWidget *dispatch = boundField({"dispatchedNumberView", "Dispatch Number", "dispatchNumber"}, bindings, widget);
+    place(dispatch, "Dispatch Number", 2, 0);
+    QWidget *paidDate = boundField({"paidDateView", "Paid On", "paid", Kind::Date}, bindings, widget);
+    place(paidDate, "Paid On", 2, 2);
+    auto *dispatchRow = new QHBoxLayout;
+    dispatchRow->addWidget(actionButton("setDispatchedButton", actions, "setDispatched:", widget));
+    tabs.dispatchedDate = new QLabel(widget);
+    tabs.dispatchedDate->setObjectName(QStringLiteral("dispatchedDateLabel"));
+    dispatchRow->addWidget(tabs.dispatchedDate, 1);
+    top->addLayout(dispatchRow, 3, 1, 1, 3);
+    top->setColumnStretch(1, 1);
+    top->setColumnStretch(3, 1);
+
+    tabs.stamp = new QLabel(widget);
+    tabs.stamp->setObjectName(QStringLiteral("stampImageView"));
+    tabs.stamp->setAlignment(Qt::AlignCenter);
+    tabs.stamp->setMinimumSize(120, 96);
+    top->addWidget(tabs.stamp, 0, 4, 4, 1);
+    layout->addLayout(top);
+
+    // clang-format off
+    const FieldSpec texts[] = {
+        {"notesView", "Notes", "notes"},
+        {"conditionsView", "Conditions", "conditions"},
+        {"miscView", "Miscellaneous", "misc1"},
+        {"footerView", "Footer", "footer"},
+    };
+    // clang-format on
+    auto *textGrid = new QGridLayout;
+    textGrid->setHorizontalSpacing(16);
+    textGrid->setVerticalSpacing(4);
+    int index = 0;
+    for (const FieldSpec &spec : texts) {
+        QWidget *field = boundField(spec, bindings, widget);
+        auto *label = new QLabel(localizedString(spec.label) + QLatin1Char(':'), widget);
+        label->setBuddy(field);
+        const int row = (index / 2) * 2, column = index % 2;
+        textGrid->addWidget(label, row, column);
+        textGrid->addWidget(field, row + 1, column);
+        textGrid->setRowStretch(row + 1, 1);
+        ++index;
+    }
+    layout->addLayout(textGrid, 1);
+
+    tabs.hint = new QLabel(widget);
+    tabs.hint->setObjectName(QStringLiteral("fieldHint"));
+    tabs.hint->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    tabs.hint->setWordWrap(true);
+    tabs.hint->hide();
+    layout->addWidget(tabs.hint);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(actionButton("eInvoiceDetailsButton", actions, "openEnvoiceDetailsSheet:", widget));
+    buttons->addWidget(actionButton("notificationButton", actions, "openNotificationSheet:", widget));
+    buttons->addStretch();
+    buttons->addWidget(actionButton("calculatorButton", actions, "calculatorButtonAction:", widget));
+    layout->addLayout(buttons);
+
+    QWidget::setTabOrder(date, due);
+    QWidget::setTabOrder(due, dispatch);
+    QWidget::setTabOrder(dispatch, tabs.status);
+    QWidget::setTabOrder(tabs.status, paidAmount);
+    QWidget::setTabOrder(paidAmount, paidDate);
+    return widget;
+}
+
+} // namespace
+
+DocumentTabs buildDocumentTabs(DocumentBindings &bindings, const ActionRegistry &actions, QWidget *parent)
+{
+    DocumentTabs tabs;
+    tabs.stack = new QStackedWidget(parent);
+    tabs.stack->setObjectName(QStringLiteral("mainTabView"));
+    tabs.stack->addWidget(addressPage(bindings, tabs.stack));
+    tabs.stack->addWidget(itemsPage(tabs, tabs.stack));
+    tabs.stack->addWidget(infoPage(tabs, bindings, actions, tabs.stack));
+    return tabs;
+}
+
+} // namespace keft

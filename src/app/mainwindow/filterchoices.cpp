@@ -1,0 +1,44 @@
+#include "app/mainwindow/filterchoices.h"
+
+#include "records/helpers/localizedstring.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+const char *const kFilters[] = {"Sent Invoices",  "Overdue Invoices", "Paid Invoices",  "Quotes",
+                                "Last 12 Hours",  "Last 3½ Days",     "Last 15½ Days", "Last 6 Months"};
+
+} // namespace
+
+FilterChoices::FilterChoices(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto *title = new QLabel(localizedString("Show Only"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    quint64 tag = 1;
+    for (const char *text : kFilters) {
+        auto *button = new QPushButton(localizedString(text), this);
+        button->setObjectName(QStringLiteral("selectFilterAction:%1").arg(tag));
+        button->setAccessibleName(button->text());
+        button->setFlat(true);
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
+        connect(button, &QPushButton::clicked, this, [this, tag] { emit selectFilterAction(tag); });
+        layout->addWidget(button);
+        ++tag;
+        if (tag == 5)
+            layout->addSpacing(6);
+    }
+}
+
+} // namespace keft

@@ -1,0 +1,69 @@
+#include "app/mainwindow/menus.h"
+
+#include "app/mainwindow/actionregistry.h"
+#include "records/helpers/localizedstring.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace keft {
+
+namespace {
+
+// One menu as a list of entries: an action's name, "-" for a separator, ">Title" opening a submenu and "<"
+// closing it.
+struct MenuSpec
+{
+    const char *objectName;
+    const char *title;
+    std::initializer_list<const char *> entries;
+};
+
+// clang-format off
+const MenuSpec kMenus[] = {
+    {"keftMenu", "Keft", {"showAbout:", "-", "showPreferences:", "checkForUpdates:", "openAssi:", "freeCD:", "-",
+                          "terminate:"}},
+    {"fileMenu", "File", {"addInvoice:", "addQuote:", "duplicateInvoice:", "duplicateInvoiceWithoutItems:",
+                          "convertQuoteToInvoice:", "deleteInvoice:", "-", "importInvoice:",
+                          ">Export", "exportInvoice:", "exportItems:", "exportKeftDataXML:", "exportAsInvoiceFile:", "<",
+                          ">Backup", "backupCompleteKeftData:", "backupKeftData:", "backupItems:", "backupCDAction:", "<",
+                          ">Restore", "restoreCompleteKeftData:", "restoreKeftData:", "restoreItems:", "restoreCDAction:",
+                          "<", "-", "printInvoice:", "pdfInvoice:", "emailInvoice:", "printAccountBook:", "-",
+                          ">Send To", "sendToLedvar:", "sendToBrimsell:", "<"}},
+    {"editMenu", "Edit", {"undo:", "redo:", "-", "cut:", "copy:", "paste:", "selectAll:"}},
+    {"documentMenu", "Document", {"setDispatched:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
+                                  "showPreview:", "-", "evoiceActionToolbar:", "openEnvoiceDetailsSheet:",
+                                  "openNotificationSheet:", "-", "showAddressPopover:", "showItemPopover:",
+                                  "showShippingPopover:", "showDiscountPopover:", "showTemplatePopover:",
+                                  "openFilterPopover:", "-", "showReportsWindow:"}},
+    {"viewMenu", "View", {"addressItem", "itemsItem", "infoItem"}},
+    {"windowMenu", "Window", {"performClose:", "-", "calculatorButtonAction:", "-", "doYouKnowAction:",
+                              "showWelcome:", "showScreenCast:"}},
+    {"helpMenu", "Help", {"openManuals:", "openSupport:", "openFeedback:", "openAppWebsite:", "-",
+                          "loadEvoiceAlertAction:"}},
+};
+// clang-format on
+
+} // namespace
+
+void buildMenus(QMenuBar &bar, const ActionRegistry &actions)
+{
+    for (const MenuSpec &spec : kMenus) {
+        QMenu *menu = bar.addMenu(localizedString(spec.title));
+        menu->setObjectName(QLatin1String(spec.objectName));
+        QMenu *current = menu;
+        for (const char *entry : spec.entries) {
+            const QString text = QString::fromUtf8(entry);
+            if (text == QLatin1String("-"))
+                current->addSeparator();
+            else if (text.startsWith(QLatin1Char('>')))
+                current = current->addMenu(localizedString(text.mid(1)));
+            else if (text == QLatin1String("<"))
+                current = menu;
+            else
+                current->addAction(actions.action(text));
+        }
+    }
+}
+
+} // namespace keft

@@ -1,0 +1,112 @@
+#include "app/mainwindow/popoverhost.h"
+
+#include "records/helpers/localizedstring.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+struct PopoverSpec
+{
+    const char *outlet;
+    const char *title;
+};
+
+const PopoverSpec kPopovers[] = {{"addressPopover", "Client"},     {"itemPopover", "Add Item"},
+                                 {"shippingPopover", "Shipping"},  {"discountPopover", "Discount"},
+                                 {"invoiceTemplatePopover", "Templates"}, {"filterPopover", "Filter"}};
+
+const PopoverSpec &specOf(Popover popover)
+{
+    return kPopovers[int(popover)];
+}
+
+} // namespace
+
+PopoverHost::PopoverHost(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+QFrame *PopoverHost::frame(Popover popover)
+{
+    QPointer<QFrame> &frame = m_frames[int(popover)];
+    if (frame)
+        return frame;
+    const bool transient = popover == Popover::Filter;
+    frame = new QFrame(m_window, transient ? Qt::Popup : Qt::Widget);
+    frame->setObjectName(QLatin1String(specOf(popover).outlet));
+    frame->setAccessibleName(localizedString(specOf(popover).title));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    if (!transient)
+        frame->setMinimumSize(320, 120);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(12, 10, 12, 12);
+    // Until its feature fills it, a popover shows its title so that the user sees which one opened.
+    auto *title = new QLabel(localizedString(specOf(popover).title), frame);
+    title->setObjectName(QStringLiteral("placeholderTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    layout->addStretch();
+    frame->hide();
+    frame->installEventFilter(this);
+    return frame;
+}
+
+void PopoverHost::setContent(Popover popover, QWidget *content)
+{
+    QFrame *host = frame(popover);
+    QLayout *layout = host->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    layout->addWidget(content);
+    host->adjustSize();
+}
+
+bool PopoverHost::isShown(Popover popover) const
+{
+    const QPointer<QFrame> frame = m_frames.value(int(popover));
+    return frame && frame->isVisible();
+}
+
+void PopoverHost::show(Popover popover, QWidget *anchor)
+{
+    QFrame *host = frame(popover);
+    host->adjustSize();
+    const bool transient = host->windowFlags().testFlag(Qt::Popup);
+    QPoint below = anchor ? anchor->mapTo(m_window, QPoint(0, anchor->height())) : QPoint(8, 8);
+    // Kept inside the window's right edge.
+    below.setX(qMax(4, qMin(below.x(), m_window->width() - host->width() - 4)));
+    host->move(transient ? m_window->mapToGlobal(below) : below);
+    host->show();
+    host->raise();
+    host->setFocus();
+}
+
+void PopoverHost::close(Popover popover)
+{
+    if (isShown(popover))
+        m_frames.value(int(popover))->hide();
+}
+
+bool PopoverHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide)
+        for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
+            if (it.value() == watched)
+                emit willClose(Popover(it.key()));
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace keft

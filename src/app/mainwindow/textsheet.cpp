@@ -1,0 +1,88 @@
+#include "app/mainwindow/textsheet.h"
+
+#include "app/mainwindow/textfields.h"
+#include "records/helpers/localizedstring.h"
+#include "records/settings/userdefaults.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+struct FieldSpec
+{
+    const char *suffix;
+    const char *label;
+    const char *reminderSetting;
+    const char *slipSetting;
+};
+
+const FieldSpec kFields[] = {{"TitleField", "Title", "locReminder", "locSlip"},
+                             {"ConditionsField", "Conditions", "tempRemConditions", "tempSlipConditions"},
+                             {"MiscField", "Miscellaneous", "tempRemMisc", "tempSlipMisc"},
+                             {"FooterField", "Footer", "tempRemFooter", "tempSlipFooter"}};
+
+QString prefixOf(TextSheet::Kind kind)
+{
+    return kind == TextSheet::Reminder ? QStringLiteral("reminder") : QStringLiteral("slip");
+}
+
+} // namespace
+
+TextSheet::TextSheet(Kind kind, QWidget *parent)
+    : QDialog(parent)
+    , m_kind(kind)
+{
+    const QString prefix = prefixOf(kind);
+    setObjectName(prefix + QStringLiteral("Sheet"));
+    setWindowTitle(kind == Reminder ? localizedString("Payment Reminder") : localizedString("Delivery Slip"));
+    setAccessibleName(windowTitle());
+    auto *layout = new QVBoxLayout(this);
+    auto *heading = new QLabel(windowTitle(), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const FieldSpec &spec : kFields) {
+        const QString label = localizedString(spec.label);
+        form->addRow(label + QLatin1Char(':'), makeTextField(prefix + QLatin1String(spec.suffix), label, this));
+    }
+    layout->addLayout(form);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(localizedString("Create"));
+    ok->setObjectName(kind == Reminder ? QStringLiteral("generateReminder:") : QStringLiteral("generateSlip:"));
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setText(localizedString("Cancel"));
+    cancel->setObjectName(kind == Reminder ? QStringLiteral("cancelReminderSheet:")
+                                           : QStringLiteral("cancelSlipSheet:"));
+    for (QPushButton *button : {ok, cancel})
+        button->setAccessibleName(button->text());
+    connect(ok, &QPushButton::clicked, this, &TextSheet::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &TextSheet::cancelClicked);
+    layout->addWidget(buttons);
+    resize(480, sizeHint().height());
+}
+
+void TextSheet::fill(const UserDefaults &defaults)
+{
+    const QString prefix = prefixOf(m_kind);
+    for (const FieldSpec &spec : kFields) {
+        QWidget *field = findChild<QWidget *>(prefix + QLatin1String(spec.suffix));
+        setFieldText(field, defaults.string(QLatin1String(m_kind == Reminder ? spec.reminderSetting : spec.slipSetting)));
+    }
+}
+
+QString TextSheet::text(const QString &outlet) const
+{
+    return fieldText(findChild<QWidget *>(outlet));
+}
+
+} // namespace keft

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+
+namespace keft {
+
+class UserDefaults;
+
+// The payment-reminder and delivery-slip sheets: the title, conditions, miscellaneous and footer texts of the
+// rendering, filled from the settings when the sheet opens. OK sends the sheet's rendering command.
+class TextSheet : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Kind { Reminder, Slip };
+    TextSheet(Kind kind, QWidget *parent);
+
+    // Fills the four fields from the settings, each empty when its setting is missing.
+    void fill(const UserDefaults &defaults);
+    QString text(const QString &outlet) const;
+
+signals:
+    void okClicked();
+    void cancelClicked();
+
+private:
+    Kind m_kind;
+};
+
+} // namespace keft

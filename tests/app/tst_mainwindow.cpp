@@ -1,0 +1,519 @@
+#include "mainwindowfixture.h"
+
+#include "app/mainwindow/textsheet.h"
+#include "records/store/objectcontext.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace keft;
+using test::kSentRefusal;
+
+namespace {
+
+const char *commandOf(Popover popover)
+{
+    switch (popover) {
+    case Popover::Address:
+        return "showAddressPopover:";
+    case Popover::Item:
+        return "showItemPopover:";
+    case Popover::Shipping:
+        return "showShippingPopover:";
+    default:
+        return "showDiscountPopover:";
+    }
+}
+
+QList<Popover> shownPopovers(MainWindow &window)
+{
+    QList<Popover> shown;
+    for (Popover p : {Popover::Address, Popover::Item, Popover::Shipping, Popover::Discount, Popover::Template,
+                      Popover::Filter})
+        if (window.popovers().isShown(p))
+            shown << p;
+    return shown;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Popover>)
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void popoversOpenOneAtATime_data()
+    {
+        QTest::addColumn<QList<Popover>>("clicks");
+        QTest::addColumn<QList<Popover>>("shown");
+        QTest::newRow("one click opens") << QList<Popover>{Popover::Address} << QList<Popover>{Popover::Address};
+        QTest::newRow("second click closes") << QList<Popover>{Popover::Item, Popover::Item} << QList<Popover>{};
+        QTest::newRow("another closes the first")
+            << QList<Popover>{Popover::Shipping, Popover::Discount} << QList<Popover>{Popover::Discount};
+        QTest::newRow("back and forth") << QList<Popover>{Popover::Address, Popover::Item, Popover::Address}
+                                        << QList<Popover>{Popover::Address};
+    }
+    void popoversOpenOneAtATime()
+    {
+        QFETCH(QList<Popover>, clicks);
+        QFETCH(QList<Popover>, shown);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        for (Popover popover : clicks)
+            f.trigger(commandOf(popover));
+        QCOMPARE(shownPopovers(f.window), shown);
+        QVERIFY(f.alerts.shown().empty());
+    }
+
+    void sentDocumentRefusesEveryPopover_data()
+    {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("created") << qint64(0) << false;
+        for (qint64 status = 1; status <= 4; ++status)
+            QTest::addRow("status %lld", status) << status << true;
+    }
+    void sentDocumentRefusesEveryPopover()
+    {
+        QFETCH(qint64, status);
+        QFETCH(bool, refused);
+        for (Popover popover : {Popover::Address, Popover::Item, Popover::Shipping, Popover::Discount}) {
+            test::MainWindowFixture f;
+            f.defaults.setValue(QStringLiteral("locShipping"), QStringLiteral("Shipping"));
+            Record *document = f.document(1, status);
+            f.session.itemPopoverQuantity = 5.0f;
+            f.trigger(commandOf(popover));
+            QCOMPARE(f.window.popovers().isShown(popover), !refused);
+            QCOMPARE(f.alertMessages(), refused ? QStringList{kSentRefusal} : QStringList{});
+            if (refused) // nothing changes, but the item popover's quantity is reset even so
+                QVERIFY(document->text(QStringLiteral("shippingTitle")).isEmpty());
+            if (popover == Popover::Item)
+                QCOMPARE(f.session.itemPopoverQuantity, 1.0f);
+        }
+    }
+
+    void brokenContactStopsTheAddressPopover()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.session.isVcardError = true;
+        f.trigger("showAddressPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Address));
+        QCOMPARE(f.alerts.shown().size(), size_t(1));
+        QVERIFY(f.alerts.shown().front().message.startsWith(
+            QStringLiteral("You have one ore more broken vcards in your Contacts.app; probably from a corrupted")));
+    }
+
+    void addressPopoverShowsTheAddressTab()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.trigger("infoItem");
+        f.trigger("showAddressPopover:");
+        QCOMPARE(f.child<QStackedWidget>("mainTabView")->currentIndex(), 0);
+        QCOMPARE(f.defaults.integer(QStringLiteral("mainTabIndex")), 0);
+    }
+
+    void shippingAndDiscountTitlesAreSeeded_data()
+    {
+        QTest::addColumn<bool>("discount");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        for (bool discount : {false, true}) {
+            const char *kind = discount ? "discount" : "shipping";
+            QTest::addRow("%s: empty title takes the label", kind) << discount << false << "" << "Fee" << "Fee";
+            QTest::addRow("%s: enabled charge kept", kind) << discount << true << "" << "Fee" << "";
+            QTest::addRow("%s: own title kept", kind) << discount << false << "Mine" << "Fee" << "Mine";
+            QTest::addRow("%s: no label", kind) << discount << false << "" << "" << "";
+        }
+    }
+    void shippingAndDiscountTitlesAreSeeded()
+    {
+        QFETCH(bool, discount);
+        QFETCH(bool, enabled);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        test::MainWindowFixture f;
+        const QString prefix = discount ? QStringLiteral("discount") : QStringLiteral("shipping");
+        const QString flag = discount ? QStringLiteral("isDiscountEnabled") : QStringLiteral("isShippingEnabled");
+        f.defaults.setValue(discount ? QStringLiteral("locDiscount") : QStringLiteral("locShipping"), label);
+        Record *document = f.document(1, 0, true, {{flag, enabled}, {prefix + QStringLiteral("Title"), title}});
+        f.trigger(discount ? "showDiscountPopover:" : "showShippingPopover:");
+        QCOMPARE(document->text(prefix + QStringLiteral("Title")), expected);
+    }
+
+    void menusFollowTheSelectedDocument_data()
+    {
+        QTest::addColumn<int>("kind"); // -1: nothing selected
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("deleteTitle");
+        QTest::addColumn<bool>("deleteEnabled");
+        QTest::addColumn<bool>("duplicateEnabled");
+        QTest::addColumn<bool>("reminderEnabled");
+        QTest::newRow("nothing selected") << -1 << 0 << "Delete Invoice" << false << false << false;
+        QTest::newRow("created invoice") << 1 << 0 << "Delete Invoice" << true << true << false;
+        QTest::newRow("sent invoice") << 1 << 1 << "Delete Invoice" << true << true << false;
+        QTest::newRow("overdue invoice") << 1 << 2 << "Delete Invoice" << true << true << true;
+        QTest::newRow("paid invoice") << 1 << 3 << "Delete Invoice" << true << true << false;
+        QTest::newRow("partly paid invoice") << 1 << 4 << "Delete Invoice" << true << true << true;
+        QTest::newRow("quote") << 0 << 0 << "Delete Quote" << true << false << false;
+        QTest::newRow("overdue quote") << 0 << 2 << "Delete Quote" << true << false << false;
+    }
+    void menusFollowTheSelectedDocument()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QString, deleteTitle);
+        QFETCH(bool, deleteEnabled);
+        QFETCH(bool, duplicateEnabled);
+        QFETCH(bool, reminderEnabled);
+        test::MainWindowFixture f;
+        f.document(1, 0, false); // a listed invoice keeps the list from being empty
+        // Due yesterday for the overdue ones, later for the others, so that the counts pass keeps the status.
+        if (kind >= 0)
+            f.document(kind, status, true, {{"due", f.clock.now().addDays(status == 2 ? -1 : 10)}});
+        // The menu re-checks before it shows; the selection change already did.
+        QMetaObject::invokeMethod(f.window.menuBar()->findChild<QMenu *>(QStringLiteral("fileMenu")), "aboutToShow");
+        QCOMPARE(f.action("deleteInvoice:")->text(), deleteTitle);
+        QCOMPARE(f.action("deleteInvoice:")->isEnabled(), deleteEnabled);
+        QCOMPARE(f.action("duplicateInvoice:")->isEnabled(), duplicateEnabled);
+        QCOMPARE(f.action("duplicateInvoiceWithoutItems:")->isEnabled(), duplicateEnabled);
+        QCOMPARE(f.action("openReminderSheet:")->isEnabled(), reminderEnabled);
+        QVERIFY(f.action("convertQuoteToInvoice:")->isEnabled());
+
+        // The reminder toolbar button follows 0.03 s later.
+        auto *toolbar = f.child<QToolBar>("toolbar");
+        QAction *reminder = nullptr;
+        for (QAction *item : toolbar->actions())
+            if (toolbar->widgetForAction(item) == f.child("reminderButton"))
+                reminder = item;
+        QVERIFY(reminder && !reminder->isVisible());
+        f.scheduler.advance(0.03);
+        QCOMPARE(reminder->isVisible(), kind == 1 && (status == 2 || status == 4));
+    }
+
+    void filterEmptyingTheListZeroesTheFigures()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 1, false);
+        f.document(0, 0);
+        QCOMPARE(f.session.invoiceCount, quint64(1));
+        QVERIFY(f.child<QLabel>("listSums")->text().contains(QStringLiteral("100")));
+
+        f.trigger("openFilterPopover:");
+        QVERIFY(f.window.popovers().isShown(Popover::Filter));
+        f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
+        QVERIFY(!f.window.popovers().isShown(Popover::Filter));
+        QCOMPARE(f.session.filterTag, quint64(3));
+        QCOMPARE(f.window.filterImageName(), QStringLiteral("torchGlow"));
+        QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 0);
+        QCOMPARE(f.session.invoiceCount, quint64(0));
+        QCOMPARE(f.session.quoteCount, quint64(0));
+        QCOMPARE(f.session.totalAmount, 0.0);
+        QCOMPARE(f.child<QLabel>("listCounts")->text(), QStringLiteral("Invoices: 0 (0 sent) · Quotes: 0"));
+        QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
+
+        // A click on the lit button clears the filter without opening the popover.
+        f.trigger("openFilterPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Filter));
+        QCOMPARE(f.session.filterTag, quint64(0));
+        QCOMPARE(f.window.filterImageName(), QStringLiteral("torchTemplate"));
+        QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 2);
+        QCOMPARE(f.session.quoteCount, quint64(1));
+    }
+
+    void filterPopoverClosesTheEditingPopoversButNotTheTemplates()
+    {
+        test::MainWindowFixture f;
+        f.trigger("showTemplatePopover:");
+        QVERIFY(f.window.popovers().isShown(Popover::Template));
+        f.trigger("showShippingPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Template));
+        f.trigger("openFilterPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Shipping));
+        QVERIFY(f.window.popovers().isShown(Popover::Filter));
+        QVERIFY(f.window.popovers().frame(Popover::Filter)->windowFlags().testFlag(Qt::Popup));
+    }
+
+    void returnKey_data()
+    {
+        QTest::addColumn<QString>("outlet");
+        QTest::addColumn<bool>("lineBreak");
+        for (const char *field : {"addressView", "clientNumberView", "notesView", "conditionsView", "footerView",
+                                  "miscView"})
+            QTest::newRow(field) << field << true;
+        for (const char *field : {"clientName", "titleView", "subjectView", "numberView", "dispatchedNumberView"})
+            QTest::newRow(field) << field << false;
+    }
+    void returnKey()
+    {
+        QFETCH(QString, outlet);
+        QFETCH(bool, lineBreak);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        QWidget *field = f.window.findChild<QWidget *>(outlet);
+        QVERIFY(field);
+        static const QStringList infoTab = {"notesView", "conditionsView", "footerView", "miscView",
+                                            "dispatchedNumberView"};
+        f.window.setSelectedToolbarItem(infoTab.contains(outlet) ? 2 : 0);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("one"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("two"));
+        if (lineBreak) {
+            QCOMPARE(qobject_cast<QPlainTextEdit *>(field)->toPlainText(), QStringLiteral("one\ntwo"));
+        } else {
+            auto *line = qobject_cast<QLineEdit *>(field);
+            QCOMPARE(line->text(), QStringLiteral("onetwo"));
+        }
+    }
+
+    void returnEndsEditingAndTheListFollows()
+    {
+        test::MainWindowFixture f;
+        Record *document = f.document(1, 0);
+        auto *name = f.child<QLineEdit>("clientName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Muster GmbH"));
+        QVERIFY(document->text(QStringLiteral("customerName")).isEmpty());
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(document->text(QStringLiteral("customerName")), QStringLiteral("Muster GmbH"));
+        QVERIFY(f.listRowText(0).startsWith(QStringLiteral("Muster GmbH\n")));
+
+        f.trigger("undo:");
+        QVERIFY(document->text(QStringLiteral("customerName")).isEmpty());
+        QCOMPARE(name->text(), QString());
+        f.trigger("redo:");
+        QCOMPARE(name->text(), QStringLiteral("Muster GmbH"));
+    }
+
+    void editStillInAFieldIsKeptWhenTheSelectionMoves()
+    {
+        test::MainWindowFixture f;
+        Record *first = f.document(1, 0);
+        auto *notes = f.child<QPlainTextEdit>("notesView");
+        f.window.setSelectedToolbarItem(2);
+        notes->setFocus();
+        QTest::keyClicks(notes, QStringLiteral("call back"));
+        f.trigger("addQuote:");
+        QCOMPARE(first->text(QStringLiteral("notes")), QStringLiteral("call back"));
+        QCOMPARE(notes->toPlainText(), QString());
+    }
+
+    void valuesThatDoNotParseKeepTheOldValue_data()
+    {
+        QTest::addColumn<QString>("outlet");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("date") << "dateView" << "date" << "32.13.2025" << false;
+        QTest::newRow("due date") << "dueDateView" << "due" << "soon" << false;
+        QTest::newRow("paid amount") << "paidAmountViewView" << "paidAmount" << "12abc" << false;
+        QTest::newRow("ISO date") << "dateView" << "date" << "2025-02-14" << true;
+        QTest::newRow("amount") << "paidAmountViewView" << "paidAmount" << "12.5" << true;
+    }
+    void valuesThatDoNotParseKeepTheOldValue()
+    {
+        QFETCH(QString, outlet);
+        QFETCH(QString, attribute);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        test::MainWindowFixture f;
+        Record *document = f.document(1, 4, true, {{"paidAmount", 40.0}});
+        const QVariant before = document->value(attribute);
+        f.window.setSelectedToolbarItem(2);
+        auto *field = f.window.findChild<QLineEdit *>(outlet);
+        const QString shown = field->text();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        auto *hint = f.child<QLabel>("fieldHint");
+        QCOMPARE(hint->isVisible(), !taken);
+        if (taken) {
+            QVERIFY(document->value(attribute) != before);
+            return;
+        }
+        QCOMPARE(document->value(attribute), before);
+        QCOMPARE(field->text(), shown);
+        QVERIFY2(hint->text().contains(typed), qPrintable(hint->text()));
+    }
+
+    void statusControlRecomputes()
+    {
+        test::MainWindowFixture f;
+        Record *document = f.document(1, 0, true, {{"due", f.clock.now().addDays(10)}});
+        f.window.setSelectedToolbarItem(2);
+        auto *status = f.child<QComboBox>("statusPopUp");
+        status->setCurrentIndex(3);
+        emit status->activated(3); // Paid
+        QCOMPARE(document->integer(QStringLiteral("status")), qint64(3));
+        QCOMPARE(f.session.invoiceCount, quint64(1));
+        QCOMPARE(f.session.paidAmount, document->real(QStringLiteral("amount")));
+        QCOMPARE(f.child<QLabel>("stampImageView")->accessibleName(), QStringLiteral("Paid"));
+        f.trigger("undo:");
+        QCOMPARE(document->integer(QStringLiteral("status")), qint64(0));
+        QCOMPARE(status->currentIndex(), 0);
+    }
+
+    void splitViewLimits()
+    {
+        test::MainWindowFixture f;
+        auto *split = f.child<QSplitter>("mainSplitView");
+        QVERIFY(!split->handle(1)->isEnabled()); // nothing selected: no divider
+        QCOMPARE(split->handleWidth(), 0);
+        f.document(1, 0);
+        QVERIFY(split->handle(1)->isEnabled());
+        QVERIFY(split->handleWidth() > 0);
+        // The user drags the divider far right, then far left.
+        QSplitterHandle *handle = split->handle(1);
+        const QPoint grip = handle->rect().center();
+        for (const auto &[x, expected] : {std::pair{900, 359}, {10, 222}}) {
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, handle->mapFrom(split, QPoint(x, grip.y())));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(split, QPoint(x, grip.y())));
+            QCOMPARE(split->widget(0)->width(), expected);
+        }
+    }
+
+    void tabsFollowTheToolbar()
+    {
+        test::MainWindowFixture f;
+        auto *tabs = f.child<QStackedWidget>("mainTabView");
+        for (const auto &[item, index] : {std::pair{"itemsItem", 1}, {"infoItem", 2}, {"addressItem", 0}}) {
+            f.trigger(item);
+            QCOMPARE(tabs->currentIndex(), index);
+            QCOMPARE(f.defaults.integer(QStringLiteral("mainTabIndex")), qint64(index));
+            QVERIFY(f.action(item)->isChecked());
+        }
+        f.window.setSelectedToolbarItem(7); // only stored
+        QCOMPARE(f.defaults.integer(QStringLiteral("mainTabIndex")), qint64(7));
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    void reminderAndSlipSheetsTakeTheirTextsFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("settings"); // title, conditions, misc, footer
+        QTest::newRow("reminder") << "openReminderSheet:" << "reminder"
+                                  << QStringList{"locReminder", "tempRemConditions", "tempRemMisc", "tempRemFooter"};
+        QTest::newRow("slip") << "openSlipSheet:" << "slip"
+                              << QStringList{"locSlip", "tempSlipConditions", "tempSlipMisc", "tempSlipFooter"};
+    }
+    void reminderAndSlipSheetsTakeTheirTextsFromTheSettings()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, settings);
+        test::MainWindowFixture f;
+        f.document(1, 2, true, {{"due", f.clock.now().addDays(-1)}});
+        f.defaults.setValue(settings[0], QStringLiteral("Reminder title"));
+        f.defaults.setValue(settings[1], QStringLiteral("Pay\nnow"));
+        f.defaults.setValue(settings[3], QStringLiteral("Footer"));
+        f.trigger(command.toLatin1().constData());
+        TextSheet *sheet = prefix == QLatin1String("reminder") ? f.window.reminderSheet() : f.window.slipSheet();
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->text(prefix + QStringLiteral("TitleField")), QStringLiteral("Reminder title"));
+        QCOMPARE(sheet->text(prefix + QStringLiteral("ConditionsField")), QStringLiteral("Pay\nnow"));
+        QCOMPARE(sheet->text(prefix + QStringLiteral("MiscField")), QString()); // missing setting
+        QCOMPARE(sheet->text(prefix + QStringLiteral("FooterField")), QStringLiteral("Footer"));
+        sheet->findChild<QPushButton *>(prefix == QLatin1String("reminder") ? QStringLiteral("cancelReminderSheet:")
+                                                                            : QStringLiteral("cancelSlipSheet:"))
+            ->click();
+        QVERIFY(!sheet->isVisible());
+    }
+
+    void reminderWithThePreviewOpenOnlyClosesThePreview()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 2, true, {{"due", f.clock.now().addDays(-1)}});
+        QWidget preview;
+        f.window.setPreviewWindow(&preview);
+        preview.show();
+        f.trigger("openReminderSheet:");
+        QVERIFY(!preview.isVisible());
+        QVERIFY(!f.window.reminderSheet()->isVisible());
+    }
+
+    void selectionChangeClosesThePreviewAndRefreshesTheReport()
+    {
+        test::MainWindowFixture f;
+        QWidget preview, report;
+        int reports = 0;
+        f.window.setPreviewWindow(&preview);
+        f.window.setReportWindow(&report, [&reports] { ++reports; });
+        preview.show();
+        report.show();
+        f.document(1, 0);
+        QVERIFY(!preview.isVisible());
+        QCOMPARE(reports, 1);
+    }
+
+    void quitAndClosingTheWindowAskToQuit()
+    {
+        test::MainWindowFixture f;
+        QSignalSpy quit(&f.window, &MainWindow::quitRequested);
+        f.trigger("terminate:");
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!f.window.close()); // the close is refused; the quit decides
+        QCOMPARE(quit.count(), 2);
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.action("terminate:")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    }
+
+    void preferencesWindowIsMadeOnceAndKept()
+    {
+        test::MainWindowFixture f;
+        int made = 0;
+        QPointer<QWidget> preferences;
+        f.window.setPreferencesWindowFactory([&]() -> QWidget * {
+            ++made;
+            preferences = new QWidget(&f.window, Qt::Window);
+            return preferences;
+        });
+        f.trigger("showPreferences:");
+        QVERIFY(preferences && preferences->isVisible());
+        preferences->close();
+        f.trigger("showPreferences:");
+        QCOMPARE(made, 1);
+        QVERIFY(preferences->isVisible());
+    }
+
+    void everyControlIsNamedForScreenReaders()
+    {
+        test::MainWindowFixture f;
+        for (QAction *action : f.window.actions().actions()) {
+            QVERIFY(!action->objectName().isEmpty());
+            QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+        }
+        for (QWidget *widget : f.window.findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QPlainTextEdit *>(widget)
+                && !qobject_cast<QComboBox *>(widget) && !qobject_cast<QAbstractButton *>(widget))
+                continue;
+            if (widget->inherits("QTableCornerButton") || (widget->parent() && widget->parent()->inherits("QComboBox")))
+                continue;
+            if (qobject_cast<QToolButton *>(widget) && widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(!widget->accessibleName().isEmpty(),
+                     qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
