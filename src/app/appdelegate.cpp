@@ -1,10 +1,12 @@
 #include "app/appdelegate.h"
 
+#include "records/backup/recordbackups.h"
 #include "render/seeding/builtindesigns.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
+#include <QAction>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
 
@@ -21,22 +23,27 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
                 {[this] { return m_store.storeURL(); }, [this] { m_store.closeStore(); },
                  [this] { return m_store.managedObjectContext(); }},
                 home)
+    , m_startup(m_session, m_store, *this, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                [this] { RecordBackups(m_session).createBackup(); })
+    , m_termination(m_session, m_store, *this)
 {
-    const QString workingFolder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Keft"));
-    // The working folder holds client data: the documents' PDFs and e-invoices.
-    QDir().mkpath(workingFolder);
-    QFile::setPermissions(workingFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_session.setWorkingFolder(workingFolder);
-
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            saveAction();
+            m_termination.applicationDidResignActive();
     });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::saveAction);
+    // A quit that did not ask first (the last window closed) still saves.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_terminating)
+            return;
+        saveAction();
+        m_termination.applicationWillTerminate();
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveAction(); });
-    // Quitting saves through aboutToQuit.
-    connect(&m_window, &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
+    connect(&m_window, &MainWindow::quitRequested, this, &AppDelegate::terminate);
+    connect(m_window.actions().action(QStringLiteral("checkForUpdates:")), &QAction::triggered, this,
+            &AppDelegate::checkForUpdates);
+    connect(m_window.actions().action(QStringLiteral("loadEvoiceAlertAction:")), &QAction::triggered, this,
+            &AppDelegate::loadEvoiceAlertAction);
 }
 
 AppDelegate::~AppDelegate()
@@ -48,8 +55,9 @@ AppDelegate::~AppDelegate()
 void AppDelegate::start()
 {
     m_window.setSession(&m_session);
-    m_store.managedObjectContext();
+    m_startup.setUp();
     m_window.show();
+    m_startup.applicationDidFinishLaunching();
 }
 
 void AppDelegate::saveAction()
@@ -69,6 +77,10 @@ void AppDelegate::seedNewestDesign()
 
 void AppDelegate::terminate()
 {
+    if (m_terminating || m_termination.applicationShouldTerminate() == Termination::Reply::TerminateCancel)
+        return;
+    m_terminating = true;
+    m_termination.applicationWillTerminate();
     QCoreApplication::quit();
 }
 
@@ -80,6 +92,32 @@ void AppDelegate::makeMainWindowTransparent()
 QString AppDelegate::applicationPath() const
 {
     return QCoreApplication::applicationFilePath();
+}
+
+void AppDelegate::centreMainWindow()
+{
+    QRect frame = m_window.frameGeometry();
+    frame.moveCenter(m_window.screen()->availableGeometry().center());
+    m_window.move(frame.topLeft());
+}
+
+void AppDelegate::setSelectedToolbarItem(int index)
+{
+    m_window.setSelectedToolbarItem(index);
+}
+
+void AppDelegate::showMainWindow()
+{
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    m_window.show();
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+bool AppDelegate::commitEditing()
+{
+    m_window.commitEditing();
+    return true;
 }
 
 } // namespace keft

@@ -4,6 +4,9 @@
 #include "app/services/dialogfilepanels.h"
 #include "app/services/widgetalerts.h"
 #include "app/services/xdgdesktop.h"
+#include "app/startup/startup.h"
+#include "app/startup/startuphost.h"
+#include "app/startup/termination.h"
 #include "records/backup/storebackups.h"
 #include "records/services/applicationcontrol.h"
 #include "records/session/session.h"
@@ -16,24 +19,37 @@ namespace keft {
 
 // The application's one controller: it owns the settings, the services, the shared state and the store, and
 // saves the store whenever the application stops being the active one, quits or the desktop session ends.
-class AppDelegate : public QObject, public ApplicationControl
+class AppDelegate : public QObject, public ApplicationControl, public StartupHost
 {
     Q_OBJECT
 public:
     explicit AppDelegate(const QString &home, QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    // Opens the store and shows the main window.
+    // Sets up (the store opens), shows the main window and completes the launch.
     void start();
+    bool openFile(const QString &path) { return m_startup.openFile(path); }
+    bool applicationShouldHandleReopen() { return m_startup.applicationShouldHandleReopen(); }
+    void checkForUpdates() { m_startup.checkForUpdates(); }
+    void loadEvoiceAlertAction() { m_startup.loadEvoiceAlert(); }
 
     Session &session() { return m_session; }
     StoreController &store() { return m_store; }
 
+    // Every quit comes here (the Quit command, closing the main window, a termination signal, a relaunch): it
+    // asks first and may be cancelled.
     void terminate() override;
     void makeMainWindowTransparent() override;
     void endAssistantSheet() override {}
     void closePreferencesWindow() override {}
     QString applicationPath() const override;
+
+    void centreMainWindow() override;
+    void setSelectedToolbarItem(int index) override;
+    void beginAssistantSheet() override {}
+    void filterForInvoice(const QString &) override {}
+    void showMainWindow() override;
+    bool commitEditing() override;
 
 private:
     void saveAction();
@@ -50,6 +66,9 @@ private:
     Session m_session;
     StoreController m_store;
     StoreBackups m_backups;
+    Startup m_startup;
+    Termination m_termination;
+    bool m_terminating = false;
 };
 
 } // namespace keft

@@ -1,0 +1,70 @@
+#include "app/startup/processentry.h"
+
+#include "records/plist/plistfile.h"
+#include "records/services/log.h"
+#include "records/settings/userdefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QVersionNumber>
+
+namespace keft {
+
+namespace {
+
+const QString kSwitchedKey = QStringLiteral("isNONMASAppSwitchedV2");
+// The update check's record of a version the user chose to skip.
+const QString kSkippedVersionKey = QStringLiteral("SUSkippedVersion");
+
+void setAside(const QString &file, Log &log)
+{
+    const QString aside = file + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    if (QFile::rename(file, aside))
+        log.line(QStringLiteral("The settings file \"%1\" is not a property-list dictionary; moved it to \"%2\"")
+                     .arg(file, aside));
+}
+
+} // namespace
+
+QString legacySettingsFile(const QString &home)
+{
+    return QDir(home).filePath(QStringLiteral("Library/Preferences/com.zembrova.Keft.plist"));
+}
+
+bool mergeLegacySettings(UserDefaults &defaults, const QString &home, Log &log)
+{
+    const QString path = legacySettingsFile(home);
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    QVariant root;
+    if (!file.open(QIODevice::ReadOnly) || !plist::readAny(file.readAll(), &root, nullptr)
+        || root.typeId() != QMetaType::QVariantMap) {
+        file.close();
+        setAside(path, log);
+        return false;
+    }
+    file.close();
+    defaults.merge(root.toMap());
+    QString error;
+    // Deleted only once its keys are safely in the settings file; otherwise the next start merges it again.
+    if (!defaults.synchronize(&error)) {
+        log.line(error);
+        return true;
+    }
+    QFile::remove(path);
+    return true;
+}
+
+void prepareSettings(UserDefaults &defaults, const QString &home, Log &log)
+{
+    const int minor = QVersionNumber::fromString(QSysInfo::productVersion()).minorVersion();
+    log.line(QStringLiteral("\n\nVersion: %1\n\n").arg(minor));
+    if (!defaults.boolean(kSwitchedKey))
+        mergeLegacySettings(defaults, home, log);
+    defaults.remove(kSkippedVersionKey);
+}
+
+} // namespace keft
