@@ -1,5 +1,6 @@
 #include "tst_einvoice_cases.h"
 
+#include "app/translations.h"
 #include "exchange/einvoice/evoiceactions.h"
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <filesystem>
 #include <functional>
@@ -277,6 +279,38 @@ private slots:
         s.amount += totalChange;
         s.taxAmount[0] += taxChange;
         QCOMPARE(keft::evoiceRequirementFailure(s), reason);
+    }
+
+    void reasonsInGerman()
+    {
+        Scene scene;
+        scene.fixture.context->remove(scene.invoice.relatedSet(QStringLiteral("items")).first());
+        QVERIFY(keft::installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+        QString failure;
+        keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure);
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(failure, QStringLiteral("Es muss mindestens eine Position oder ein Rechnungsbetrag gebucht sein. Die "
+                                         "Rechnung hat keine Positionen."));
+    }
+
+    // The writer's own refusal reaches the user the same way and writes no file, on the road without the check.
+    void writerRefusalIsShownAndWritesNothing()
+    {
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("due"), noonUtc(20240, 3, 29));
+        const QString path = scene.fixture.dir.filePath(QStringLiteral("chosen.xml"));
+        scene.panels.answerNext(path);
+        QVERIFY(!keft::writeEvoiceXMLToDisk(scene.invoice, scene.environment()));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(scene.status(), 0);
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QCOMPARE(scene.alerts.shown().front().title, QStringLiteral("E-Invoice Requirements"));
+        QVERIFY2(scene.alerts.shown().front().message.endsWith(QStringLiteral(
+                     "The E-Invoice cannot be written: the required element Invoice/cbc:DueDate has no value.")),
+                 qPrintable(scene.alerts.shown().front().message.right(200)));
     }
 
     void requirementsAlertNamesTheFailure()
