@@ -21,6 +21,13 @@ struct Case
     Change build;
 };
 
+// `count` lines of half an hour at 12.25, taxed at 19 %.
+inline void addHalfHours(Fixture &f, Record &invoice, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        f.addItem(invoice, QStringLiteral("Support %1").arg(i), 0.5, 12.25);
+}
+
 // Every kind of document the e-invoice must express. Each is computed by the application's calculation.
 inline const std::vector<Case> &cases()
 {
@@ -159,6 +166,50 @@ inline const std::vector<Case> &cases()
              f.addItem(r, QStringLiteral("Export Lieferung"), 1, 500, 3);
              f.addItem(r, QStringLiteral("Inland"), 1, 100, 1);
          }},
+        // A fixed discount before taxes with credit lines: borne by the positive lines only.
+        {"fixed-discount-untaxed-credit",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Fachbuch"), 1, 50, 2);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -60, 0);
+             f.setDiscount(r, false, 9);
+         }},
+        {"fixed-discount-credit-leaves-10",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Fachbuch"), 1, 100, 2);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -190, 0);
+             f.setDiscount(r, false, 10);
+         }},
+        {"fixed-discount-net-of-a-cent",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -99.99, 0);
+             f.setDiscount(r, false, 10);
+         }},
+        {"fixed-discount-beyond-the-only-line",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Briefmarke"), 1, 0.01, 1);
+             f.setDiscount(r, false, 5);
+         }},
+        {"fixed-discount-negative-net",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Fachbuch"), 1, 50, 2);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -200, 0);
+             f.setDiscount(r, false, 9);
+         }},
+        {"fixed-discount-shipping-bears-a-share",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Beratung"), 1, 100, 1);
+             f.addItem(r, QStringLiteral("Gutschrift"), 1, -30, 0);
+             f.setShipping(r, 20, 2);
+             f.setDiscount(r, false, 12);
+         }},
+        // Half hours at 12.25: each line prints 6.12 (half to even), the document's subtotal keeps the halves.
+        {"half-hours-5", [](Fixture &f, Record &r) { addHalfHours(f, r, 5); }},
+        {"half-hours-12", [](Fixture &f, Record &r) { addHalfHours(f, r, 12); }},
+        {"half-hours-200", [](Fixture &f, Record &r) { addHalfHours(f, r, 200); }},
     };
     return all;
 }

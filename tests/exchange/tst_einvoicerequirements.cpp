@@ -1,5 +1,6 @@
-#include "tst_einvoice_fixture.h"
+#include "tst_einvoice_cases.h"
 
+#include "app/translations.h"
 #include "exchange/einvoice/evoiceactions.h"
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +18,6 @@
 using namespace einvoicetest;
 using keft::EvoiceEnvironment;
 
-using Change = std::function<void(Fixture &, Record &)>;
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -92,12 +93,20 @@ private slots:
         const QString nothingBooked = QStringLiteral("There must be at least one item or invoice amount booked.");
 
         QTest::newRow("a quote") << set("kind", 0) << "Only invoices can be sent as E-Invoice, not quotes.";
-        QTest::newRow("amount 0") << onItem("baseAmount", 0.0) << nothingBooked;
+        const QString totalOfZero = nothingBooked
+                                    + " The invoice's total is 0 (a discount of 100 % or items that cancel each "
+                                      "other out).";
+        QTest::newRow("amount 0") << onItem("baseAmount", 0.0) << totalOfZero;
+        QTest::newRow("a discount of 100 %")
+            << Change([](Fixture &f, Record &r) { f.setDiscount(r, true, 1.0); }) << totalOfZero;
+        QTest::newRow("items that cancel out")
+            << Change([](Fixture &f, Record &r) { f.addItem(r, QStringLiteral("Storno"), 3, -19.99); })
+            << totalOfZero;
         QTest::newRow("no items") << Change([](Fixture &f, Record &r) {
             const auto items = r.relatedSet(QStringLiteral("items"));
             for (Record *item : items)
                 f.context->remove(item);
-        }) << nothingBooked;
+        }) << nothingBooked + " The invoice has no items.";
         QTest::newRow("discount after taxes")
             << setting("beforeTaxesBool", false) << "Possible discounts must be calculated before taxes.";
         QTest::newRow("supplier fields missing, all of them named")
@@ -124,6 +133,22 @@ private slots:
         QTest::newRow("no title")
             << set("title", QString()) << "The invoice needs a title (it is sent as the buyer reference).";
         QTest::newRow("no due date") << set("due", QVariant()) << "The invoice needs a date and a due date.";
+        QTest::newRow("invoice date with a five-digit year")
+            << set("date", noonUtc(20240, 3, 15)) << "The year of the invoice date (20240) must lie between 1 and 9999.";
+        QTest::newRow("due date with a five-digit year")
+            << set("due", noonUtc(20240, 3, 29)) << "The year of the due date (20240) must lie between 1 and 9999.";
+        QTest::newRow("dispatch date with a five-digit year") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("isDispatched"), true);
+            r.setValue(QStringLiteral("dispatched"), noonUtc(20240, 3, 14));
+        }) << "The year of the dispatch date (20240) must lie between 1 and 9999.";
+        QTest::newRow("a withholding typed as a negative tax") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("tax2Percent"), -0.15);
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("isTax1Applied"), false);
+            item->setValue(QStringLiteral("isTax2Applied"), true);
+            item->setValue(QStringLiteral("tax2Percent"), -0.15);
+        }) << "Tax 2 has a negative rate (-15 %). An E-Invoice can only state taxes of 0 % or more; a withholding "
+              "can not be booked as a tax.";
         QTest::newRow("item without title") << onItem("title", QString()) << "Every item needs a title.";
         QTest::newRow("item title of characters XML cannot carry")
             << onItem("title", QStringLiteral("\u0001\u0002 ")) << "Every item needs a title.";
@@ -161,7 +186,9 @@ private slots:
             << "The customer's VAT ID must begin with its country code (such as DE).";
         QTest::newRow("tax on a negative base, which the total leaves out")
             << onItem("baseAmount", -100.0)
-            << "The invoice total (-300.00) differs from its lines and taxes (-357.00) by more than rounding.";
+            << "The items taxed at 19 % add up to a negative amount (-300.00). The document charges no tax on it, "
+               "while an E-Invoice would have to state it. Remove the tax from the credit items or book them "
+               "separately.";
     }
 
     // The check recomputes the document first, then names the first requirement it misses.
@@ -208,6 +235,82 @@ private slots:
         change(scene.fixture, scene.invoice);
         QString failure;
         QVERIFY2(keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure), qPrintable(failure));
+    }
+
+    // Five lines of 0.5 h × 12.25 at 19 % print 6.12 each, 30.60 in all, while the document's subtotal keeps the
+    // halves (30.62) and its tax is 30.625 × 19 % (5.82): total 36.44, the lines and printed taxes 36.42. Half a cent
+    // per line and per rate plus a cent admits up to 0.04 between the two; the tax may differ from 19 % of 30.60
+    // (5.81) by its lines' half cents at 19 % and a cent (0.01475).
+    void roundingTolerance_data()
+    {
+        QTest::addColumn<double>("totalChange");
+        QTest::addColumn<double>("taxChange");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("as calculated") << 0.0 << 0.0 << QString();
+        QTest::newRow("total at the tolerance") << 0.02 << 0.0 << QString();
+        QTest::newRow("total a cent beyond")
+            << 0.03 << 0.0
+            << "The invoice total (36.47) differs from the sum of its items, discount and taxes (36.42) by 0.05, "
+               "more than rounding its 5 lines to cents explains (0.04 at most).";
+        QTest::newRow("total at the tolerance below") << -0.06 << 0.0 << QString();
+        QTest::newRow("total a cent beyond below")
+            << -0.07 << 0.0
+            << "The invoice total (36.37) differs from the sum of its items, discount and taxes (36.42) by -0.05, "
+               "more than rounding its 5 lines to cents explains (0.04 at most).";
+        QTest::newRow("tax a cent beyond")
+            << 0.0 << 0.01 << "The tax at 19 % (5.83) differs from the tax on its items (5.81) by more than the "
+                              "rounding of its items explains.";
+        QTest::newRow("tax a cent beyond below")
+            << 0.0 << -0.03 << "The tax at 19 % (5.79) differs from the tax on its items (5.81) by more than the "
+                              "rounding of its items explains.";
+    }
+
+    void roundingTolerance()
+    {
+        QFETCH(double, totalChange);
+        QFETCH(double, taxChange);
+        QFETCH(QString, reason);
+        Fixture f;
+        Record &invoice = f.invoice();
+        addHalfHours(f, invoice, 5);
+        f.calculate(invoice);
+        keft::EvoiceSnapshot s = keft::evoiceSnapshot(invoice, f.defaults);
+        QCOMPARE(s.amount, 36.44);
+        s.amount += totalChange;
+        s.taxAmount[0] += taxChange;
+        QCOMPARE(keft::evoiceRequirementFailure(s), reason);
+    }
+
+    void reasonsInGerman()
+    {
+        Scene scene;
+        scene.fixture.context->remove(scene.invoice.relatedSet(QStringLiteral("items")).first());
+        QVERIFY(keft::installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+        QString failure;
+        keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure);
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(failure, QStringLiteral("Es muss mindestens eine Position oder ein Rechnungsbetrag gebucht sein. Die "
+                                         "Rechnung hat keine Positionen."));
+    }
+
+    // The writer's own refusal reaches the user the same way and writes no file, on the road without the check.
+    void writerRefusalIsShownAndWritesNothing()
+    {
+        Scene scene;
+        scene.invoice.setValue(QStringLiteral("due"), noonUtc(20240, 3, 29));
+        const QString path = scene.fixture.dir.filePath(QStringLiteral("chosen.xml"));
+        scene.panels.answerNext(path);
+        QVERIFY(!keft::writeEvoiceXMLToDisk(scene.invoice, scene.environment()));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(scene.status(), 0);
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QCOMPARE(scene.alerts.shown().front().title, QStringLiteral("E-Invoice Requirements"));
+        QVERIFY2(scene.alerts.shown().front().message.endsWith(QStringLiteral(
+                     "The E-Invoice cannot be written: the required element Invoice/cbc:DueDate has no value.")),
+                 qPrintable(scene.alerts.shown().front().message.right(200)));
     }
 
     void requirementsAlertNamesTheFailure()

@@ -11,6 +11,8 @@ using keft::TotalsLine;
 
 Q_DECLARE_METATYPE(keft::Decimal)
 Q_DECLARE_METATYPE(std::vector<keft::TotalsLine>)
+Q_DECLARE_METATYPE(std::vector<keft::PrintedTax>)
+Q_DECLARE_METATYPE(keft::TotalsDiscount)
 Q_DECLARE_METATYPE(keft::TaxFlags)
 
 namespace {
@@ -37,9 +39,10 @@ QString describe(const EvoiceTotals &t)
 {
     QStringList parts;
     for (const auto &b : t.breakdown)
-        parts << QStringLiteral("%1 %2: lines %3 allowance %4 taxable %5 tax %6")
+        parts << QStringLiteral("%1 %2: lines %3 allowance %4 taxable %5 tax %6 (on taxable %7)")
                      .arg(b.category.code, b.category.percent.toString(2, 2), b.lineTotal.toString(2, 2),
-                          b.allowance.toString(2, 2), b.taxable.toString(2, 2), b.tax.toString(2, 2));
+                          b.allowance.toString(2, 2), b.taxable.toString(2, 2), b.tax.toString(2, 2),
+                          b.taxOnTaxable.toString(2, 2));
     parts << QStringLiteral("lines %1 allowances %2 exclusive %3 tax %4 inclusive %5 rounding %6 payable %7")
                  .arg(t.lineExtension.toString(2, 2), t.allowanceTotal.toString(2, 2), t.taxExclusive.toString(2, 2),
                       t.taxTotal.toString(2, 2), t.taxInclusive.toString(2, 2), t.rounding.toString(2, 2),
@@ -136,71 +139,106 @@ private slots:
     void totals_data()
     {
         QTest::addColumn<std::vector<TotalsLine>>("lines");
-        QTest::addColumn<Decimal>("discount");
+        QTest::addColumn<keft::TotalsDiscount>("discount");
+        QTest::addColumn<std::vector<keft::PrintedTax>>("printedTaxes");
         QTest::addColumn<Decimal>("printed");
         QTest::addColumn<QString>("expected");
+        using Lines = std::vector<TotalsLine>;
+        using Taxes = std::vector<keft::PrintedTax>;
+        const keft::TotalsDiscount none;
+        const auto fixed = [](const char *amount) { return keft::TotalsDiscount{dec(amount), false, Decimal()}; };
+        const auto percent = [](const char *amount, const char *rate) {
+            return keft::TotalsDiscount{dec(amount), true, dec(rate)};
+        };
 
         QTest::newRow("one rate")
-            << std::vector<TotalsLine>{{dec("59.97"), standard("19")}} << Decimal() << dec("71.36")
-            << "S 19.00: lines 59.97 allowance 0.00 taxable 59.97 tax 11.39\n"
+            << Lines{{dec("59.97"), standard("19")}} << none << Taxes{{standard("19"), dec("11.39")}} << dec("71.36")
+            << "S 19.00: lines 59.97 allowance 0.00 taxable 59.97 tax 11.39 (on taxable 11.39)\n"
                "lines 59.97 allowances 0.00 exclusive 59.97 tax 11.39 inclusive 71.36 rounding 0.00 payable 71.36";
         QTest::newRow("categories in the order of the document's taxes, zero rated last")
-            << std::vector<TotalsLine>{{dec("20"), Zero}, {dec("50"), standard("19", 2)},
-                                       {dec("100"), standard("7", 1)}, {dec("10"), standard("19", 2)}}
-            << Decimal() << dec("198.40")
-            << "S 7.00: lines 100.00 allowance 0.00 taxable 100.00 tax 7.00\n"
-               "S 19.00: lines 60.00 allowance 0.00 taxable 60.00 tax 11.40\n"
-               "Z 0.00: lines 20.00 allowance 0.00 taxable 20.00 tax 0.00\n"
+            << Lines{{dec("20"), Zero}, {dec("50"), standard("19", 2)}, {dec("100"), standard("7", 1)},
+                     {dec("10"), standard("19", 2)}}
+            << none << Taxes{{standard("7", 1), dec("7")}, {standard("19", 2), dec("11.40")}} << dec("198.40")
+            << "S 7.00: lines 100.00 allowance 0.00 taxable 100.00 tax 7.00 (on taxable 7.00)\n"
+               "S 19.00: lines 60.00 allowance 0.00 taxable 60.00 tax 11.40 (on taxable 11.40)\n"
+               "Z 0.00: lines 20.00 allowance 0.00 taxable 20.00 tax 0.00 (on taxable 0.00)\n"
                "lines 180.00 allowances 0.00 exclusive 180.00 tax 18.40 inclusive 198.40 rounding 0.00 payable 198.40";
-        QTest::newRow("two taxes at one rate are one category, placed by the first")
-            << std::vector<TotalsLine>{{dec("30"), standard("7", 2)}, {dec("100"), standard("19", 3)},
-                                       {dec("50"), standard("19", 1)}}
-            << Decimal() << dec("210.60")
-            << "S 19.00: lines 150.00 allowance 0.00 taxable 150.00 tax 28.50\n"
-               "S 7.00: lines 30.00 allowance 0.00 taxable 30.00 tax 2.10\n"
+        QTest::newRow("two taxes at one rate are one category, placed by the first, their taxes added")
+            << Lines{{dec("30"), standard("7", 2)}, {dec("100"), standard("19", 3)}, {dec("50"), standard("19", 1)}}
+            << none
+            << Taxes{{standard("19", 1), dec("9.50")}, {standard("7", 2), dec("2.10")}, {standard("19", 3), dec("19")}}
+            << dec("210.60")
+            << "S 19.00: lines 150.00 allowance 0.00 taxable 150.00 tax 28.50 (on taxable 28.50)\n"
+               "S 7.00: lines 30.00 allowance 0.00 taxable 30.00 tax 2.10 (on taxable 2.10)\n"
                "lines 180.00 allowances 0.00 exclusive 180.00 tax 30.60 inclusive 210.60 rounding 0.00 payable 210.60";
         QTest::newRow("a percentage discount takes its share off every rate")
-            << std::vector<TotalsLine>{{dec("100"), standard("19", 1)}, {dec("50"), standard("7", 2)}} << dec("15")
-            << dec("155.25")
-            << "S 19.00: lines 100.00 allowance 10.00 taxable 90.00 tax 17.10\n"
-               "S 7.00: lines 50.00 allowance 5.00 taxable 45.00 tax 3.15\n"
+            << Lines{{dec("100"), standard("19", 1)}, {dec("50"), standard("7", 2)}} << percent("15", "0.1")
+            << Taxes{{standard("19", 1), dec("17.10")}, {standard("7", 2), dec("3.15")}} << dec("155.25")
+            << "S 19.00: lines 100.00 allowance 10.00 taxable 90.00 tax 17.10 (on taxable 17.10)\n"
+               "S 7.00: lines 50.00 allowance 5.00 taxable 45.00 tax 3.15 (on taxable 3.15)\n"
                "lines 150.00 allowances 15.00 exclusive 135.00 tax 20.25 inclusive 155.25 rounding 0.00 payable 155.25";
+        QTest::newRow("a percentage reduces every category also where the lines add up to 0")
+            << Lines{{dec("100"), standard("19", 1)}, {dec("-100"), Zero}} << percent("0", "0.1")
+            << Taxes{{standard("19", 1), dec("17.10")}} << dec("17.10")
+            << "S 19.00: lines 100.00 allowance 10.00 taxable 90.00 tax 17.10 (on taxable 17.10)\n"
+               "Z 0.00: lines -100.00 allowance -10.00 taxable -90.00 tax 0.00 (on taxable 0.00)\n"
+               "lines 0.00 allowances 0.00 exclusive 0.00 tax 17.10 inclusive 17.10 rounding 0.00 payable 17.10";
         QTest::newRow("a fixed discount is shared in proportion to the categories")
-            << std::vector<TotalsLine>{{dec("10"), standard("7", 2)}, {dec("20"), standard("19", 1)}, {dec("10"), Zero}}
-            << dec("10") << dec("33.38")
-            << "S 19.00: lines 20.00 allowance 5.00 taxable 15.00 tax 2.85\n"
-               "S 7.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.53\n"
-               "Z 0.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.00\n"
+            << Lines{{dec("10"), standard("7", 2)}, {dec("20"), standard("19", 1)}, {dec("10"), Zero}} << fixed("10")
+            << Taxes{{standard("19", 1), dec("2.85")}, {standard("7", 2), dec("0.53")}} << dec("33.38")
+            << "S 19.00: lines 20.00 allowance 5.00 taxable 15.00 tax 2.85 (on taxable 2.85)\n"
+               "S 7.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.53 (on taxable 0.53)\n"
+               "Z 0.00: lines 10.00 allowance 2.50 taxable 7.50 tax 0.00 (on taxable 0.00)\n"
                "lines 40.00 allowances 10.00 exclusive 30.00 tax 3.38 inclusive 33.38 rounding 0.00 payable 33.38";
-        QTest::newRow("cents left by sharing go to the largest category")
-            << std::vector<TotalsLine>{{dec("10"), standard("19", 1)}, {dec("10"), standard("7", 2)}, {dec("10"), Zero}}
-            << dec("10") << dec("21.74")
-            << "S 19.00: lines 10.00 allowance 3.34 taxable 6.66 tax 1.27\n"
-               "S 7.00: lines 10.00 allowance 3.33 taxable 6.67 tax 0.47\n"
-               "Z 0.00: lines 10.00 allowance 3.33 taxable 6.67 tax 0.00\n"
-               "lines 30.00 allowances 10.00 exclusive 20.00 tax 1.74 inclusive 21.74 rounding 0.00 payable 21.74";
-        QTest::newRow("tax rounds halves away from zero, the difference is rounding")
-            << std::vector<TotalsLine>{{dec("1.50"), standard("7")}} << Decimal() << dec("1.60")
-            << "S 7.00: lines 1.50 allowance 0.00 taxable 1.50 tax 0.11\n"
-               "lines 1.50 allowances 0.00 exclusive 1.50 tax 0.11 inclusive 1.61 rounding -0.01 payable 1.60";
+        QTest::newRow("cents left by sharing go to the largest category, not the first")
+            << Lines{{dec("7"), standard("19", 1)}, {dec("11"), standard("7", 2)}, {dec("3"), Zero}} << fixed("1")
+            << Taxes{{standard("19", 1), dec("1.27")}, {standard("7", 2), dec("0.73")}} << dec("22")
+            << "S 19.00: lines 7.00 allowance 0.33 taxable 6.67 tax 1.27 (on taxable 1.27)\n"
+               "S 7.00: lines 11.00 allowance 0.53 taxable 10.47 tax 0.73 (on taxable 0.73)\n"
+               "Z 0.00: lines 3.00 allowance 0.14 taxable 2.86 tax 0.00 (on taxable 0.00)\n"
+               "lines 21.00 allowances 1.00 exclusive 20.00 tax 2.00 inclusive 22.00 rounding 0.00 payable 22.00";
+        QTest::newRow("a fixed discount is borne by the positive lines, credit lines bear nothing")
+            << Lines{{dec("100"), standard("19", 1)}, {dec("50"), standard("7", 2)}, {dec("-60"), Zero}} << fixed("9")
+            << Taxes{{standard("19", 1), dec("17.86")}, {standard("7", 2), dec("3.29")}} << dec("102.15")
+            << "S 19.00: lines 100.00 allowance 6.00 taxable 94.00 tax 17.86 (on taxable 17.86)\n"
+               "S 7.00: lines 50.00 allowance 3.00 taxable 47.00 tax 3.29 (on taxable 3.29)\n"
+               "Z 0.00: lines -60.00 allowance 0.00 taxable -60.00 tax 0.00 (on taxable 0.00)\n"
+               "lines 90.00 allowances 9.00 exclusive 81.00 tax 21.15 inclusive 102.15 rounding 0.00 payable 102.15";
+        QTest::newRow("the discount beyond the positive lines falls on no tax")
+            << Lines{{dec("0.01"), standard("19", 1)}} << fixed("5") << Taxes{{standard("19", 1), Decimal()}}
+            << dec("-4.99")
+            << "S 19.00: lines 0.01 allowance 0.01 taxable 0.00 tax 0.00 (on taxable 0.00)\n"
+               "Z 0.00: lines 0.00 allowance 4.99 taxable -4.99 tax 0.00 (on taxable 0.00)\n"
+               "lines 0.01 allowances 5.00 exclusive -4.99 tax 0.00 inclusive -4.99 rounding 0.00 payable -4.99";
+        QTest::newRow("a category's taxable amount never goes below 0")
+            << Lines{{dec("10"), standard("19", 1)}, {dec("-8"), standard("19", 1)}, {dec("90"), Zero}} << fixed("50")
+            << Taxes{{standard("19", 1), Decimal()}} << dec("42")
+            << "S 19.00: lines 2.00 allowance 2.00 taxable 0.00 tax 0.00 (on taxable 0.00)\n"
+               "Z 0.00: lines 90.00 allowance 48.00 taxable 42.00 tax 0.00 (on taxable 0.00)\n"
+               "lines 92.00 allowances 50.00 exclusive 42.00 tax 0.00 inclusive 42.00 rounding 0.00 payable 42.00";
+        QTest::newRow("the printed tax is stated, the total's difference is rounding")
+            << Lines{{dec("1.50"), standard("7")}} << none << Taxes{{standard("7"), dec("0.10")}} << dec("1.61")
+            << "S 7.00: lines 1.50 allowance 0.00 taxable 1.50 tax 0.10 (on taxable 0.11)\n"
+               "lines 1.50 allowances 0.00 exclusive 1.50 tax 0.10 inclusive 1.60 rounding 0.01 payable 1.61";
         QTest::newRow("a refund line reduces its category")
-            << std::vector<TotalsLine>{{dec("899"), standard("19")}, {dec("-149.90"), standard("19")}}
-            << Decimal() << dec("891.43")
-            << "S 19.00: lines 749.10 allowance 0.00 taxable 749.10 tax 142.33\n"
+            << Lines{{dec("899"), standard("19")}, {dec("-149.90"), standard("19")}} << none
+            << Taxes{{standard("19"), dec("142.33")}} << dec("891.43")
+            << "S 19.00: lines 749.10 allowance 0.00 taxable 749.10 tax 142.33 (on taxable 142.33)\n"
                "lines 749.10 allowances 0.00 exclusive 749.10 tax 142.33 inclusive 891.43 rounding 0.00 payable 891.43";
         QTest::newRow("untaxed refund only")
-            << std::vector<TotalsLine>{{dec("-50"), Zero}} << Decimal() << dec("-50")
-            << "Z 0.00: lines -50.00 allowance 0.00 taxable -50.00 tax 0.00\n"
+            << Lines{{dec("-50"), Zero}} << none << Taxes{} << dec("-50")
+            << "Z 0.00: lines -50.00 allowance 0.00 taxable -50.00 tax 0.00 (on taxable 0.00)\n"
                "lines -50.00 allowances 0.00 exclusive -50.00 tax 0.00 inclusive -50.00 rounding 0.00 payable -50.00";
     }
 
     void totals()
     {
         QFETCH(std::vector<TotalsLine>, lines);
-        QFETCH(Decimal, discount);
+        QFETCH(keft::TotalsDiscount, discount);
+        QFETCH(std::vector<keft::PrintedTax>, printedTaxes);
         QFETCH(Decimal, printed);
         QFETCH(QString, expected);
-        QCOMPARE(describe(keft::computeEvoiceTotals(lines, discount, printed)), expected);
+        QCOMPARE(describe(keft::computeEvoiceTotals(lines, discount, printedTaxes, printed)), expected);
     }
 
     void lineCategory_data()

@@ -125,9 +125,58 @@ private slots:
         const keft::ValueFormatter formats(QStringLiteral("en_US"), QString());
         QCOMPARE(payable.text, formats.stringFromNumber(invoice.value(QStringLiteral("amount"))).remove(u','));
         QCOMPARE(payable.attributes.value(QStringLiteral("currencyID")).toString(), QStringLiteral("EUR"));
+        // At most half a cent per line and per rate, plus a cent.
         const Found rounding = find(xml, QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableRoundingAmount"));
+        const qsizetype lines = xml.count(QStringLiteral("<cac:InvoiceLine>"));
+        const qsizetype rates = xml.count(QStringLiteral("<cac:TaxSubtotal>"));
         if (rounding.exists)
-            QVERIFY2(qAbs(rounding.text.toDouble()) <= 0.02, qPrintable(rounding.text));
+            QVERIFY2(qAbs(rounding.text.toDouble()) <= 0.005 * double(lines + rates) + 0.01 + 1e-9,
+                     qPrintable(rounding.text));
+    }
+
+    void taxPerRateIsTheTaxTheDocumentPrints_data() { addCaseRows(); }
+
+    // The e-invoice states, per rate, the tax the document prints (taxes at the same rate added up).
+    void taxPerRateIsTheTaxTheDocumentPrints()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        Record &invoice = f.invoice();
+        cases()[size_t(index)].build(f, invoice);
+        f.calculate(invoice);
+        const keft::ValueFormatter formats(QStringLiteral("en_US"), QString());
+        QMap<QString, double> printed; // percent → tax
+        for (int n = 1; n <= 3; ++n) {
+            const double rate = invoice.real(QStringLiteral("tax%1Percent").arg(n));
+            const double tax = formats.stringFromNumber(invoice.value(QStringLiteral("tax%1Amount").arg(n)))
+                                   .remove(u',')
+                                   .toDouble();
+            if (tax != 0)
+                printed[QString::number(std::round(rate * 10000) / 100, 'f', 2)] += tax;
+        }
+        QMap<QString, double> stated;
+        QXmlStreamReader reader(evoiceXMLString(invoice, f.defaults, f.clock));
+        bool inSubtotal = false;
+        QString tax;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.qualifiedName() == u"cac:TaxSubtotal")
+                inSubtotal = reader.isStartElement();
+            if (!reader.isStartElement() || !inSubtotal)
+                continue;
+            if (reader.qualifiedName() == u"cbc:TaxAmount")
+                tax = reader.readElementText();
+            else if (reader.qualifiedName() == u"cbc:Percent")
+                stated[reader.readElementText()] += tax.toDouble();
+        }
+        const auto describe = [](const QMap<QString, double> &taxes) {
+            QStringList parts;
+            for (auto it = taxes.cbegin(); it != taxes.cend(); ++it)
+                if (it.value() != 0)
+                    parts << it.key() + QStringLiteral(" %: ") + QString::number(it.value(), 'f', 2);
+            return parts.join(QStringLiteral(", "));
+        };
+        QCOMPARE(describe(stated), describe(printed));
     }
 
     // Byte for byte: element order, namespaces, indentation, number forms.
@@ -199,7 +248,6 @@ private slots:
             << none << "cac:Delivery/cbc:ActualDeliveryDate" << "2024-03-20" << "";
         QTest::newRow("else on the dispatch date")
             << set("isDispatched", true) << "cac:Delivery/cbc:ActualDeliveryDate" << "2024-03-14" << "";
-        QTest::newRow("no due date, no element") << set("due", QVariant()) << "cbc:DueDate" << QString() << "";
         QTest::newRow("amounts in the document currency")
             << none << "cac:TaxTotal/cbc:TaxAmount" << "11.39" << "currencyID=EUR";
         QTest::newRow("quantity C62 with two places")
@@ -249,14 +297,19 @@ private slots:
         }
     }
 
-    // Whatever is missing, the writer leaves the element out rather than writing it empty.
+    // An optional value that is missing leaves its element out rather than writing it empty.
     void nothingIsWrittenEmpty()
     {
-        keft::EvoiceSnapshot s;
-        s.items.push_back({QString(), 1, 10, 10, {true, false, false}, {}});
-        s.isDiscountEnabled = true;
-        s.invoiceDiscountSum = 1;
-        QXmlStreamReader reader(evoiceXMLString(s, QDate(2024, 3, 20)));
+        Fixture f;
+        Record &invoice = f.invoice();
+        f.addItem(invoice, QStringLiteral("Webdesign"), 3, 19.99);
+        f.setDiscount(invoice, true, 0.1);
+        invoice.setValue(QStringLiteral("discountTitle"), QStringLiteral("  "));
+        f.calculate(invoice);
+        const QString xml = evoiceXMLString(invoice, f.defaults, f.clock);
+        QVERIFY(find(xml, QStringLiteral("cac:AllowanceCharge/cbc:Amount")).exists);
+        QVERIFY(!find(xml, QStringLiteral("cac:AllowanceCharge/cbc:AllowanceChargeReason")).exists);
+        QXmlStreamReader reader(xml);
         QList<bool> filled; // per open element: has text or a child
         while (!reader.atEnd()) {
             reader.readNext();
@@ -271,6 +324,47 @@ private slots:
             }
         }
         QVERIFY(!reader.hasError());
+    }
+
+    void requiredValueMissing_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("element");
+        const auto set = [](const char *attribute, QVariant value) -> Change {
+            return [=](Fixture &, Record &r) { r.setValue(QString::fromLatin1(attribute), value); };
+        };
+        QTest::newRow("no due date") << set("due", QVariant()) << "Invoice/cbc:DueDate";
+        QTest::newRow("a due date beyond the year 9999") << set("due", noonUtc(20240, 3, 29)) << "Invoice/cbc:DueDate";
+        QTest::newRow("an invoice date beyond the year 9999")
+            << set("date", noonUtc(10000, 1, 1)) << "Invoice/cbc:IssueDate";
+        QTest::newRow("a dispatch date beyond the year 9999") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("isDispatched"), true);
+            r.setValue(QStringLiteral("dispatched"), noonUtc(20240, 3, 14));
+        }) << "Invoice/cac:Delivery/cbc:ActualDeliveryDate";
+        QTest::newRow("no supplier phone") << Change([](Fixture &f, Record &) {
+            f.defaults.setValue(QStringLiteral("prefsSupplierContactPhone"), QVariant());
+        }) << "Invoice/cac:AccountingSupplierParty/cac:Party/cac:Contact/cbc:Telephone";
+        QTest::newRow("an item without a name")
+            << Change([](Fixture &, Record &r) {
+                   r.relatedSet(QStringLiteral("items")).first()->setValue(QStringLiteral("title"), QString());
+               })
+            << "Invoice/cac:InvoiceLine/cac:Item/cbc:Name";
+    }
+
+    // A required value the writer cannot write is a refusal, never an element left out.
+    void requiredValueMissing()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, element);
+        Fixture f;
+        Record &invoice = f.invoice();
+        f.addItem(invoice, QStringLiteral("Webdesign"), 3, 19.99);
+        change(f, invoice);
+        f.calculate(invoice);
+        QString refusal;
+        QCOMPARE(evoiceXMLString(invoice, f.defaults, f.clock, &refusal), QString());
+        QCOMPARE(refusal,
+                 QStringLiteral("The E-Invoice cannot be written: the required element %1 has no value.").arg(element));
     }
 };
 

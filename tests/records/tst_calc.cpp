@@ -207,6 +207,62 @@ private slots:
                       {"taxExclusiveAmount", -60}, {"amount", -42.9}}
             << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
 
+        // A fixed discount is borne by the lines with a positive net in proportion to their size; credit lines
+        // bear nothing, so the bases lose exactly the discount in total (here 9.00, not 14.00).
+        const Values net50at7{{"baseAmount", 50}, {"unitCount", 1}, {"isTax2Applied", true}, {"tax2Percent", 0.07}};
+        const Values rates19and7{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}};
+        QTest::newRow("fixed discount before taxes with an untaxed credit line: shares add up to the discount")
+            << before << with(rates19and7, fixed(9)) << QVariantList{taxedSale, net50at7, untaxedCredit(60)}
+            << Values{{"invoiceDiscountSum", 9}, {"tax1TaxableAmount", 94}, {"tax2TaxableAmount", 47},
+                      {"tax1Amount", 17.86}, {"tax2Amount", 3.2900000000000005}, {"taxExclusiveAmount", 81},
+                      {"amount", 102.15}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes, two rates, credit line leaving a net of 10")
+            << before << with(rates19and7, fixed(10))
+            << QVariantList{taxedSale, with(net50at7, {{"baseAmount", 100}}), untaxedCredit(190)}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 95}, {"tax2TaxableAmount", 95},
+                      {"tax1Amount", 18.05}, {"tax2Amount", 6.6500000000000004}, {"taxExclusiveAmount", 0},
+                      {"amount", 24.7}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes on a net of 0.01")
+            << before << with(rate19, fixed(10)) << QVariantList{taxedSale, untaxedCredit(99.99)}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 90}, {"tax1Amount", 17.1},
+                      {"taxExclusiveAmount", -9.99}, {"amount", 7.11}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes larger than the only line of 0.01: its base goes to 0")
+            << before << with(rate19, fixed(5))
+            << QVariantList{with(net100at19, {{"baseAmount", 0.01}})}
+            << Values{{"invoiceDiscountSum", 5}, {"tax1TaxableAmount", 0}, {"tax1Amount", 0},
+                      {"taxExclusiveAmount", -4.99}, {"amount", -4.99}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes on a negative net, two rates")
+            << before << with(rates19and7, fixed(9)) << QVariantList{taxedSale, net50at7, untaxedCredit(200)}
+            << Values{{"invoiceDiscountSum", 9}, {"tax1TaxableAmount", 94}, {"tax2TaxableAmount", 47},
+                      {"tax1Amount", 17.86}, {"tax2Amount", 3.2900000000000005}, {"taxExclusiveAmount", -59},
+                      {"amount", -37.85}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes: the shipping bears its share in its own tax")
+            << before
+            << with(with(rates19and7, fixed(12)), {{"isShippingEnabled", true}, {"shippingAmount", 20},
+                                                    {"isShippingTax2Enabled", true}})
+            << QVariantList{taxedSale, untaxedCredit(30)}
+            << Values{{"invoiceDiscountSum", 12}, {"tax1TaxableAmount", 90}, {"tax2TaxableAmount", 18},
+                      {"tax1Amount", 17.1}, {"tax2Amount", 1.2600000000000002}, {"taxExclusiveAmount", 78}, {"amount", 96.36}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("fixed discount before taxes: a line in two taxes reduces both")
+            << before << with(rates19and7, fixed(10))
+            << QVariantList{with(taxedSale, {{"isTax2Applied", true}, {"tax2Percent", 0.07}}),
+                            Values{{"baseAmount", 100}, {"unitCount", 1}}}
+            << Values{{"invoiceDiscountSum", 10}, {"tax1TaxableAmount", 95}, {"tax2TaxableAmount", 95},
+                      {"taxExclusiveAmount", 190}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+        QTest::newRow("discount kind 2 counts as a percentage")
+            << before << with(with(rate19, percent10), {{"discountKind", 2}, {"discountAmount", 3}})
+            << QVariantList{net100at19}
+            << Values{{"tax1TaxableAmount", 90}, {"tax1Amount", 17.1}, {"taxExclusiveAmount", 90},
+                      {"amount", 107.1}, {"invoiceDiscountSum", 10}}
+            << QVariantList{} << standardBefore + QStringList{"isDiscountEnabled"};
+
         QTest::newRow("percentage before taxes includes the shipping")
             << before
             << with(with(rate19, percent10), {{"isShippingEnabled", true}, {"shippingAmount", 20}, {"isShippingTax1Enabled", true}})
@@ -265,6 +321,18 @@ private slots:
         QTest::newRow("compound: the discount taken off is recorded")
             << after << with(compoundRates, with(fixed(10), {{"invoiceDiscountSum", 99}})) << QVariantList{compoundItem}
             << Values{{"invoiceDiscountSum", 10}, {"amount", 105.5}} << QVariantList{} << dispatcherOnly;
+
+        // Tax 3 compounds on the net with taxes 1 and 2 at the item's rates, tax 2 counting although not applied:
+        // R2(0.1 × R2(a + a × 0.07)), a = R2(100 + 100 × 0.05) = 105; 0.1 × 112.35 lies just below 11.235.
+        QTest::newRow("compound: tax 3 on an item compounds on taxes 1 and 2")
+            << Values{} << Values{{"tax1Percent", 0.05}, {"tax2Percent", 0.07}, {"tax3Percent", 0.1}}
+            << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true},
+                                   {"isTax3Applied", true}, {"isTax3Compound", true}, {"tax1Percent", 0.05},
+                                   {"tax2Percent", 0.07}, {"tax3Percent", 0.1}}}
+            << Values{{"subAmount", 100}, {"tax1TaxableAmount", 100}, {"tax2TaxableAmount", 0},
+                      {"tax3TaxableAmount", 100}, {"tax1Amount", 5}, {"tax2Amount", 0}, {"tax3Amount", 11.23},
+                      {"amount", 116.23}}
+            << QVariantList{Values{{"tax1Amount", 5}, {"tax3Amount", 11.23}, {"amount", 116.23}}} << dispatcherOnly;
 
         QTest::newRow("standard: the rounded shipping joins the taxed base")
             << before

@@ -40,10 +40,15 @@ bool checkedOrRefused(Record &invoice, const EvoiceEnvironment &env)
 // Writes the e-invoice to `path`, replacing what is there only once the new file is complete.
 bool writeEvoice(Record &invoice, const EvoiceEnvironment &env, const QString &path)
 {
+    QString refusal;
+    const QString xml = evoiceXMLString(invoice, env.defaults, env.clock, &refusal);
+    if (!refusal.isEmpty()) {
+        env.log.line(QStringLiteral("Error saving file: %1").arg(refusal));
+        showEvoiceActionErrorAlert(env.alerts, refusal);
+        return false;
+    }
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(evoiceXMLString(invoice, env.defaults, env.clock).toUtf8()) >= 0
-                         && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) >= 0 && file.commit();
     if (written) {
         env.log.line(QStringLiteral("File saved successfully at %1").arg(path));
         return true;

@@ -54,8 +54,20 @@ EvoiceTotals evoiceTotals(const EvoiceSnapshot &snapshot, const std::vector<Evoi
     std::vector<TotalsLine> totalsLines;
     for (const EvoiceLine &line : lines)
         totalsLines.push_back({line.net, line.category});
-    const Decimal discount = snapshot.isDiscountEnabled ? Decimal::asPrinted(snapshot.invoiceDiscountSum) : Decimal();
-    return computeEvoiceTotals(totalsLines, discount, Decimal::asPrinted(snapshot.amount));
+    TotalsDiscount discount;
+    if (snapshot.isDiscountEnabled) {
+        discount.amount = Decimal::asPrinted(snapshot.invoiceDiscountSum);
+        discount.isPercentage = snapshot.isDiscountPercentage;
+        // Rounded to four places of the fraction, as the calculation takes it.
+        discount.rate = Decimal::fromDouble(snapshot.discountPercent, 4);
+    }
+    std::vector<PrintedTax> printedTaxes;
+    for (size_t tax = 0; tax < snapshot.taxAmount.size(); ++tax) {
+        TaxFlags only{};
+        only[tax] = true;
+        printedTaxes.push_back({evoiceTaxCategory(only, snapshot.taxPercent), Decimal::asPrinted(snapshot.taxAmount[tax])});
+    }
+    return computeEvoiceTotals(totalsLines, discount, printedTaxes, Decimal::asPrinted(snapshot.amount));
 }
 
 } // namespace keft

@@ -26,8 +26,8 @@ TaxCategory evoiceTaxCategory(const TaxFlags &applied, const std::array<double, 
 // The document's items in their order, then the shipping charge as a line of its own when it is enabled.
 std::vector<EvoiceLine> evoiceLines(const EvoiceSnapshot &snapshot);
 
-// The totals of these lines with the document's discount (when enabled), and the document's total as it prints it
-// as the payable amount.
+// The totals of these lines with the document's discount (when enabled), the document's taxes and its total as it
+// prints them, the total as the payable amount.
 EvoiceTotals evoiceTotals(const EvoiceSnapshot &snapshot, const std::vector<EvoiceLine> &lines);
 
 } // namespace keft

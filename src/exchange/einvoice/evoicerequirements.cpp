@@ -57,6 +57,15 @@ QString buyerFailure(const EvoiceBuyer &b)
                           {"City", &b.city}});
 }
 
+// A year the e-invoice's "yyyy-MM-dd" cannot carry, such as a typed 20240, is named: the writer cannot leave the
+// date out.
+QString yearFailure(const char *requirement, const QDateTime &moment)
+{
+    if (evoiceDate(moment).isValid())
+        return {};
+    return localizedString(requirement).arg(moment.toLocalTime().date().year());
+}
+
 QString headerFailure(const EvoiceSnapshot &s)
 {
     if (s.number.isEmpty())
@@ -65,7 +74,12 @@ QString headerFailure(const EvoiceSnapshot &s)
         return localizedString("The invoice needs a title (it is sent as the buyer reference).");
     if (!s.date.isValid() || !s.due.isValid())
         return localizedString("The invoice needs a date and a due date.");
-    return {};
+    QString failure = yearFailure("The year of the invoice date (%1) must lie between 1 and 9999.", s.date);
+    if (failure.isEmpty())
+        failure = yearFailure("The year of the due date (%1) must lie between 1 and 9999.", s.due);
+    if (failure.isEmpty() && s.isDispatched && s.dispatched.isValid())
+        failure = yearFailure("The year of the dispatch date (%1) must lie between 1 and 9999.", s.dispatched);
+    return failure;
 }
 
 int taxCount(const TaxFlags &taxes)
@@ -122,17 +136,72 @@ QString codesFailure(const EvoiceSnapshot &s)
     return {};
 }
 
-// The e-invoice states the document's total as payable and its lines' sum and taxes beside it; they may differ
-// by the cents the calculation rounds differently (one per tax category and one for the total), not more: a
-// total that leaves a tax out (the calculation charges none on a negative base) would be stated falsely.
+// A withholding typed as a tax lowers the total; the e-invoice has no category for a negative rate.
+QString rateFailure(const EvoiceSnapshot &s)
+{
+    TaxFlags used = s.shippingTaxEnabled;
+    if (!s.isShippingEnabled)
+        used = {};
+    for (const EvoiceItem &item : s.items)
+        for (size_t tax = 0; tax < used.size(); ++tax)
+            used[tax] = used[tax] || item.taxApplied[tax];
+    for (size_t tax = 0; tax < used.size(); ++tax)
+        if (used[tax] && s.taxPercent[tax] < 0)
+            return localizedString("Tax %1 has a negative rate (%2 %). An E-Invoice can only state taxes of 0 % or "
+                                   "more; a withholding can not be booked as a tax.")
+                .arg(tax + 1)
+                .arg(Decimal::fromDouble(s.taxPercent[tax] * 100, 2).toString(0, 2));
+    return {};
+}
+
+// Half a cent, in the units of Decimal, times `count`.
+qint64 halfCents(double count)
+{
+    return qint64(count * Decimal::UnitsPerOne / 200);
+}
+
+const qint64 OneCent = Decimal::UnitsPerOne / 100;
+
+// Each category states the tax the document prints; the tax on its taxable amount may differ by what its lines'
+// rounding to cents explains (half a cent per line, taxed at the rate) and the two roundings of the tax.
+QString categoryFailure(const TaxBreakdown &b)
+{
+    if (b.category.isZeroRated())
+        return {};
+    const QString percent = b.category.percent.toString(0, 2);
+    if (b.taxable.isNegative())
+        return localizedString("The items taxed at %1 % add up to a negative amount (%2). The document charges no "
+                               "tax on it, while an E-Invoice would have to state it. Remove the tax from the "
+                               "credit items or book them separately.")
+            .arg(percent, b.taxable.toString(2, 2));
+    const double rate = double(b.category.percent.units()) / Decimal::UnitsPerOne / 100;
+    const qint64 tolerance = halfCents(b.lineCount * rate) + OneCent;
+    if (std::abs((b.tax - b.taxOnTaxable).units()) <= tolerance)
+        return {};
+    return localizedString("The tax at %1 % (%2) differs from the tax on its items (%3) by more than the rounding "
+                           "of its items explains.")
+        .arg(percent, b.tax.toString(2, 2), b.taxOnTaxable.toString(2, 2));
+}
+
+// The e-invoice states the document's total as payable, its lines as the document prints them and its taxes beside
+// them. Each line printed to the cent, each tax printed to the cent and the total rounded once more explain a
+// difference of half a cent per line and per rate, plus one cent; a larger one would state a false total.
 QString totalFailure(const EvoiceSnapshot &s)
 {
     const EvoiceTotals totals = evoiceTotals(s, evoiceLines(s));
-    const qint64 tolerance = qint64(totals.breakdown.size() + 1) * Decimal::UnitsPerOne / 100;
+    for (const TaxBreakdown &b : totals.breakdown) {
+        const QString failure = categoryFailure(b);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    const qint64 tolerance = halfCents(totals.lineCount + double(totals.breakdown.size())) + OneCent;
     if (std::abs(totals.rounding.units()) <= tolerance)
         return {};
-    return localizedString("The invoice total (%1) differs from its lines and taxes (%2) by more than rounding.")
-        .arg(totals.payable.toString(2, 2), totals.taxInclusive.toString(2, 2));
+    return localizedString("The invoice total (%1) differs from the sum of its items, discount and taxes (%2) by %3, "
+                           "more than rounding its %4 lines to cents explains (%5 at most).")
+        .arg(totals.payable.toString(2, 2), totals.taxInclusive.toString(2, 2), totals.rounding.toString(2, 2))
+        .arg(totals.lineCount)
+        .arg(Decimal::fromUnits(tolerance).toString(2, 3));
 }
 
 } // namespace
@@ -141,13 +210,17 @@ QString evoiceRequirementFailure(const EvoiceSnapshot &s)
 {
     if (s.kind != 1)
         return localizedString("Only invoices can be sent as E-Invoice, not quotes.");
+    const QString nothingBooked = localizedString("There must be at least one item or invoice amount booked.");
+    if (s.items.empty())
+        return nothingBooked + u' ' + localizedString("The invoice has no items.");
     // Read in single precision, as the list figures read it.
-    if (!s.isAmountSet || float(s.amount) == 0.0f || s.items.empty())
-        return localizedString("There must be at least one item or invoice amount booked.");
+    if (!s.isAmountSet || float(s.amount) == 0.0f)
+        return nothingBooked + u' '
+               + localizedString("The invoice's total is 0 (a discount of 100 % or items that cancel each other out).");
     if (!s.beforeTaxes)
         return localizedString("Possible discounts must be calculated before taxes.");
     for (const QString &failure : {supplierFailure(s.supplier), buyerFailure(s.buyer), headerFailure(s),
-                                   linesFailure(s), codesFailure(s), totalFailure(s)})
+                                   linesFailure(s), rateFailure(s), codesFailure(s), totalFailure(s)})
         if (!failure.isEmpty())
             return failure;
     return {};

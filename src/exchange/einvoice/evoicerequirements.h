@@ -10,12 +10,13 @@ class Alerts;
 
 // Whether the document can make an e-invoice that the buyer's validator accepts. Returns "" when it can, else
 // the first requirement it misses, worded like the requirements alert (a missing field group names every
-// field it misses). In this order: an invoice, not a quote; an amount other than 0 and at least one item; the
-// discount calculated before taxes; the twelve supplier settings; the nine buyer fields; a number, a title
-// (the buyer reference), a date and a due date; item and shipping titles, at most one tax on each of them and
-// no compound tax; the document's and the buyer's currency equal; country and currency codes of the lists the
-// validator uses, and VAT IDs with their country prefix; and a total that its lines and taxes bear out to the
-// cent of rounding.
+// field it misses). In this order: an invoice, not a quote; at least one item and an amount other than 0 (the
+// reason says which); the discount calculated before taxes; the twelve supplier settings; the nine buyer fields;
+// a number, a title (the buyer reference), a date and a due date, in the years 1 to 9999 as a dispatch date;
+// item and shipping titles, at most one tax on each of them and no compound tax; no negative tax rate; the
+// document's and the buyer's currency equal; country and currency codes of the lists the validator uses, and
+// VAT IDs with their country prefix; and taxes and a total that its lines bear out to the rounding of the lines
+// to cents.
 QString evoiceRequirementFailure(const EvoiceSnapshot &snapshot);
 
 // The requirements alert: "E-Invoice Requirements" with the requirements text, followed by `failure`.

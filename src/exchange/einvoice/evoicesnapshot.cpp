@@ -94,6 +94,8 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
 
     s.taxPercent = {invoice.real(QStringLiteral("tax1Percent")), invoice.real(QStringLiteral("tax2Percent")),
                     invoice.real(QStringLiteral("tax3Percent"))};
+    s.taxAmount = {invoice.real(QStringLiteral("tax1Amount")), invoice.real(QStringLiteral("tax2Amount")),
+                   invoice.real(QStringLiteral("tax3Amount"))};
     for (const Record *item : invoice.relatedSet(QStringLiteral("items")))
         s.items.push_back(itemOf(*item));
 
@@ -105,6 +107,8 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.isDiscountEnabled = invoice.flag(QStringLiteral("isDiscountEnabled"));
     s.discountTitle = textOf(invoice, "discountTitle");
     s.invoiceDiscountSum = invoice.real(QStringLiteral("invoiceDiscountSum"));
+    s.isDiscountPercentage = invoice.integer(QStringLiteral("discountKind")) != 0;
+    s.discountPercent = invoice.real(QStringLiteral("discountPercent"));
 
     s.isAmountSet = invoice.isSet(QStringLiteral("amount"));
     s.amount = invoice.real(QStringLiteral("amount"));
@@ -113,6 +117,12 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.shippingTaxCompound = {false, defaults.boolean(QStringLiteral("tax2IsCompound")),
                              defaults.boolean(QStringLiteral("tax3IsCompound"))};
     return s;
+}
+
+QDate evoiceDate(const QDateTime &moment)
+{
+    const QDate day = moment.isValid() ? moment.toLocalTime().date() : QDate();
+    return day.isValid() && day.year() >= 1 && day.year() <= 9999 ? day : QDate();
 }
 
 } // namespace keft

@@ -74,6 +74,7 @@ struct EvoiceSnapshot
     bool isDispatched = false;
 
     std::array<double, 3> taxPercent{}; // the document's rates, fractions
+    std::array<double, 3> taxAmount{};  // the document's taxes as the calculation stored them
     std::vector<EvoiceItem> items;      // in the document's item order
 
     bool isShippingEnabled = false;
@@ -84,6 +85,8 @@ struct EvoiceSnapshot
     bool isDiscountEnabled = false;
     QString discountTitle;
     double invoiceDiscountSum = 0;
+    bool isDiscountPercentage = false; // discountKind other than 0
+    double discountPercent = 0;        // a fraction
 
     bool isAmountSet = false;
     double amount = 0;
@@ -94,5 +97,9 @@ struct EvoiceSnapshot
 };
 
 EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &defaults);
+
+// The calendar day of `moment` in the local time zone as the e-invoice states it, or an invalid date when there
+// is none or its year lies outside 1 to 9999, which the format's "yyyy-MM-dd" cannot carry.
+QDate evoiceDate(const QDateTime &moment);
 
 } // namespace keft

@@ -27,19 +27,39 @@ struct TotalsLine
     TaxCategory category;
 };
 
+// The document's discount before taxes: a percentage (`rate`, a fraction, taken off every category) or a fixed
+// amount (borne by the lines with a positive net).
+struct TotalsDiscount
+{
+    Decimal amount; // as the document prints it
+    bool isPercentage = false;
+    Decimal rate;
+};
+
+// A tax the document prints, and the category whose lines it is charged on.
+struct PrintedTax
+{
+    TaxCategory category;
+    Decimal amount;
+};
+
 // One VAT breakdown: the category's lines less its share of the discount, and the tax on that.
 struct TaxBreakdown
 {
     TaxCategory category;
+    int lineCount = 0;
     Decimal lineTotal;
+    Decimal positiveLines; // Σ of the lines with a positive net
     Decimal allowance;
     Decimal taxable;
-    Decimal tax;
+    Decimal tax;           // the tax the document prints for the category (0 when zero rated)
+    Decimal taxOnTaxable;  // taxable × rate, rounded to cents (halves away from zero)
 };
 
 struct EvoiceTotals
 {
     std::vector<TaxBreakdown> breakdown; // standard rates in the order of the document's taxes, then zero rated
+    int lineCount = 0;
     Decimal lineExtension;               // Σ line net amounts
     Decimal allowanceTotal;              // the discount
     Decimal taxExclusive;                // lines − discount
@@ -49,11 +69,13 @@ struct EvoiceTotals
     Decimal payable;                     // the document's printed total
 };
 
-// The totals of EN 16931 over the lines: each category's taxable amount is its lines less its share of the
-// `discount` (shared out in proportion to the categories' line totals, to the cent), its tax that amount times
-// the rate, rounded to cents (halves away from zero); the totals follow from those. `printedTotal` is what the
-// document asks to be paid; where the document rounded its taxes differently, the cents between the two are
-// the rounding amount.
-EvoiceTotals computeEvoiceTotals(const std::vector<TotalsLine> &lines, Decimal discount, Decimal printedTotal);
+// The totals of EN 16931 over the lines, sharing the discount out as the document's calculation does: a
+// percentage takes its rate off every category; a fixed amount is borne by the categories' positive lines in
+// proportion to them, a category never going below 0, and what no taxed line can bear (the discount beyond the
+// positive lines) falls on the zero-rated category. Each category states the tax the document prints for it
+// (`printedTaxes`) beside the tax on its taxable amount; the totals follow. `printedTotal` is what the document
+// asks to be paid; the cents by which the document's rounding differs are the rounding amount.
+EvoiceTotals computeEvoiceTotals(const std::vector<TotalsLine> &lines, const TotalsDiscount &discount,
+                                 const std::vector<PrintedTax> &printedTaxes, Decimal printedTotal);
 
 } // namespace keft

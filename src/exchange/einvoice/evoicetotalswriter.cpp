@@ -16,7 +16,7 @@ void addAllowances(XmlNode &invoice, const EvoiceTotals &totals, const QString &
         XmlNode &node = invoice.add(QStringLiteral("cac:AllowanceCharge"));
         node.add(QStringLiteral("cbc:ChargeIndicator"), QStringLiteral("false"));
         node.add(QStringLiteral("cbc:AllowanceChargeReasonCode"), QStringLiteral("95"));
-        node.add(QStringLiteral("cbc:AllowanceChargeReason"), reason);
+        node.addOptional(QStringLiteral("cbc:AllowanceChargeReason"), reason);
         addAmount(node, QStringLiteral("cbc:Amount"), b.allowance, currency);
         addTaxCategory(node, QStringLiteral("cac:TaxCategory"), b.category);
     }

@@ -5,6 +5,7 @@
 #include "exchange/einvoice/evoicepartywriter.h"
 #include "exchange/einvoice/evoicetotalswriter.h"
 #include "exchange/einvoice/xmlnode.h"
+#include "records/helpers/localizedstring.h"
 #include "records/services/clock.h"
 
 #include <QBuffer>
@@ -21,7 +22,8 @@ const QString GeneratorComment =
 
 QString dateText(const QDateTime &moment)
 {
-    return moment.isValid() ? moment.toLocalTime().date().toString(Qt::ISODate) : QString();
+    const QDate day = evoiceDate(moment);
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
 }
 
 void addHeader(XmlNode &invoice, const EvoiceSnapshot &s)
@@ -62,7 +64,7 @@ QString serialised(const XmlNode &invoice)
 
 } // namespace
 
-QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today)
+QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today, QString *refusal)
 {
     // Amounts carry the buyer's currency while the document names the supplier's: the requirement check makes
     // sure the two are the same.
@@ -83,12 +85,19 @@ QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today)
     addDeliveryAndPayment(invoice, s, today);
     addTotals(invoice, totals, s.discountTitle, currency);
     addInvoiceLines(invoice, lines, currency);
-    return serialised(invoice);
+
+    const QString missing = invoice.missingElement();
+    if (refusal)
+        *refusal = missing.isEmpty()
+                       ? QString()
+                       : localizedString("The E-Invoice cannot be written: the required element %1 has no value.")
+                             .arg(missing);
+    return missing.isEmpty() ? serialised(invoice) : QString();
 }
 
-QString evoiceXMLString(const Record &invoice, const UserDefaults &defaults, const Clock &clock)
+QString evoiceXMLString(const Record &invoice, const UserDefaults &defaults, const Clock &clock, QString *refusal)
 {
-    return evoiceXMLString(evoiceSnapshot(invoice, defaults), clock.now().toLocalTime().date());
+    return evoiceXMLString(evoiceSnapshot(invoice, defaults), clock.now().toLocalTime().date(), refusal);
 }
 
 } // namespace keft

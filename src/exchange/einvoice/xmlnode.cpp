@@ -47,6 +47,26 @@ XmlNode &XmlNode::comment(const QString &text)
     return *this;
 }
 
+XmlNode &XmlNode::addOptional(const QString &name, const QString &text)
+{
+    XmlNode &node = add(name, text);
+    node.m_required = false;
+    return node;
+}
+
+QString XmlNode::missingElement() const
+{
+    if (isEmpty() && !m_required)
+        return {};
+    // An empty required group is named by the value it misses.
+    for (const XmlNode &child : m_children) {
+        const QString missing = child.missingElement();
+        if (!missing.isEmpty())
+            return m_name + u'/' + missing;
+    }
+    return isEmpty() ? m_name : QString();
+}
+
 bool XmlNode::isEmpty() const
 {
     return m_text.isEmpty() && std::all_of(m_children.begin(), m_children.end(), [](const XmlNode &child) {

@@ -30,7 +30,8 @@ double discountOnNet(const Record &document, double base)
     return (base * ((fixed / base) * 100)) / 100;
 }
 
-void takeDiscountOffBases(const Record &document, double net, double discount, std::array<double, 3> &bases)
+void takeDiscountOffBases(const Record &document, const std::vector<TaxedNet> &lines, double discount,
+                          std::array<double, 3> &bases)
 {
     if (isPercentage(document)) {
         const double rate = R4(document.real(invoiceFields().discountPercent));
@@ -38,9 +39,22 @@ void takeDiscountOffBases(const Record &document, double net, double discount, s
             base -= base * rate;
         return;
     }
-    for (double &base : bases)
-        if (base > 0)
-            base -= discount * (net > 0 ? std::min(1.0, base / net) : 1.0);
+    double positiveNets = 0;
+    for (const TaxedNet &line : lines)
+        if (line.net > 0)
+            positiveNets += line.net;
+    if (positiveNets <= 0)
+        return;
+    const double borne = std::min(discount, positiveNets);
+    std::array<double, 3> shares{};
+    for (const TaxedNet &line : lines)
+        if (line.net > 0)
+            for (size_t n = 0; n < 3; ++n)
+                if (line.taxes[n])
+                    shares[n] += borne * line.net / positiveNets;
+    for (size_t n = 0; n < 3; ++n)
+        if (bases[n] > 0)
+            bases[n] = std::max(0.0, bases[n] - shares[n]);
 }
 
 double discountOnGross(const Record &document, double gross)

@@ -8,16 +8,19 @@ namespace keft {
 
 namespace {
 
-// Item rates rounded to 4 decimals; a tax not applied is 0 on the item.
-ThreeTaxes standardItemTaxes(const Record &item, double net, ItemTotals &totals)
+// Item rates rounded to 4 decimals; a tax not applied is 0 on the item. The line is kept for the discount.
+ThreeTaxes standardItemTaxes(const Record &item, double net, ItemTotals &totals, std::vector<TaxedNet> &lines)
 {
     const ItemFields &f = itemFields();
     ThreeTaxes t{};
+    TaxedNet line{net, {}};
     for (size_t n = 0; n < 3; ++n)
         if (item.flag(f.isTaxApplied[n])) {
             totals.bases[n] += net;
+            line.taxes[n] = true;
             t[n] = R2(R4(item.real(f.taxPercent[n])) * net);
         }
+    lines.push_back(line);
     return t;
 }
 
@@ -30,16 +33,23 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
     const bool discountBeforeTaxes = defaults.boolean(QStringLiteral("beforeTaxesBool"));
     log.line(discountBeforeTaxes ? QStringLiteral("discountBefore") : QStringLiteral("calculateTaxesStandardAfter"));
 
-    ItemTotals items = itemPass(document, standardItemTaxes);
+    std::vector<TaxedNet> lines;
+    ItemTotals items = itemPass(document, [&lines](const Record &item, double net, ItemTotals &totals) {
+        return standardItemTaxes(item, net, totals, lines);
+    });
     ThreeTaxes &bases = items.bases;
     document.setValue(f.subAmount, items.subtotal);
 
     double net = items.subtotal;
     if (document.flag(f.isShippingEnabled)) {
         const double shipping = R2(document.real(f.shippingAmount));
+        TaxedNet line{shipping, {}};
         for (size_t n = 0; n < 3; ++n)
-            if (document.flag(f.isShippingTaxEnabled[n]))
+            if (document.flag(f.isShippingTaxEnabled[n])) {
                 bases[n] += shipping;
+                line.taxes[n] = true;
+            }
+        lines.push_back(line);
         net = items.subtotal + shipping;
     }
 
@@ -47,7 +57,7 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
     if (discountEnabled && discountBeforeTaxes) {
         log.line(QStringLiteral("isDiscountEnabled"));
         const double discount = discountOnNet(document, net);
-        takeDiscountOffBases(document, net, discount, bases);
+        takeDiscountOffBases(document, lines, discount, bases);
         net -= discount;
         document.setValue(f.invoiceDiscountSum, discount);
     }
