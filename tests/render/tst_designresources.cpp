@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -92,6 +93,35 @@ QStringList fontFamilies(const QString &css)
             family = family.trimmed().remove(QLatin1Char('"')).remove(QLatin1Char('\''));
             if (!family.isEmpty() && !family.startsWith(QLatin1String("var(")) && !generic.contains(family))
                 families.append(family);
+        }
+    }
+    return families;
+}
+
+// The Debian packages ./dev installs before it builds and tests.
+QStringList devPackages()
+{
+    static const QRegularExpression list(QStringLiteral(R"((?m)^PACKAGES=\(([^)]*)\))"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QRegularExpressionMatch match = list.match(resourceText(QStringLiteral(KEFT_SOURCE_DIR "/dev")));
+    return match.captured(1).split(space, Qt::SkipEmptyParts);
+}
+
+// The font families in the files of those packages, read from the files themselves: what a fresh machine has
+// after ./dev, whatever else this machine happens to hold.
+QSet<QString> familiesOfDevPackages()
+{
+    QSet<QString> families;
+    for (const QString &package : devPackages()) {
+        QProcess dpkg;
+        dpkg.start(QStringLiteral("dpkg-query"), {QStringLiteral("-L"), package});
+        if (!dpkg.waitForFinished() || dpkg.exitCode() != 0)
+            continue;
+        for (const QString &file : QString::fromLocal8Bit(dpkg.readAllStandardOutput()).split(u'\n')) {
+            if (!file.endsWith(QLatin1String(".ttf")) && !file.endsWith(QLatin1String(".otf")))
+                continue;
+            for (const QString &family : QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file)))
+                families.insert(family);
         }
     }
     return families;
@@ -259,8 +289,9 @@ void TestDesignResources::designTexts()
     // Rows land in the table body: a row text is table rows, never a whole document.
     QVERIFY(row.trimmed().startsWith(QLatin1String("<tr")));
 
+    static const QSet<QString> installed = familiesOfDevPackages();
     for (const QString &family : fontFamilies(css))
-        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(QStringLiteral("%1 is not installed").arg(family)));
+        QVERIFY2(installed.contains(family), qPrintable(QStringLiteral("no package ./dev installs provides %1").arg(family)));
 }
 
 void TestDesignResources::renderedPage_data()

@@ -10,6 +10,7 @@
 #include "render/footer/pageofformat.h"
 #include "render/footer/pagefooter.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -131,26 +132,35 @@ void FooterTest::footerTextAndSettings()
 
 void FooterTest::stampsEveryPageCentred_data()
 {
+    QTest::addColumn<QString>("face");
     QTest::addColumn<QSizeF>("paper");
     QTest::addColumn<QString>("pageOf");
     QTest::addColumn<bool>("details");
     QTest::addColumn<QString>("expected"); // %1 the page number
 
-    QTest::newRow("letter") << QSizeF(612, 792) << "Page %ld of %ld" << false << "Page %1 of 3";
-    QTest::newRow("A4, with the job title") << QSizeF(595.92, 842.88) << "Seite %1$ld von %2$ld" << true
-                                            << "Acme - Invoice - 7 - Seite %1 von 3";
-    QTest::newRow("hostile label") << QSizeF(612, 792) << "%@ %s %n %ld %ld %ld" << false << "%@ %s %n %1 3";
+    // Each face "Times" stands for on one machine or another: the centring must not depend on which.
+    for (const char *face : {"DejaVu Serif", "Liberation Serif", "Nimbus Roman"}) {
+        QTest::addRow("%s, letter", face) << face << QSizeF(612, 792) << "Page %ld of %ld" << false << "Page %1 of 3";
+        QTest::addRow("%s, A4, with the job title", face) << face << QSizeF(595.92, 842.88) << "Seite %1$ld von %2$ld"
+                                                          << true << "Acme - Invoice - 7 - Seite %1 von 3";
+        QTest::addRow("%s, hostile label", face) << face << QSizeF(612, 792) << "%@ %s %n %ld %ld %ld" << false
+                                                 << "%@ %s %n %1 3";
+        QTest::addRow("%s, spaces in front", face) << face << QSizeF(612, 792) << "    Page %ld" << false << "Page %1";
+    }
 }
 
 void FooterTest::stampsEveryPageCentred()
 {
+    QFETCH(QString, face);
     QFETCH(QSizeF, paper);
     QFETCH(QString, pageOf);
     QFETCH(bool, details);
     QFETCH(QString, expected);
+    QVERIFY2(QFontDatabase::hasFamily(face), qPrintable(face + QStringLiteral(" is not installed")));
 
     const QString source = writeDocument(m_dir.filePath("source.pdf"), 3, paper);
     PageFooter footer = numbersFooter();
+    footer.fontName = face;
     footer.pageOf = pageOf;
     footer.printDetails = details;
     footer.jobTitle = QStringLiteral("Acme - Invoice - 7");

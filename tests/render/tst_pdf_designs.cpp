@@ -1,5 +1,6 @@
 // Every built-in design printed to PDF: the design preview's sample document and real invoices, on A4 and US
-// letter. Set KEFT_KEEP_PDF_DIR to a folder to keep the PDFs for a look (pdftoppm -png turns them into images).
+// letter, and a typical German invoice with a two-line legal footer on A4. Set KEFT_KEEP_PDF_DIR to a folder to
+// keep the PDFs for a look (pdftoppm -png turns them into images).
 
 #undef QT_WIDGETS_LIB
 #include <QtTest>
@@ -24,21 +25,31 @@ namespace {
 
 const QString kCompany = QStringLiteral("Hartmann Werkstatt GmbH");
 const QString kLocale = QStringLiteral("en_US");
+const QString kGermanLocale = QStringLiteral("de_DE");
 
 QList<BuiltInDesign> builtInDesigns()
 {
     return firstRunDesigns() + keft2Designs();
 }
 
-QVariantMap englishDefaults()
+QVariantMap defaultsFile(const QString &language)
 {
-    QFile file(QStringLiteral(":/defaults/defaultPrefsEnglish.plist"));
+    QFile file(QStringLiteral(":/defaults/defaultPrefs%1.plist").arg(language));
     QVariant root;
     QString error;
     if (!file.open(QIODevice::ReadOnly) || !plist::readAny(file.readAll(), &root, &error))
-        qWarning() << "English defaults not readable:" << error;
+        qWarning() << language << "defaults not readable:" << error;
     return root.toMap();
 }
+
+const QVariantMap kCompanySettings = {
+    {"prefsName", kCompany},
+    {"prefsSlogan", "Brakes, tyres and honest work since 1987"},
+    {"prefsContact", "Am Mühlbach 12\n80331 München\n+49 89 1234567"},
+    {"prefsLetterbox", "Hartmann Werkstatt GmbH · Am Mühlbach 12 · 80331 München"},
+    {"tax1Enabled", true},
+    {"printBorderless", false},
+};
 
 // Text extraction may break a line anywhere, down to one glyph per line: compare without white space.
 QString squeezed(QString text)
@@ -52,12 +63,49 @@ bool hasText(const QString &pageText, const QString &text, Qt::CaseSensitivity c
     return squeezed(pageText).contains(squeezed(text), cs);
 }
 
+// Where `text` stands on the page, in points; white space that text extraction put between its letters is
+// allowed. Empty when it is not there.
+QRectF textBounds(QPdfDocument &pdf, int page, const QString &text)
+{
+    QStringList letters;
+    for (const QChar letter : text)
+        letters << QRegularExpression::escape(QString(letter));
+    const QRegularExpression pattern(letters.join(QStringLiteral("\\s*")));
+    const QRegularExpressionMatch match = pattern.match(pdf.getAllText(page).text());
+    if (!match.hasMatch())
+        return {};
+    return pdf.getSelectionAtIndex(page, int(match.capturedStart()), int(match.capturedLength())).boundingRectangle();
+}
+
 struct ItemValues
 {
     QString title;
     double quantity;
     double price;
+    QString sku = {};
+    QString subtitle = {};
+    QString unit = QStringLiteral("pcs");
 };
+
+// A workshop's everyday invoice: eight lines, some with a second line, article numbers with hyphens. The titles
+// are of many lengths, so in every design some article number comes to the end of a line.
+const QList<ItemValues> kGermanItems = {
+    {"Bremsbeläge Vorderachse", 1, 89.9, "KB-2024-0017", "Keramik, mit Verschleißanzeiger", "Satz"},
+    {"Bremsscheiben vorn, belüftet", 2, 64.5, "KB-2024-0018", {}, "Stk."},
+    {"Motoröl 5W-30 vollsynthetisch, Longlife", 5.5, 14.8, "KB-2023-0412", {}, "l"},
+    {"Ölfilter mit Dichtring und Ablassschraube", 1, 12.9, "KB-2022-1187", {}, "Stk."},
+    {"Innenraumfilter mit Aktivkohle, allergikergeeignet", 1, 34.9, "KB-2024-0233", {}, "Stk."},
+    {"Scheibenwischer-Set vorn 600/450 mm, Flachbalkenwischer", 1, 39.9, "KB-2021-0964", {}, "Satz"},
+    {"Arbeitszeit Kfz-Mechatroniker", 2.5, 78, "AZ-2024-0001", "Bremsen vorn, Inspektion nach Herstellervorgabe", "Std."},
+    {"Entsorgung Altöl, Filter und Bremsteile", 1, 9.5, "UM-2024-0003", {}, "psch."},
+};
+
+const QString kGermanFooterStart = QStringLiteral("Amtsgericht");
+
+QString formattedTotal(const Record &document, const UserDefaults &settings, const QString &locale)
+{
+    return ValueFormatter(locale, settings.string("prefsDatePattern")).stringFromNumber(document.value("amount"));
+}
 
 } // namespace
 
@@ -73,31 +121,39 @@ private slots:
     void documentsFitOnePage();
     void longInvoiceFlowsOntoSeveralPages_data();
     void longInvoiceFlowsOntoSeveralPages();
+    void germanInvoiceFitsOneA4Page_data();
+    void germanInvoiceFitsOneA4Page();
+    void longGermanInvoiceEndsWithTheFooter_data();
+    void longGermanInvoiceEndsWithTheFooter();
 
 private:
     Record *invoice(const QString &number, const QList<ItemValues> &items);
-    QString formattedTotal(const Record &document) const;
-    QString renderToPdf(const QString &html, const QString &name);
+    Record *germanInvoice(const QString &number, const QList<ItemValues> &items);
+    QString renderToPdf(const QString &html, const UserDefaults &settings, const QString &name);
 
     test::SessionFixture m_fixture;
+    UserDefaults m_german{m_fixture.dir.filePath(QStringLiteral("german.plist"))};
     PdfEngine m_engine;
     QList<Record *> m_designs;
     Record *m_shortInvoice = nullptr;
     Record *m_longInvoice = nullptr;
+    Record *m_germanInvoice = nullptr;
+    Record *m_longGermanInvoice = nullptr;
     QString m_outputFolder;
 };
 
 void PdfDesignsTest::initTestCase()
 {
     QVERIFY(m_fixture.context);
-    m_fixture.defaults.merge(englishDefaults());
-    m_fixture.defaults.merge({{"prefsName", kCompany},
-                              {"prefsSlogan", "Brakes, tyres and honest work since 1987"},
-                              {"prefsContact", "Am Mühlbach 12\n80331 München\n+49 89 1234567"},
-                              {"prefsLetterbox", "Hartmann Werkstatt GmbH · Am Mühlbach 12 · 80331 München"},
-                              {"tax1Enabled", true},
-                              {"tax1Title", "VAT"},
-                              {"printBorderless", false}});
+    m_fixture.defaults.merge(defaultsFile("English"));
+    m_fixture.defaults.merge(kCompanySettings);
+    m_fixture.defaults.setValue("tax1Title", "VAT");
+    m_german.merge(defaultsFile("German"));
+    m_german.merge(kCompanySettings);
+    m_german.setValue("prefsSlogan", "Bremsen, Reifen und ehrliche Arbeit seit 1987");
+    m_german.setValue("prefsContact", "Am Mühlbach 12\n80331 München\nTel. +49 89 1234567\n"
+                                      "service@hartmann-werkstatt.de\nwww.hartmann-werkstatt.de");
+    m_german.setValue("tempPaperSize", 2);
     QVERIFY(loadTemplates(*m_fixture.context, m_fixture.defaults, m_fixture.log));
     QVERIFY(loadKeft2Template(*m_fixture.context, m_fixture.defaults, m_fixture.log));
     m_designs = m_fixture.context->fetchAll("Design");
@@ -110,6 +166,11 @@ void PdfDesignsTest::initTestCase()
     for (int i = 1; i <= 60; ++i)
         many.append({QStringLiteral("Spare part number %1").arg(i), double(i % 4 + 1), 12.5 + i});
     m_longInvoice = invoice("2025-0043", many);
+    m_germanInvoice = germanInvoice("RE-2025-0044", kGermanItems);
+    QList<ItemValues> manyGerman;
+    for (int i = 0; i < 5; ++i)
+        manyGerman += kGermanItems;
+    m_longGermanInvoice = germanInvoice("RE-2025-0045", manyGerman);
 
     m_outputFolder = qEnvironmentVariable("KEFT_KEEP_PDF_DIR");
     if (m_outputFolder.isEmpty())
@@ -131,7 +192,9 @@ Record *PdfDesignsTest::invoice(const QString &number, const QList<ItemValues> &
     for (const ItemValues &values : items) {
         Record *item = m_fixture.context->insert("Item");
         item->setValue("title", values.title);
-        item->setValue("unit", "pcs");
+        item->setValue("unit", values.unit);
+        item->setValue("sku", values.sku);
+        item->setValue("subtitle", values.subtitle);
         item->setValue("unitCount", values.quantity);
         item->setValue("baseAmount", values.price);
         item->setValue("isTax1Applied", true);
@@ -143,15 +206,29 @@ Record *PdfDesignsTest::invoice(const QString &number, const QList<ItemValues> &
     return document;
 }
 
-QString PdfDesignsTest::formattedTotal(const Record &document) const
+// The invoice as a German workshop writes it: salutation, introduction, conditions and the legal footer of
+// the German defaults (company, register and bank on two lines).
+Record *PdfDesignsTest::germanInvoice(const QString &number, const QList<ItemValues> &items)
 {
-    return ValueFormatter(kLocale, m_fixture.defaults.string("prefsDatePattern")).stringFromNumber(document.value("amount"));
+    Record *document = invoice(number, items);
+    document->setValue("title", "Rechnung");
+    document->setValue("address", "Berger Logistik GmbH\nFrau Anna Berger\nLindenweg 4\n80331 München");
+    document->setValue("customerName", "Sehr geehrte Frau Berger");
+    document->setValue("subject", "Inspektion und Bremsen Ihres Fahrzeugs M-AB 1234");
+    document->setValue("misc1", m_german.string("tempInvMisc"));
+    document->setValue("conditions", "Bitte überweisen Sie den Gesamtbetrag innerhalb von 14 Tagen ohne Abzug "
+                                     "unter Angabe der Rechnungsnummer.");
+    document->setValue("footer", m_german.string("tempInvFooter"));
+    const QList<Record *> lines = document->relatedSet("items");
+    for (Record *item : lines)
+        item->setValue("tax1Title", "USt.");
+    return document;
 }
 
-QString PdfDesignsTest::renderToPdf(const QString &html, const QString &name)
+QString PdfDesignsTest::renderToPdf(const QString &html, const UserDefaults &settings, const QString &name)
 {
     const QString path = QDir(m_outputFolder).filePath(name + QStringLiteral(".pdf"));
-    const auto result = renderAndWait(m_engine, {html, m_fixture.dir.path(), documentPageLayout(m_fixture.defaults), path});
+    const auto result = renderAndWait(m_engine, {html, m_fixture.dir.path(), documentPageLayout(settings), path});
     if (!result || !result->written())
         return {};
     return path;
@@ -193,9 +270,9 @@ void PdfDesignsTest::documentsFitOnePage()
         const HtmlBuilder builder(m_fixture.defaults, kLocale, m_fixture.dir.path());
         html = builder.invoiceHTMLStringFromInvoice(
             {record, m_shortInvoice, RenderMode::Normal, {}, m_shortInvoice->relatedSet("items")});
-        total = formattedTotal(*m_shortInvoice);
+        total = formattedTotal(*m_shortInvoice, m_fixture.defaults, kLocale);
     }
-    const QString path = renderToPdf(html, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    const QString path = renderToPdf(html, m_fixture.defaults, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     QVERIFY(!path.isEmpty());
 
     QPdfDocument pdf;
@@ -227,7 +304,7 @@ void PdfDesignsTest::longInvoiceFlowsOntoSeveralPages()
     const HtmlBuilder builder(m_fixture.defaults, kLocale, m_fixture.dir.path());
     const QString html = builder.invoiceHTMLStringFromInvoice(
         {m_designs.at(design), m_longInvoice, RenderMode::Normal, {}, m_longInvoice->relatedSet("items")});
-    const QString path = renderToPdf(html, QStringLiteral("%1-60-items").arg(builtInDesigns()[design].resource));
+    const QString path = renderToPdf(html, m_fixture.defaults, QStringLiteral("%1-60-items").arg(builtInDesigns()[design].resource));
     QVERIFY(!path.isEmpty());
 
     const QStringList pages = keft::testing::pageTexts(path);
@@ -241,7 +318,64 @@ void PdfDesignsTest::longInvoiceFlowsOntoSeveralPages()
     const int lastItemPage = int(std::find_if(pages.begin(), pages.end(), [&](const QString &t) { return hasText(t, last); })
                                  - pages.begin());
     QVERIFY2(lastItemPage >= pages.size() - 2, qPrintable(QString::number(lastItemPage)));
-    QVERIFY(hasText(pages.last(), formattedTotal(*m_longInvoice)));
+    QVERIFY(hasText(pages.last(), formattedTotal(*m_longInvoice, m_fixture.defaults, kLocale)));
+}
+
+void PdfDesignsTest::germanInvoiceFitsOneA4Page_data()
+{
+    longInvoiceFlowsOntoSeveralPages_data();
+}
+
+// Eight lines with the legal footer on one A4 page, every article number on one line.
+void PdfDesignsTest::germanInvoiceFitsOneA4Page()
+{
+    QFETCH(int, design);
+
+    const HtmlBuilder builder(m_german, kGermanLocale, m_fixture.dir.path());
+    const QString html = builder.invoiceHTMLStringFromInvoice(
+        {m_designs.at(design), m_germanInvoice, RenderMode::Normal, {}, m_germanInvoice->relatedSet("items")});
+    const QString path = renderToPdf(html, m_german, QStringLiteral("%1-german").arg(builtInDesigns()[design].resource));
+    QVERIFY(!path.isEmpty());
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    const QStringList pages = keft::testing::pageTexts(path);
+    QVERIFY2(pages.size() == 1, qPrintable(QStringLiteral("%1 pages, the last: %2").arg(pages.size()).arg(pages.last())));
+    const QSizeF size = pdf.pagePointSize(0);
+    QVERIFY2(qAbs(size.width() - 595) <= 1.5 && qAbs(size.height() - 842) <= 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(hasText(pages[0], formattedTotal(*m_germanInvoice, m_german, kGermanLocale)));
+    QVERIFY(hasText(pages[0], kGermanFooterStart));
+    for (const ItemValues &item : kGermanItems) {
+        const QRectF bounds = textBounds(pdf, 0, item.sku);
+        QVERIFY2(!bounds.isEmpty(), qPrintable(item.sku));
+        // One line of small type is well under 12 points high; a broken number spans two lines.
+        QVERIFY2(bounds.height() < 12, qPrintable(QStringLiteral("%1 is %2 pt high").arg(item.sku).arg(bounds.height())));
+    }
+}
+
+void PdfDesignsTest::longGermanInvoiceEndsWithTheFooter_data()
+{
+    longInvoiceFlowsOntoSeveralPages_data();
+}
+
+// Forty lines run onto further pages; the legal footer comes once, on the last page, after the total.
+void PdfDesignsTest::longGermanInvoiceEndsWithTheFooter()
+{
+    QFETCH(int, design);
+
+    const HtmlBuilder builder(m_german, kGermanLocale, m_fixture.dir.path());
+    const QString html = builder.invoiceHTMLStringFromInvoice(
+        {m_designs.at(design), m_longGermanInvoice, RenderMode::Normal, {}, m_longGermanInvoice->relatedSet("items")});
+    const QString path = renderToPdf(html, m_german, QStringLiteral("%1-german-40-items").arg(builtInDesigns()[design].resource));
+    QVERIFY(!path.isEmpty());
+
+    const QStringList pages = keft::testing::pageTexts(path);
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    for (int page = 0; page < pages.size() - 1; ++page)
+        QVERIFY2(!hasText(pages[page], kGermanFooterStart), qPrintable(QStringLiteral("footer on page %1").arg(page + 1)));
+    QVERIFY(hasText(pages.last(), kGermanFooterStart));
+    QVERIFY(hasText(pages.last(), formattedTotal(*m_longGermanInvoice, m_german, kGermanLocale)));
 }
 
 QTEST_MAIN(PdfDesignsTest)

@@ -51,7 +51,9 @@ void drawPageFooter(QPainter &painter, const QSizeF &paperSize, const PageFooter
 {
     if (!footer.isDrawn())
         return;
-    const QString text = footer.text(page, count);
+    // A label may leave spaces at either end ("%ld " with nothing after it); centring them would push the
+    // visible text off the middle.
+    const QString text = footer.text(page, count).trimmed();
     const QFont font = footer.font();
     const qreal lineHeight = QFontMetricsF(font).height();
     const qreal bottomAboveEdge = (lineHeight + 13) / 2;
