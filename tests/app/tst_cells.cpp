@@ -1,3 +1,4 @@
+#include "app/models/documentlistroles.h"
 #include "app/translations.h"
 #include "app/views/bottombar.h"
 #include "app/views/itemcellview.h"
@@ -8,10 +9,14 @@
 #include "app/views/simpletableviewcell.h"
 #include "app/views/stampimage.h"
 #include "app/views/stampstyle.h"
+#include "records/store/objectcontext.h"
+#include "render/html/valueformatter.h"
 
 #include <QDir>
 #include <QListView>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace keft;
@@ -54,6 +59,21 @@ void saveShot(const QImage &image, const QString &name)
     const QString folder = QStringLiteral(KEFT_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     image.save(folder + QLatin1Char('/') + name);
+}
+
+// The six large stamps at 2x, one under the other, to look at.
+void saveStampSheet(const QString &name)
+{
+    QImage sheet(360, 6 * 144, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int i = 0; i < 6; ++i) {
+        QImage stamp = stampPixmap(QStringLiteral("Stamp%1").arg(i), 2.0).toImage();
+        stamp.setDevicePixelRatio(1.0); // pixel for pixel
+        painter.drawImage(0, i * 144, stamp);
+    }
+    painter.end();
+    saveShot(sheet, name);
 }
 
 } // namespace
@@ -142,6 +162,39 @@ private slots:
         QVERIFY(pixelsNear(shot, list.stampRect(3), ink(3), 10) > 100);
         QVERIFY(pixelsNear(shot, list.textRect(3), QColor(0x55, 0x55, 0x55), 30) > 10);
         QCOMPARE(pixelsNear(shot, list.textRect(3), Qt::white, 0), 0);
+    }
+
+    void documentRowsFeedTheCell_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QStringList>("lines"); // stamp, title, subtitles, accessible text
+
+        const QDateTime date(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+        const QString day = QLocale().toString(QDate(2025, 3, 1), QLocale::ShortFormat);
+        QTest::newRow("everything")
+            << QVariantMap{{"kind", 1}, {"status", 3}, {"customerName", "Ada Lovelace"}, {"number", "2025-001"},
+                           {"title", "Website"}, {"date", date}, {"amount", 1234.5}, {"currency", "EUR"}}
+            << QStringList{"StampM3", "Ada Lovelace", "2025-001 · Website", day + " · 1234.50 EUR",
+                           "Ada Lovelace · 2025-001 · Website · " + day + " · 1234.50 EUR · Paid"};
+        QTest::newRow("a new quote without client, title or date")
+            << QVariantMap{{"kind", 0}, {"number", "A-7"}}
+            << QStringList{"StampM5", "", "A-7", "0.00", "A-7 · 0.00 · Quote"};
+    }
+
+    void documentRowsFeedTheCell()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        auto context = ObjectContext::open(dir.filePath(QStringLiteral("Keft.zdat")), nullptr);
+        Record *document = context->insert(QStringLiteral("Invoice"));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            document->setValue(it.key(), it.value());
+        const ValueFormatter format(QStringLiteral("en_US_POSIX"), QString());
+        const int roles[] = {listrole::Stamp, listrole::Title, listrole::Subtitle1, listrole::Subtitle2,
+                             Qt::AccessibleTextRole};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(documentListRoleData(*document, roles[i], format).toString(), lines[i]);
     }
 
     void itemCellColours()
@@ -354,7 +407,7 @@ private slots:
         const QRect inside = stamp::kLargeWordArea.toRect();
         const int frameInk = pixelsNear(frame.convertToFormat(QImage::Format_ARGB32), inside, ink(2), 30);
         QVERIFY(pixelsNear(english, inside, ink(2), 30) > frameInk + 100);
-        saveShot(english, QStringLiteral("stamp2-en.png"));
+        saveStampSheet(QStringLiteral("stamps-en.png"));
 
         QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
         const QStringList english6{"Created", "Sent", "Overdue", "Paid", "Partly paid", "Quote"};
@@ -363,7 +416,13 @@ private slots:
         QCOMPARE(stampWord(2), QStringLiteral("Überfällig"));
         const QImage german = stampPixmap(QStringLiteral("Stamp2")).toImage();
         QVERIFY(german != english);
-        saveShot(german, QStringLiteral("stamp2-de.png"));
+        saveStampSheet(QStringLiteral("stamps-de.png"));
+
+        ListFiguresBar bar;
+        bar.setFigures({2, 5, 4, 1234.5, 1000, 234.5});
+        QCOMPARE(bar.label(QStringLiteral("dueAmount"))->text().left(6), QStringLiteral("Offen:"));
+        bar.resize(560, bar.height());
+        saveShot(bar.grab().toImage(), QStringLiteral("figures-bar-de.png"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/transformers/valuetransformers.h"
 #include "app/views/listroles.h"
+#include "app/views/stampimage.h"
 #include "records/store/record.h"
 #include "render/html/valueformatter.h"
 
@@ -42,6 +43,11 @@ QVariant documentListRoleData(const Record &document, int role, const ValueForma
                                + document.text(QStringLiteral("currency"));
         return joined({day, amount});
     }
+    case Qt::AccessibleTextRole: // what a screen reader says for the row, the stamp's word included
+        return joined({documentListRoleData(document, listrole::Title, format).toString(),
+                       documentListRoleData(document, listrole::Subtitle1, format).toString(),
+                       documentListRoleData(document, listrole::Subtitle2, format).toString(),
+                       stampWord(stampIndex(document))});
     }
     return {};
 }
