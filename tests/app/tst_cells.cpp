@@ -153,7 +153,6 @@ private slots:
     void selectionWithoutFocusKeepsStampAndGreys()
     {
         SampleList list;
-        QLineEdit elsewhere;
         QVERIFY(list.showActive());
         list.view.setCurrentIndex(list.model.index(3, 0));
         list.view.clearFocus();

@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QTableView>
 
+#include <limits>
+#include <optional>
+
 namespace keft {
 
 namespace {
