@@ -55,6 +55,12 @@ QStringList printedLines(const QString &text)
     return lines;
 }
 
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
 } // namespace
 
 class EinvoicePdfTotalTest : public QObject
@@ -107,7 +113,9 @@ private slots:
         QVERIFY(std::from_chars(digits.constData(), digits.constData() + digits.size(), value).ec == std::errc());
         const QString totalLine = f.defaults.string(QStringLiteral("locTotal")) + u' '
                                   + keft::ValueFormatter(locale, QString()).stringFromNumber(value);
-        QVERIFY2(printedLines(text).contains(totalLine),
+        // The text layer of a page may break a line into its characters (QtPdf does so on the short last page of
+        // a long invoice), so the total's line is also looked for with every white space taken out.
+        QVERIFY2(printedLines(text).contains(totalLine) || withoutSpaces(text).contains(withoutSpaces(totalLine)),
                  qPrintable(QStringLiteral("\"%1\" not in\n%2").arg(totalLine, text)));
     }
 
