@@ -17,10 +17,7 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     , m_session(m_defaults, {m_clock, m_scheduler, m_alerts, m_filePanels, m_desktop, m_log})
     , m_store(m_session, *this, home,
               {[this] { seedNewestDesign(); }, [this] { m_backups.backupCompleteKeftData(); }})
-    , m_backups(m_session,
-                {[this] { return m_store.storeURL(); }, [this] { m_store.closeStore(); },
-                 [this] { return m_store.managedObjectContext(); }},
-                home)
+    , m_backups(m_session, m_store.liveStore(), home)
 {
     const QString workingFolder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Keft"));

@@ -11,7 +11,7 @@ class ObjectContext;
 class Record;
 
 // Record-dictionary backups ("keftinvoices", "keftitems", the automatic backup): an XML property list holding an
-// array of the records' dictionaries.
+// array of the records' dictionaries. They are read in the binary form as well, which other tools write.
 QByteArray recordBackupBytes(const QList<Record *> &records);
 
 // Reads a backup file's content as records of `entityName`. Every element must be a dictionary holding at least
@@ -28,7 +28,7 @@ bool replaceAllRecords(ObjectContext &context, const QString &entityName, const 
 
 // Reads a file the user chose, refusing one too large to be a backup of ours.
 bool readBackupFile(const QString &path, QByteArray *bytes, QString *error);
-// Writes `bytes` to `path` in one atomic step.
+// Writes `bytes` to `path` in one atomic step, as a file only the user can read.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
 inline constexpr qint64 kMaxBackupFileBytes = qint64(2) * 1024 * 1024 * 1024;
