@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -666,6 +667,31 @@ private slots:
             QVERIFY2(mode(path) == fileMode, qPrintable(QStringLiteral("%1: %2").arg(path).arg(mode(path), 0, 8)));
         for (const QString &path : std::as_const(folders))
             QVERIFY2(mode(path) == folderMode, qPrintable(QStringLiteral("%1: %2").arg(path).arg(mode(path), 0, 8)));
+    }
+
+    void germanTexts()
+    {
+        QTranslator german, common;
+        QVERIFY(german.load(QStringLiteral(":/i18n/storage_de.qm")));
+        QVERIFY(common.load(QStringLiteral(":/i18n/common_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::installTranslator(&common);
+        QTemporaryDir home;
+        writeFile(storepaths::freeEditionSettingsFile(home.path()), settingsPlist(""));
+        writeFile(storepaths::freeEditionStoreFile(home.path()), QByteArray());
+        Run run(home.path());
+        QVERIFY(run.controller().managedObjectContext());
+        run.controller().importFromCD();
+        run.defaults.setValue(QStringLiteral("useCustomPath"), true);
+        run.controller().customPathChanged();
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::removeTranslator(&common);
+        QCOMPARE(shownTexts(run.alerts),
+                 QStringList({QStringLiteral("Fehler! | Die Daten von Keft free konnten nicht importiert werden. Ihre "
+                                             "Daten bleiben, wie sie waren.\n\nDie Datei ist keine Keft-Datenbank. | OK"),
+                              QStringLiteral("Fehler! | Die Datenbank konnte nicht verschoben werden: Es ist kein Ordner "
+                                             "für sie gewählt.\n\nKeft verwendet weiter die Datenbank an ihrem "
+                                             "bisherigen Ort. | OK")}));
     }
 
     void iCloudOnlyRecordsFlags()

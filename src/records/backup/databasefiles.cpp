@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace keft {
@@ -178,8 +179,12 @@ QString recoverInterruptedSwap(const QString &storePath)
 {
     const QString kept = keptPath(storePath);
     const QString incoming = stagingPathFor(storePath);
+    const QStringList halfWritten{incoming, kept + QStringLiteral(".partial"), storePath + QStringLiteral(".partial")};
+    auto exists = [](const QString &file) { return QFile::exists(file); };
+    if (!exists(kept) && std::none_of(halfWritten.begin(), halfWritten.end(), exists))
+        return {};
     QString recovered;
-    if ((QFile::exists(kept) || QFile::exists(incoming)) && !isOurStore(storePath)) {
+    if (!isOurStore(storePath)) {
         // The previous store first: the swap that was cut off had not been reported as done.
         const QString source = StoreFile::verify(kept, nullptr)       ? kept
                                : StoreFile::verify(incoming, nullptr) ? incoming
@@ -196,10 +201,9 @@ QString recoverInterruptedSwap(const QString &storePath)
         }
     }
     // With our store in place, a staged file and half-written copies are leftovers of a swap that will not go on.
-    if (isOurStore(storePath)) {
-        for (const QString &leftover : {incoming, kept + QStringLiteral(".partial"), storePath + QStringLiteral(".partial")})
+    if (isOurStore(storePath))
+        for (const QString &leftover : halfWritten)
             removeWithCompanions(leftover);
-    }
     return recovered;
 }
 

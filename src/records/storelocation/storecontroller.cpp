@@ -16,8 +16,6 @@ namespace keft {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Error!");
-
 // Reads the free edition's settings, every key but the store's place: the imported store lies at this edition's
 // place, and the free edition's idea of it would make the next start open another store.
 bool readFreeEditionSettings(const QString &file, QVariantMap *settings, QString *error)
@@ -234,8 +232,9 @@ void StoreController::customPathChanged()
                                                     defaults.string(QStringLiteral("customDatabasePath")), m_home);
     if (target.isEmpty()) {
         restoreLocationSettings(source);
-        presentError(kErrorTitle, localizedString("The database could not be moved: no folder is chosen for it.\n\nKeft "
-                                                  "keeps using the database at its previous place."));
+        presentError(localizedString("Error!"),
+                     localizedString("The database could not be moved: no folder is chosen for it.\n\nKeft keeps "
+                                     "using the database at its previous place."));
         return;
     }
     if (!storepaths::sameFile(source, target)) {
@@ -248,9 +247,10 @@ void StoreController::customPathChanged()
             error = localizedString("The folder %1 does not exist.").arg(QFileInfo(target).absolutePath());
         if (!error.isEmpty() || !m_context->save(&error) || !writeDatabaseAt(target, &error)) {
             restoreLocationSettings(source);
-            presentError(kErrorTitle, localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
+            presentError(localizedString("Error!"),
+                         localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
                                          "database at its previous place.")
-                                          .arg(QFileInfo(target).absolutePath(), error));
+                             .arg(QFileInfo(target).absolutePath(), error));
             return;
         }
         m_storeURL = target;
@@ -324,7 +324,7 @@ void StoreController::importFromCD()
     if (!imported) {
         for (const QString &file : storepaths::storeFiles(staged))
             QFile::remove(file);
-        presentError(kErrorTitle,
+        presentError(localizedString("Error!"),
                      localizedString("The data of Keft free could not be imported. Your data is left as it was.\n\n%1")
                          .arg(error));
         return;
