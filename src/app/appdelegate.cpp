@@ -19,10 +19,7 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     , m_session(m_defaults, {m_clock, m_scheduler, m_alerts, m_filePanels, m_desktop, m_log})
     , m_store(m_session, *this, home,
               {[this] { seedNewestDesign(); }, [this] { m_backups.backupCompleteKeftData(); }})
-    , m_backups(m_session,
-                {[this] { return m_store.storeURL(); }, [this] { m_store.closeStore(); },
-                 [this] { return m_store.managedObjectContext(); }},
-                home)
+    , m_backups(m_session, m_store.liveStore(), home)
     , m_startup(m_session, m_store, *this, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                 [this] { RecordBackups(m_session).createBackup(); })
     , m_termination(m_session, m_store, *this)

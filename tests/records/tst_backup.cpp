@@ -1,6 +1,8 @@
 #include "records/backup/recordbackups.h"
 #include "records/backup/recordfiles.h"
 #include "records/backup/storebackups.h"
+#include "records/plist/binaryplist.h"
+#include "records/plist/xmlplist.h"
 #include "records/storelocation/storepaths.h"
 
 #include "sessionfixture.h"
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace keft;
 using namespace keft::test;
@@ -74,7 +77,7 @@ class BackupTest : public QObject
 
     void makeStoreBackups()
     {
-        LiveStore live{[this] { return f->storePath(); }, [this] { f->close(); }, [this] { return f->open(); }};
+        LiveStore live{[this] { return f->storePath(); }, [this] { f->close(); }, [this] { return f->open(); }, {}};
         stores = std::make_unique<StoreBackups>(f->session, live, home());
     }
 
@@ -243,16 +246,74 @@ private slots:
         QVERIFY(!QFile::exists(f->storePath() + QStringLiteral(".incoming")));
     }
 
+    // A restore over a store that is not ours (lost, overwritten) has nothing to keep: the ".bak" already there may
+    // be the only good copy and stays as it is.
+    void aRestoreOverAForeignStoreKeepsTheOnlyGoodCopy()
+    {
+        addDocuments(1, QStringLiteral("kept-"));
+        f->close();
+        QVERIFY(QFile::rename(f->storePath(), f->storePath() + QStringLiteral(".bak")));
+        QFile::remove(f->storePath() + QStringLiteral("-wal"));
+        QFile::remove(f->storePath() + QStringLiteral("-shm"));
+        execSql(f->storePath(), "CREATE TABLE songs(title TEXT);");
+        QVERIFY(!f->open());
+        const QByteArray kept = fileHash(f->storePath() + QStringLiteral(".bak"));
+        const QString chosen = f->dir.filePath(QStringLiteral("chosen.keft2db"));
+        {
+            QString error;
+            auto other = ObjectContext::open(chosen, &error);
+            other->insert(QStringLiteral("Invoice"))->setValue(QStringLiteral("uniqueID"), QStringLiteral("restored"));
+            QVERIFY(other->save());
+        }
+        f->panels.answerNext(chosen);
+        stores->restoreCompleteKeftData();
+        QCOMPARE(f->alerts.shown().size(), size_t(1)); // the warning
+        QCOMPARE(documentIds(), QStringList{"restored"});
+        QCOMPARE(fileHash(f->storePath() + QStringLiteral(".bak")), kept);
+    }
+
+    // Backups hold client data: the user's alone, whatever the umask allows.
+    void backupsArePrivate()
+    {
+        addDocuments(1);
+        const mode_t previous = ::umask(0);
+        const QStringList written{f->dir.filePath(QStringLiteral("Monthly.keft2db")), f->dir.filePath(QStringLiteral("copy.sqlite")),
+                                  f->dir.filePath(QStringLiteral("all.keftinvoices")), f->dir.filePath(QStringLiteral("all.keftitems")),
+                                  f->session.backupPath, f->storePath() + QStringLiteral(".bak"), f->storePath()};
+        f->panels.answerNext(f->dir.filePath(QStringLiteral("Monthly.zdat")));
+        stores->backupCompleteKeftData();
+        f->panels.answerNext(written[1]);
+        stores->backupCDAction();
+        f->panels.answerNext(written[2]);
+        records->backupKeftData();
+        f->panels.answerNext(written[3]);
+        records->backupItems();
+        records->doTheNewBackup();
+        f->panels.answerNext(written[0]);
+        stores->restoreCompleteKeftData();
+        ::umask(previous);
+        QCOMPARE(f->alerts.shown().size(), size_t(1)); // the restore's warning
+        for (const QString &path : written) {
+            struct stat info;
+            QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
+            QVERIFY2((info.st_mode & 0777) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
+        }
+    }
+
     void recordBackupsRoundTrip_data()
     {
         QTest::addColumn<bool>("invoices");
-        QTest::newRow("invoices") << true;
-        QTest::newRow("items") << false;
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("invoices") << true << false;
+        QTest::newRow("items") << false << false;
+        QTest::newRow("invoices, binary property list") << true << true;
+        QTest::newRow("items, binary property list") << false << true;
     }
 
     void recordBackupsRoundTrip()
     {
         QFETCH(bool, invoices);
+        QFETCH(bool, binary);
         const QString entity = invoices ? QStringLiteral("Invoice") : QStringLiteral("RecentItem");
         for (int i = 1; i <= 3; ++i) {
             Record *r = f->insert(entity, {{QStringLiteral("uniqueID"), QStringLiteral("R-%1").arg(i)},
@@ -267,6 +328,14 @@ private slots:
         const SavePanelRequest &request = f->panels.saveRequests().front();
         QCOMPARE(request.title, invoices ? QStringLiteral("Backup Keft Invoices") : QStringLiteral("Backup Keft Items"));
         QCOMPARE(request.proposedName, invoices ? QStringLiteral("Keft Invoices") : QStringLiteral("Keft Items"));
+        if (binary) { // as another tool saves the same list
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVariant list;
+            QVERIFY(plist::readXml(written.readAll(), &list, nullptr));
+            written.resize(0);
+            written.write(plist::writeBinary(list));
+        }
 
         for (Record *r : f->context->fetchAll(entity))
             r->setValue(QStringLiteral("title"), QStringLiteral("changed"));

@@ -78,17 +78,36 @@ private slots:
         QCOMPARE(d.value("items").toList().size(), 0);
     }
 
+    void itemWrittenAloneCarriesItsDocumentAndTheOtherItems_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::newRow("the only item") << 1;
+        QTest::newRow("the second of three") << 3;
+    }
     void itemWrittenAloneCarriesItsDocumentAndTheOtherItems()
     {
-        Record *invoice = invoiceWithItems(3);
-        const Record *second = invoice->relatedSet(QStringLiteral("items"))[1];
-        const QVariantMap d = toDictionary(*second);
+        QFETCH(int, items);
+        Record *invoice = invoiceWithItems(items);
+        const Record *written = invoice->relatedSet(QStringLiteral("items"))[items / 2];
+        const QVariantMap d = toDictionary(*written);
         const QVariantMap owner = d.value("invoice").toMap();
         QCOMPARE(owner.value("class").toString(), QStringLiteral("Invoice"));
         QStringList titles;
         for (const QVariant &item : owner.value("items").toList())
             titles << item.toMap().value("title").toString();
-        QCOMPARE(titles, QStringList({"item 0", "item 2"}));
+        QCOMPARE(titles, items == 1 ? QStringList() : QStringList({"item 0", "item 2"}));
+
+        // Read back, it is the item again, in a new document with the other items.
+        QString error;
+        Record *copy = createManagedObjectFromDictionary(d, *context, &error);
+        QVERIFY2(copy, qPrintable(error));
+        QCOMPARE(copy->text(QStringLiteral("title")), written->text(QStringLiteral("title")));
+        Record *document = copy->related(QStringLiteral("invoice"));
+        QVERIFY(document && document != invoice);
+        QCOMPARE(document->text(QStringLiteral("number")), QStringLiteral("RE-1"));
+        QCOMPARE(document->relatedSet(QStringLiteral("items")).size(), items);
+        QVERIFY(document->relatedSet(QStringLiteral("items")).contains(copy));
+        QVERIFY(context->save(&error));
     }
 
     void readingCreatesLinkedRecordsWithTheSameValues()
@@ -158,6 +177,7 @@ private slots:
     void hostileDictionariesInsertNothing_data()
     {
         QTest::addColumn<QVariantMap>("dictionary");
+        QTest::addColumn<QString>("reason");
         QVariantMap wrongText{{"class", "Invoice"}, {"number", 42}};
         QVariantMap wrongNumber{{"class", "Invoice"}, {"amount", "lots"}};
         QVariantMap wrongDate{{"class", "Invoice"}, {"date", "yesterday"}};
@@ -169,32 +189,49 @@ private slots:
         QVariantMap nestedOwner = itemDictionary("loop");
         nestedOwner.insert("invoice", QVariantMap{{"class", "Invoice"}, {"number", "evil"}});
         QVariantMap ownerAgain{{"class", "Invoice"}, {"items", QVariantList{nestedOwner}}};
+        // An item's document listing a sibling that holds the document once more.
+        QVariantMap siblingLoop = itemDictionary("alone");
+        siblingLoop.insert("invoice", QVariantMap{{"class", "Invoice"}, {"items", QVariantList{nestedOwner}}});
+        QVariantMap ownerNotARecord = itemDictionary("x");
+        ownerNotARecord.insert("invoice", QStringLiteral("RE-1"));
         QVariantMap unknownClass{{"class", "Contact"}};
         QVariantMap noClass{{"number", "1"}};
         QVariantMap badPrefixedDate{{"class", "Invoice"}, {"dAtEaTtr:due", 1e300}};
+        QVariantMap designWithWrongTitle{{"class", "Design"}, {"title", 3}};
         QVariantMap deep{{"class", "Item"}};
-        for (int i = 0; i < 40; ++i)
-            deep = QVariantMap{{"class", i % 2 ? "Item" : "Invoice"}, {i % 2 ? "invoice" : "items", i % 2 ? QVariant(deep) : QVariant(QVariantList{deep})}};
-        QTest::newRow("number as text") << wrongText;
-        QTest::newRow("text as amount") << wrongNumber;
-        QTest::newRow("text as date") << wrongDate;
-        QTest::newRow("data as text") << data;
-        QTest::newRow("design inside items") << designInItems;
-        QTest::newRow("items not a list") << itemsNotAList;
-        QTest::newRow("item not a record") << itemNotARecord;
-        QTest::newRow("invoice nested under its item") << ownerAgain;
-        QTest::newRow("unknown class") << unknownClass;
-        QTest::newRow("no class") << noClass;
-        QTest::newRow("date out of range") << badPrefixedDate;
-        QTest::newRow("deep nesting") << deep;
+        // Items alternately reached through a document and a template: no link leads back, only the depth is wrong.
+        for (int i = 0; i < 40; ++i) {
+            const bool viaTemplate = i % 2;
+            deep = QVariantMap{{"class", "Item"},
+                               {viaTemplate ? "template" : "invoice",
+                                QVariantMap{{"class", viaTemplate ? "NSManagedObject" : "Invoice"}, {"items", QVariantList{deep}}}}};
+        }
+        const QString loop = QStringLiteral("An Item record holds its owner again under \"invoice\".");
+        QTest::newRow("number as text") << wrongText << "The value of \"number\" of an Invoice record is not a text.";
+        QTest::newRow("text as amount") << wrongNumber << "The value of \"amount\" of an Invoice record is not a number.";
+        QTest::newRow("text as date") << wrongDate << "The value of \"date\" of an Invoice record is not a date.";
+        QTest::newRow("data as text") << data << "The value of \"title\" of an Invoice record is not a text.";
+        QTest::newRow("design inside items") << designInItems << "An Invoice record cannot hold a \"Design\" under \"items\".";
+        QTest::newRow("items not a list") << itemsNotAList << "\"items\" of an Invoice record is not a list.";
+        QTest::newRow("item not a record") << itemNotARecord
+                                           << "\"items\" of an Invoice record holds something that is not a record.";
+        QTest::newRow("invoice nested under its item") << ownerAgain << loop;
+        QTest::newRow("invoice nested under a sibling") << siblingLoop << loop;
+        QTest::newRow("owner not a record") << ownerNotARecord << "\"invoice\" of an Item record is not a record.";
+        QTest::newRow("unknown class") << unknownClass << "\"Contact\" is not a kind of record this program keeps.";
+        QTest::newRow("no class") << noClass << "The record has no class.";
+        QTest::newRow("date out of range") << badPrefixedDate << "The value of \"due\" of an Invoice record is not a date.";
+        QTest::newRow("a design") << designWithWrongTitle << "The value of \"title\" of a Design record is not a text.";
+        QTest::newRow("deep nesting") << deep << "The records are nested too deeply.";
     }
     void hostileDictionariesInsertNothing()
     {
         QFETCH(QVariantMap, dictionary);
+        QFETCH(QString, reason);
         QString error;
         QVERIFY(!createManagedObjectFromDictionary(dictionary, *context, &error));
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(count("Invoice") + count("Item") + count("Design"), 0);
+        QCOMPARE(error, reason);
+        QCOMPARE(count("Invoice") + count("Item") + count("Design") + count("Template"), 0);
         QVERIFY(!context->hasChanges());
     }
 

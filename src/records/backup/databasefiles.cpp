@@ -2,13 +2,17 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/backup/livestore.h"
+#include "records/helpers/privatefiles.h"
 #include "records/store/objectcontext.h"
+#include "records/store/sqliteaccess.h"
 #include "records/storelocation/storepaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace keft {
@@ -84,33 +88,123 @@ bool stageDatabase(const QString &source, const QString &staged, QString *error)
     return true;
 }
 
-// Moves a store file and whichever companions it has to `to` (and its companions).
-static bool moveStoreFiles(const QString &from, const QString &to, QString *error)
+namespace {
+
+QString keptPath(const QString &storePath)
 {
-    const QStringList sources = storepaths::storeFiles(from), targets = storepaths::storeFiles(to);
-    for (qsizetype i = 0; i < sources.size(); ++i)
-        if (QFile::exists(sources[i]) && !renameOver(sources[i], targets[i], error))
-            return false;
-    return true;
+    return storePath + QStringLiteral(".bak");
 }
+
+void removeCompanions(const QString &storePath)
+{
+    QFile::remove(storePath + QStringLiteral("-wal"));
+    QFile::remove(storePath + QStringLiteral("-shm"));
+}
+
+// One of our stores, by its header alone (cheap enough for every opening, unlike the integrity check).
+bool isOurStore(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    sqlite3 *db = nullptr;
+    if (!sqlite::open(path, SQLITE_OPEN_READONLY, &db, nullptr))
+        return false;
+    bool ok = false;
+    const int appId = sqlite::intOf(db, "PRAGMA application_id", &ok);
+    sqlite3_close(db);
+    return ok && appId == StoreFile::kApplicationId;
+}
+
+// Copies a closed, self-contained database file beside `target` and renames the copy into place.
+bool copyFileInto(const QString &source, const QString &target, QString *error)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    removeWithCompanions(partial);
+    QFile copy(partial);
+    if (!QFile::copy(source, partial) || !privatefiles::restrictToOwner(copy)) {
+        if (error)
+            *error = localizedString("The file %1 could not be written.").arg(partial);
+        removeWithCompanions(partial);
+        return false;
+    }
+    const bool ok = renameOver(partial, target, error);
+    removeWithCompanions(partial);
+    return ok;
+}
+
+} // namespace
 
 bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *error)
 {
     const QString path = live.path();
-    const QString kept = path + QStringLiteral(".bak");
+    const QString kept = keptPath(path);
+    auto step = [&live] {
+        if (live.stepTaken)
+            live.stepTaken();
+    };
+    auto giveUp = [&] {
+        removeWithCompanions(staged);
+        live.reopen();
+        return false;
+    };
     live.close();
-    removeWithCompanions(kept);
-    bool ok = moveStoreFiles(path, kept, error) && renameOver(staged, path, error);
-    if (ok && live.reopen())
+    step();
+    // A good store is folded into one file and copied: it stays at its place until the new file replaces it in
+    // one rename, and the copy is what a failure goes back to. A missing or foreign file has nothing worth
+    // keeping, and a ".bak" already there may be the only good copy, so it is left alone.
+    const bool keeping = isOurStore(path);
+    if (keeping && (!makeSelfContained(path, error) || !copyFileInto(path, kept, error)))
+        return giveUp();
+    step();
+    // Companions left beside the old file would be read as the new file's.
+    removeCompanions(path);
+    step();
+    if (!renameOver(staged, path, error))
+        return giveUp();
+    step();
+    if (live.reopen())
         return true;
-    if (ok && error)
+    if (error)
         *error = localizedString("The restored database could not be opened.");
-    // Back to the previous store.
-    removeWithCompanions(path);
-    moveStoreFiles(kept, path, nullptr);
+    live.close();
+    if (keeping) {
+        removeCompanions(path);
+        copyFileInto(kept, path, nullptr);
+    }
     live.reopen();
-    removeWithCompanions(staged);
     return false;
+}
+
+QString recoverInterruptedSwap(const QString &storePath)
+{
+    const QString kept = keptPath(storePath);
+    const QString incoming = stagingPathFor(storePath);
+    const QStringList halfWritten{incoming, kept + QStringLiteral(".partial"), storePath + QStringLiteral(".partial")};
+    auto exists = [](const QString &file) { return QFile::exists(file); };
+    if (!exists(kept) && std::none_of(halfWritten.begin(), halfWritten.end(), exists))
+        return {};
+    QString recovered;
+    if (!isOurStore(storePath)) {
+        // The previous store first: the swap that was cut off had not been reported as done.
+        const QString source = StoreFile::verify(kept, nullptr)       ? kept
+                               : StoreFile::verify(incoming, nullptr) ? incoming
+                                                                      : QString();
+        // The source stays as it is until the store is back; a foreign or damaged file in the store's place is
+        // kept aside, not overwritten.
+        const QString copy = storePath + QStringLiteral(".partial");
+        if (!source.isEmpty() && stageDatabase(source, copy, nullptr)
+            && (QFileInfo(storePath).size() == 0
+                || renameOver(storePath, storePath + QStringLiteral(".unreadable"), nullptr))) {
+            removeCompanions(storePath);
+            if (renameOver(copy, storePath, nullptr))
+                recovered = source;
+        }
+    }
+    // With our store in place, a staged file and half-written copies are leftovers of a swap that will not go on.
+    if (isOurStore(storePath))
+        for (const QString &leftover : halfWritten)
+            removeWithCompanions(leftover);
+    return recovered;
 }
 
 } // namespace keft

@@ -15,6 +15,7 @@ struct LiveStore
     std::function<QString()> path;         // the store file
     std::function<void()> close;           // closes the context; the session holds none until reopen()
     std::function<ObjectContext *()> reopen; // opens the store at path() again; null when it cannot be opened
+    std::function<void()> stepTaken;       // optional: called after each step of a swap (tests stop there)
 };
 
 } // namespace keft

@@ -2,6 +2,8 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/dictionary/recorddictionary.h"
+#include "records/helpers/privatefiles.h"
+#include "records/plist/plistfile.h"
 #include "records/plist/xmlplist.h"
 #include "records/store/objectcontext.h"
 
@@ -44,7 +46,7 @@ bool readRecordBackup(const QByteArray &bytes, const QString &entityName, QList<
     const EntityDef &entity = *entityNamed(entityName);
     QVariant root;
     QString reason;
-    if (!plist::readXml(bytes, &root, &reason)) {
+    if (!plist::readAny(bytes, &root, &reason)) {
         if (error)
             *error = localizedString("The file is not a backup of Keft: %1").arg(reason);
         return false;
@@ -131,7 +133,8 @@ bool readRecordBackupFile(const QString &path, const QString &entityName, QList<
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || !privatefiles::restrictToOwner(file)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = bytes.isEmpty() ? localizedString("The records could not be written as a property list.") : file.errorString();
         return false;

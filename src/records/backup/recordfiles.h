@@ -11,7 +11,7 @@ class ObjectContext;
 class Record;
 
 // Record-dictionary backups ("keftinvoices", "keftitems", the automatic backup): an XML property list holding an
-// array of the records' dictionaries.
+// array of the records' dictionaries. They are read in the binary form as well, which other tools write.
 QByteArray recordBackupBytes(const QList<Record *> &records);
 
 // Reads a backup file's content as records of `entityName`. Every element must be a dictionary holding at least
@@ -32,7 +32,7 @@ bool readRecordBackupFile(const QString &path, const QString &entityName, QList<
 
 // Reads a file the user chose, refusing one larger than a restore can hold (kMaxRestoreBytes) before reading it.
 bool readBackupFile(const QString &path, QByteArray *bytes, QString *error);
-// Writes `bytes` to `path` in one atomic step.
+// Writes `bytes` to `path` in one atomic step, as a file only the user can read.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
 // A restore holds the file's parsed records and the new records at once, some five to six times the file's size;

@@ -67,6 +67,20 @@ QString kindName(AttrKind kind)
     }
 }
 
+// "an Invoice record", "a Design record": the entity's name with its article, for the reasons given.
+QString aRecordOf(const EntityDef &entity)
+{
+    const bool vowel = QStringLiteral("AEIOU").contains(entity.name().left(1));
+    return (vowel ? localizedString("an %1 record") : localizedString("a %1 record")).arg(entity.name());
+}
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 struct OwnerPlan;
 
 // One step of the plan that the check makes and the insertion carries out.
@@ -111,8 +125,8 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             const AttrKind kind = entity.attributes()[size_t(attribute)].kind;
             const QVariant accepted = acceptedValue(kind, value);
             if (!accepted.isValid()) {
-                *error = localizedString("The value of \"%1\" of a %2 record is not a %3.")
-                             .arg(key, entity.name(), kindName(kind));
+                *error = localizedString("The value of \"%1\" of %2 is not a %3.")
+                             .arg(key, aRecordOf(entity), kindName(kind));
                 return false;
             }
             out->values.emplace_back(attribute, accepted);
@@ -124,28 +138,28 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
         const RelationshipDef &def = entity.relationships()[size_t(relationship)];
         const EntityDef &target = *entityNamed(def.target);
         if (key == cameThrough) {
-            *error = localizedString("A %1 record holds its owner again under \"%2\".").arg(entity.name(), key);
+            *error = localizedString("%1 holds its owner again under \"%2\".").arg(capitalized(aRecordOf(entity)), key);
             return false;
         }
         auto checkClass = [&](const QVariantMap &nested) {
             const QVariant className = nested.value(kClassKey);
             if (className.isValid() && className.toString() != target.className()) {
-                *error = localizedString("A %1 record cannot hold a \"%2\" under \"%3\".")
-                             .arg(entity.name(), className.toString(), key);
+                *error = localizedString("%1 cannot hold a \"%2\" under \"%3\".")
+                             .arg(capitalized(aRecordOf(entity)), className.toString(), key);
                 return false;
             }
             return true;
         };
         if (def.toMany) {
             if (value.typeId() != QMetaType::QVariantList) {
-                *error = localizedString("\"%1\" of a %2 record is not a list.").arg(key, entity.name());
+                *error = localizedString("\"%1\" of %2 is not a list.").arg(key, aRecordOf(entity));
                 return false;
             }
             std::vector<Plan> members;
             for (const QVariant &element : value.toList()) {
                 if (element.typeId() != QMetaType::QVariantMap) {
-                    *error = localizedString("\"%1\" of a %2 record holds something that is not a record.")
-                                 .arg(key, entity.name());
+                    *error = localizedString("\"%1\" of %2 holds something that is not a record.")
+                                 .arg(key, aRecordOf(entity));
                     return false;
                 }
                 const QVariantMap nested = element.toMap();
@@ -157,13 +171,14 @@ bool plan(const QVariantMap &dictionary, const EntityDef &entity, const QString 
             out->members.emplace_back(relationship, std::move(members));
         } else {
             if (value.typeId() != QMetaType::QVariantMap) {
-                *error = localizedString("\"%1\" of a %2 record is not a record.").arg(key, entity.name());
+                *error = localizedString("\"%1\" of %2 is not a record.").arg(key, aRecordOf(entity));
                 return false;
             }
             const QVariantMap nested = value.toMap();
             Plan owner;
-            // The owner's own members may list this record's siblings but never lead back through this link.
-            if (!checkClass(nested) || !plan(nested, target, def.inverse, depth + 1, &owner, error))
+            // The owner's own members may list this record's siblings (its to-many list is allowed here); each of
+            // them is then checked not to lead back through its own link to the owner.
+            if (!checkClass(nested) || !plan(nested, target, QString(), depth + 1, &owner, error))
                 return false;
             out->owners.push_back({relationship, std::move(owner)});
         }

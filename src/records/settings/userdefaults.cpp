@@ -1,11 +1,13 @@
 #include "records/settings/userdefaults.h"
 
+#include "records/helpers/privatefiles.h"
 #include "records/plist/decimaltext.h"
 #include "records/plist/plistvalue.h"
 #include "records/plist/plistfile.h"
 #include "records/plist/xmlplist.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <charconv>
@@ -123,10 +125,19 @@ const QString &withUnreadableFileMovedAside(const QString &filePath)
     return filePath;
 }
 
+// The settings hold the user's business details: their folder and file are the user's alone. QSettings would
+// create both with the umask's wide modes, and keeps the mode of a file that is already there.
+const QString &withPrivateFile(const QString &filePath)
+{
+    if (privatefiles::makeFolder(QFileInfo(filePath).absolutePath()))
+        privatefiles::createFile(filePath);
+    return filePath;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
-    : QObject(parent), m_settings(withUnreadableFileMovedAside(filePath), plistFormat())
+    : QObject(parent), m_settings(withPrivateFile(withUnreadableFileMovedAside(filePath)), plistFormat())
 {
 }
 

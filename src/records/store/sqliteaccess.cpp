@@ -1,5 +1,7 @@
 #include "records/store/sqliteaccess.h"
 
+#include "records/helpers/privatefiles.h"
+
 #include <sqlite3.h>
 
 namespace keft::sqlite {
@@ -11,6 +13,9 @@ QString errorText(sqlite3 *db)
 
 bool open(const QString &path, int flags, sqlite3 **db, QString *error)
 {
+    // SQLite would create the file 0644; its -wal, -shm and journal take the main file's mode.
+    if ((flags & SQLITE_OPEN_CREATE) && path != QLatin1String(":memory:"))
+        privatefiles::createFile(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), db, flags, nullptr) != SQLITE_OK) {
         if (error)
             *error = errorText(*db);

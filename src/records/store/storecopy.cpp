@@ -68,14 +68,4 @@ bool StoreFile::backupTo(const QString &target, QString *error) const
     return runBackup(m_db, target, error);
 }
 
-bool copyDatabase(const QString &source, const QString &target, QString *error)
-{
-    sqlite3 *db = nullptr;
-    if (!sqlite::open(source, SQLITE_OPEN_READONLY, &db, error))
-        return false;
-    const bool ok = runBackup(db, target, error);
-    sqlite3_close(db);
-    return ok;
-}
-
 } // namespace keft

@@ -69,9 +69,6 @@ private:
     QHash<const EntityDef *, std::pair<QString, std::vector<int>>> m_faultQueries;
 };
 
-// Copies the SQLite database at `source` to `target` through the backup API (consistent, WAL included).
-bool copyDatabase(const QString &source, const QString &target, QString *error);
-
 QString quotedIdentifier(const QString &name);
 QString foreignKeyColumn(const RelationshipDef &relationship);
 

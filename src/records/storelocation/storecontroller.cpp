@@ -1,6 +1,8 @@
 #include "records/storelocation/storecontroller.h"
 #include "records/helpers/localizedstring.h"
 
+#include "records/backup/databasefiles.h"
+#include "records/helpers/privatefiles.h"
 #include "records/plist/plistfile.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
@@ -14,7 +16,25 @@ namespace keft {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Error!");
+// Reads the free edition's settings, every key but the store's place: the imported store lies at this edition's
+// place, and the free edition's idea of it would make the next start open another store.
+bool readFreeEditionSettings(const QString &file, QVariantMap *settings, QString *error)
+{
+    QFile input(file);
+    QVariant root;
+    QString reason;
+    if (!input.open(QIODevice::ReadOnly) || !plist::readAny(input.readAll(), &root, &reason)
+        || root.typeId() != QMetaType::QVariantMap) {
+        *error = localizedString("The settings of Keft free cannot be read. %1")
+                     .arg(input.error() != QFileDevice::NoError ? input.errorString() : reason)
+                     .trimmed();
+        return false;
+    }
+    *settings = root.toMap();
+    settings->remove(QStringLiteral("useCustomPath"));
+    settings->remove(QStringLiteral("customDatabasePath"));
+    return true;
+}
 
 } // namespace
 
@@ -37,7 +57,7 @@ QString StoreController::applicationFilesDirectory() const
 {
     const QString folder = storepaths::applicationFilesFolder(m_home);
     if (!QFileInfo::exists(storepaths::containerFolder(m_home)))
-        QDir().mkpath(folder);
+        privatefiles::makeFolder(folder);
     return folder;
 }
 
@@ -71,7 +91,7 @@ bool StoreController::ensureStoreFolder()
         presentError(localizedString("Expected a folder to store application data, found a file (%1).").arg(folder));
         return false;
     }
-    if (!info.exists() && !QDir().mkpath(folder)) {
+    if (!info.exists() && !privatefiles::makeFolder(folder)) {
         presentError(localizedString("The folder %1 could not be created.").arg(folder));
         return false;
     }
@@ -108,10 +128,16 @@ bool StoreController::openStore()
                                           defaults.string(QStringLiteral("customDatabasePath")), m_home);
     QString error;
     // The chosen custom folder is neither checked nor created: a missing one is the user's to fix.
-    if (QFileInfo(m_storeURL).absoluteDir().exists())
-        m_context = ObjectContext::open(m_storeURL, &error);
-    else
+    if (m_storeURL.isEmpty()) {
+        error = localizedString("No folder is chosen for the database.");
+    } else if (!QFileInfo(m_storeURL).absoluteDir().exists()) {
         error = localizedString("The folder %1 does not exist.").arg(QFileInfo(m_storeURL).absolutePath());
+    } else {
+        const QString recoveredFrom = recoverInterruptedSwap(m_storeURL);
+        if (!recoveredFrom.isEmpty())
+            services.log.line(QStringLiteral("The database was brought back from %1.").arg(recoveredFrom));
+        m_context = ObjectContext::open(m_storeURL, &error);
+    }
     if (!m_context) {
         presentError(localizedString("The database could not be opened."), error);
         return false;
@@ -166,17 +192,14 @@ void StoreController::restoreLocationSettings(const QString &storeFile)
     defaults.synchronize();
 }
 
-// Writes a consistent copy of a database beside `target` and renames it into place, so that a failure leaves
+// Writes a consistent copy of the live store beside `target` and renames it into place, so that a failure leaves
 // whatever was at `target` untouched.
-bool StoreController::replaceFileWithDatabase(const QString &source, const QString &target, bool fromLiveStore,
-                                              QString *error)
+bool StoreController::writeDatabaseAt(const QString &target, QString *error)
 {
     const QString temporary = target + QStringLiteral(".incoming");
     for (const QString &file : storepaths::storeFiles(temporary))
         QFile::remove(file);
-    const bool copied = fromLiveStore ? m_context->store().backupTo(temporary, error)
-                                      : copyDatabase(source, temporary, error);
-    if (!copied) {
+    if (!m_context->store().backupTo(temporary, error)) {
         for (const QString &file : storepaths::storeFiles(temporary))
             QFile::remove(file);
         return false;
@@ -207,18 +230,27 @@ void StoreController::customPathChanged()
     const QString source = m_storeURL;
     const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
                                                     defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    if (target.isEmpty()) {
+        restoreLocationSettings(source);
+        presentError(localizedString("Error!"),
+                     localizedString("The database could not be moved: no folder is chosen for it.\n\nKeft keeps "
+                                     "using the database at its previous place."));
+        return;
+    }
     if (!storepaths::sameFile(source, target)) {
         if (QFileInfo::exists(target) && !askToReplaceStoreAt(target)) {
             restoreLocationSettings(source);
             return;
         }
         QString error;
-        if (!QFileInfo(target).absoluteDir().exists() || !m_context->save(&error)
-            || !replaceFileWithDatabase(source, target, true, &error)) {
+        if (!QFileInfo(target).absoluteDir().exists())
+            error = localizedString("The folder %1 does not exist.").arg(QFileInfo(target).absolutePath());
+        if (!error.isEmpty() || !m_context->save(&error) || !writeDatabaseAt(target, &error)) {
             restoreLocationSettings(source);
-            presentError(kErrorTitle, localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
+            presentError(localizedString("Error!"),
+                         localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
                                          "database at its previous place.")
-                                          .arg(QFileInfo(target).absolutePath(), error));
+                             .arg(QFileInfo(target).absolutePath(), error));
             return;
         }
         m_storeURL = target;
@@ -278,22 +310,27 @@ void StoreController::importFromCD()
         return;
     }
     services.log.line(QStringLiteral("freeURL1 available"));
-    QFile settingsFile(storepaths::freeEditionSettingsFile(m_home));
-    QVariant settings;
-    QString error;
-    if (settingsFile.open(QIODevice::ReadOnly) && plist::readAny(settingsFile.readAll(), &settings, &error)
-        && settings.typeId() == QMetaType::QVariantMap)
-        m_session.defaults().merge(settings.toMap());
     if (!managedObjectContext())
         return;
-    // The live store is closed without saving, so that the quit that follows writes nothing over the import.
-    const QString target = m_storeURL;
-    closeStore();
-    if (!replaceFileWithDatabase(freeStore, target, false, &error)) {
-        presentError(kErrorTitle, localizedString("The data of Keft free could not be imported.\n\n%1").arg(error));
-        managedObjectContext();
+    // All or nothing. The free edition's store is checked on a private copy before anything changes; the user's
+    // pending edits are saved next, so the store they are in is the one kept as ".bak" and put back on failure;
+    // the settings are merged only once the store is in place.
+    QVariantMap settings;
+    QString error;
+    const QString staged = stagingPathFor(m_storeURL);
+    const bool imported = readFreeEditionSettings(storepaths::freeEditionSettingsFile(m_home), &settings, &error)
+                          && stageDatabase(freeStore, staged, &error) && m_context->save(&error)
+                          && replaceLiveStore(liveStore(), staged, &error);
+    if (!imported) {
+        for (const QString &file : storepaths::storeFiles(staged))
+            QFile::remove(file);
+        presentError(localizedString("Error!"),
+                     localizedString("The data of Keft free could not be imported. Your data is left as it was.\n\n%1")
+                         .arg(error));
         return;
     }
+    m_session.defaults().merge(settings);
+    m_session.defaults().synchronize();
     m_application.endAssistantSheet();
     services.scheduler.schedule(2.0, [this] { delayedRestart(); });
 }
@@ -334,6 +371,11 @@ void StoreController::iCloudNF()
 void StoreController::didChangeStoreNF()
 {
     m_session.services().log.line(QStringLiteral("\n\n*****didChangeStoreNF******"));
+}
+
+LiveStore StoreController::liveStore()
+{
+    return {[this] { return m_storeURL; }, [this] { closeStore(); }, [this] { return managedObjectContext(); }, {}};
 }
 
 void StoreController::closeStore()

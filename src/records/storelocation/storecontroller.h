@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/backup/livestore.h"
 #include "records/services/applicationcontrol.h"
 #include "records/store/objectcontext.h"
 
@@ -49,6 +50,8 @@ public:
 
     // Closes the live store so its files can be replaced (restores); reopen with managedObjectContext().
     void closeStore();
+    // The live store as the restores replace it.
+    LiveStore liveStore();
 
     static inline const QString kICloudAllowedKey = QStringLiteral("isICloudAllowed");
     static inline const QString kCloudEnabledKey = QStringLiteral("isCloudEnabled");
@@ -59,8 +62,7 @@ private:
     void presentError(const QString &description, const QString &reason = QString());
     bool askToReplaceStoreAt(const QString &target);
     void restoreLocationSettings(const QString &storeFile);
-    bool replaceFileWithDatabase(const QString &source, const QString &target, bool fromLiveStore,
-                                 QString *error);
+    bool writeDatabaseAt(const QString &target, QString *error);
 
     Session &m_session;
     ApplicationControl &m_application;

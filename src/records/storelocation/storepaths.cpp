@@ -31,6 +31,9 @@ QString freeEditionStoreFile(const QString &home)
 
 QString storeFileFor(bool useCustomPath, const QString &customFolder, const QString &home)
 {
+    // No folder, or one relative to wherever the program happened to start, names no place for the store.
+    if (useCustomPath && (customFolder.isEmpty() || QDir::isRelativePath(customFolder)))
+        return {};
     const QString folder = useCustomPath ? customFolder : applicationFilesFolder(home);
     return QDir(folder).filePath(kStoreFileName);
 }
