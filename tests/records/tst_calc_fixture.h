@@ -12,24 +12,16 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
+#include "recordlines.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include <charconv>
 #include <deque>
 #include <functional>
 #include <memory>
 
 namespace keft::test {
-
-// 17 significant digits: equal texts mean equal doubles, and a failing comparison shows the last digit.
-inline QString exact(double value)
-{
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
-    return QString::fromLatin1(text, end - text);
-}
 
 inline QDateTime berlin(int year, int month, int day, int hour = 12, int minute = 0)
 {

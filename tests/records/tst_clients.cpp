@@ -97,6 +97,10 @@ private slots:
             << "personal/jane-doe.vcf" << true << "jane@acme.example"
             << "Jane Doe\nAcme GmbH\nWork Road 2\nBuilding C\n20095 Hamburg HH\nGermany" << "DE" << "Acme GmbH"
             << "Jane Doe";
+        // Neither the preferred nor the last address: the last of those labelled work.
+        QTest::newRow("several work e-mails among home ones: the last work one")
+            << "work/team.vcf" << false << "commandes@atelier.example" << "Louis Martin\nAtelier Martin\n\n  \n" << ""
+            << "Atelier Martin" << "Louis Martin";
         QTest::newRow("two home e-mails: none") << "personal/two-home-mails.vcf" << false << ""
                                                 << "Max Mustermann\n\nHauptplatz 1\n1010 Wien \nÖsterreich" << "AT"
                                                 << "" << "Max Mustermann";

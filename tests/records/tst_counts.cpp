@@ -1,7 +1,6 @@
 #include "tst_calc_fixture.h"
 
 #include "records/calc/listcounts.h"
-#include "records/calc/rounding.h"
 
 #include <QTest>
 
@@ -13,11 +12,12 @@ namespace {
 using Values = QVariantMap;
 constexpr qint64 hour = 3600;
 
-// The six figures in a fixed order: invoices sent, quotes, invoices for the number, total, paid, due.
+// The six figures in a fixed order: invoices sent, quotes, invoices for the number, total, paid, due. The sums
+// are compared to the last bit: they are the double-precision sums of the listed amounts.
 QStringList figures(const Session &s)
 {
     return {QString::number(s.invoiceCount), QString::number(s.quoteCount), QString::number(s.invoiceCountForNumber),
-            exact(R2(s.totalAmount)), exact(R2(s.paidAmount)), exact(R2(s.dueAmount))};
+            exact(s.totalAmount), exact(s.paidAmount), exact(s.dueAmount)};
 }
 
 QStringList figures(quint64 invoices, quint64 quotes, quint64 forNumber, double total, double paid, double due)
@@ -52,6 +52,18 @@ private slots:
         QTest::newRow("sent past its due date becomes overdue")
             << Values{{"kind", 1}, {"status", 1}, {"dueIn", -1}, {"amount", 100}}
             << Values{{"status", 2}, {"dueAmount", 100}, {"paidAmount", 0}} << figures(1, 0, 1, 100, 0, 100);
+        // Overdue means nothing is paid: a payment typed earlier (partly paid, then set back) no longer counts.
+        QTest::newRow("sent with a paid amount, past its due date: all of it due")
+            << Values{{"kind", 1}, {"status", 1}, {"dueIn", -1}, {"amount", 100}, {"paidAmount", 30}}
+            << Values{{"status", 2}, {"dueAmount", 100}, {"paidAmount", 0}} << figures(1, 0, 1, 100, 0, 100);
+        QTest::newRow("overdue with a paid amount: all of it due")
+            << Values{{"kind", 1}, {"status", 2}, {"dueIn", -hour}, {"amount", 100}, {"paidAmount", 30},
+                      {"dueAmount", 70}}
+            << Values{{"status", 2}, {"dueAmount", 100}, {"paidAmount", 0}} << figures(1, 0, 1, 100, 0, 100);
+        // Only overdue clears a payment: a sent invoice keeps what was typed, and it counts as paid.
+        QTest::newRow("sent with a paid amount, not yet due: the payment stays")
+            << Values{{"kind", 1}, {"status", 1}, {"dueIn", hour}, {"amount", 100}, {"paidAmount", 30}}
+            << Values{{"status", 1}, {"dueAmount", 0}, {"paidAmount", 30}} << figures(1, 0, 1, 100, 30, 0);
         QTest::newRow("sent at its due instant stays sent")
             << Values{{"kind", 1}, {"status", 1}, {"dueIn", 0}, {"amount", 100}}
             << Values{{"status", 1}, {"dueAmount", 0}} << figures(1, 0, 1, 100, 0, 0);
@@ -103,8 +115,7 @@ private slots:
 
         const bool paidNow = expected.take("paidNow").toBool();
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QVERIFY2(d->real(it.key()) == it.value().toDouble() || R2(d->real(it.key())) == it.value().toDouble(),
-                     qPrintable(it.key() + u'=' + exact(d->real(it.key()))));
+            QCOMPARE(it.key() + u'=' + exact(d->real(it.key())), it.key() + u'=' + exact(it.value().toDouble()));
         QCOMPARE(d->date(QStringLiteral("paid")), paidNow ? now : earlier);
         QCOMPARE(figures(f.session), expectedFigures);
     }
@@ -118,7 +129,7 @@ private slots:
         QCOMPARE(figures(f.session), figures(0, 0, 0, 0, 0, 0));
     }
 
-    // Single-precision sums would show 131072.03: from 131,072 on a float is coarser than a cent.
+    // Single-precision sums would give 131072.03125: from 131,072 on a float is coarser than a cent.
     void sumsKeepTheCents()
     {
         test::DocumentFixture f;
@@ -126,8 +137,7 @@ private slots:
             f.document({{"kind", 1}, {"status", 3}, {"amount", amount}});
         f.relist();
         calculateDatabase(f.session);
-        QCOMPARE(exact(R2(f.session.totalAmount)), exact(131072.02));
-        QCOMPARE(exact(R2(f.session.paidAmount)), exact(131072.02));
+        QCOMPARE(figures(f.session), figures(2, 0, 2, 131072.01 + 0.01, 131072.01 + 0.01, 0));
     }
 
     // Set back below paid and paid again, an invoice keeps its first paid date.

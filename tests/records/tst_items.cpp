@@ -1,5 +1,6 @@
 #include "records/items/itemactions.h"
 
+#include "recordlines.h"
 #include "sessionfixture.h"
 
 #include <QtTest>
@@ -60,9 +61,12 @@ private slots:
         f->defaults.setValue(QStringLiteral("tax1Rate"), 0.19);
         f->defaults.setValue(QStringLiteral("tax2Rate"), 0.07);
         f->defaults.setValue(QStringLiteral("tax3IsCompound"), true);
+        f->defaults.setValue(QStringLiteral("tax1Enabled"), true);
         ItemForm form;
         form.title = QStringLiteral("Chair");
         form.unit = QStringLiteral("pcs");
+        form.sku = QStringLiteral("C-7");
+        form.note = QStringLiteral("stackable");
         form.quantity = 4;
         form.price = 19.99f;
         form.tax1 = true;
@@ -71,19 +75,32 @@ private slots:
         const QList<Record *> items = document->relatedSet(QStringLiteral("items"));
         QCOMPARE(items.size(), 1);
         const Record *item = items.first();
-        QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
-        QVERIFY(item->isSet(QStringLiteral("subtitle"))); // typed as empty, stored as empty
-        QCOMPARE(item->real(QStringLiteral("baseAmount")), double(19.99f));
-        QCOMPARE(item->real(QStringLiteral("unitCount")), 4.0);
-        QCOMPARE(item->text(QStringLiteral("tax1Title")), QStringLiteral("VAT"));
-        QVERIFY(!item->isSet(QStringLiteral("tax2Title"))); // a missing setting leaves the title unset
-        QCOMPARE(item->real(QStringLiteral("tax1Percent")), double(0.19f));
-        QCOMPARE(item->real(QStringLiteral("tax2Percent")), double(0.07f));
-        QCOMPARE(item->real(QStringLiteral("tax3Percent")), 0.0);
-        QVERIFY(!item->flag(QStringLiteral("isTax2Compound")));
-        QVERIFY(item->flag(QStringLiteral("isTax3Compound")));
-        QCOMPARE(item->date(QStringLiteral("misc5")), f->clock.now());
+        // An empty field is stored as empty text.
+        const QVariantMap typed{{"title", "Chair"}, {"subtitle", ""}, {"unit", "pcs"}, {"sku", "C-7"},
+                                {"note", "stackable"}, {"baseAmount", 19.99f}, {"misc1", ""}, {"misc2", 0},
+                                {"misc3", 0}, {"misc4", false}, {"misc5", f->clock.now()}};
+        QVariantMap line = typed;
+        // A missing setting leaves its tax title unset and gives a rate of 0; the amounts are the calculation's.
+        line.insert(QVariantMap{{"unitCount", 4}, {"isTax1Applied", true}, {"isTax2Applied", false},
+                                {"isTax3Applied", false}, {"tax1Title", "VAT"}, {"tax1Percent", 0.19},
+                                {"tax2Percent", 0.07}, {"tax3Percent", 0}, {"isTax2Compound", false},
+                                {"isTax3Compound", true}});
+        const QStringList calculated{"uniqueID", "subAmount", "tax1Amount", "tax2Amount", "tax3Amount", "amount"};
+        QString wrong = mismatches(attributeLines(*item, calculated), attributeLines(item->entity(), line));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!item->text(QStringLiteral("uniqueID")).isEmpty());
+
+        // The catalogue entry has the typed texts and price of its own, no quantity, rates or tax titles, and
+        // applies only the taxes switched on in the settings.
+        QCOMPARE(catalogue().size(), 1);
+        const Record *entry = catalogue().first();
+        QVariantMap remembered = typed;
+        remembered.insert(QVariantMap{{"isTax1Applied", true}, {"isTax2Applied", false}, {"isTax3Applied", false},
+                                      {"subAmount", 0}});
+        wrong = mismatches(attributeLines(*entry, {"uniqueID"}), attributeLines(entry->entity(), remembered));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(!entry->text(QStringLiteral("uniqueID")).isEmpty());
+        QVERIFY(entry->text(QStringLiteral("uniqueID")) != item->text(QStringLiteral("uniqueID")));
 
         QCOMPARE(f->session.itemsController.selectedObjects(), items);
         QCOMPARE(document->real(QStringLiteral("amount")), 79.96); // recomputed

@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QTranslator>
+#include <QUuid>
 
 using namespace keft;
 
@@ -75,46 +76,89 @@ private slots:
         QCOMPARE(f.number(), QStringLiteral("Q4"));
     }
 
-    void newInvoiceValues()
+    void newDocumentValues_data()
     {
-        Lifecycle f;
-        f.settings({{"invHaveNumber", true}, {"invPattern", "%DAY%.%MONTH%.%YEAR%/%COUNT%"}, {"invHaveDueDate", true},
-                    {"invDefaultDueDate", 2}, {"locInvoice", "Invoice"}, {"tempInvConditions", "Net 21"},
-                    {"prefsCurrency", "EUR"}, {"tax1Rate", 0.19}});
-        addInvoice(f.session, f.window);
-        Record *d = f.current();
-        QVERIFY(d);
-        QCOMPARE(f.number(), QStringLiteral("3.3.2025/1"));
-        QCOMPARE(d->integer(QStringLiteral("kind")), 1);
-        QCOMPARE(d->integer(QStringLiteral("status")), 0);
-        QCOMPARE(d->text(QStringLiteral("title")), QStringLiteral("Invoice"));
-        QCOMPARE(d->text(QStringLiteral("conditions")), QStringLiteral("Net 21"));
-        QVERIFY(d->isSet(QStringLiteral("footer")));
-        QCOMPARE(d->text(QStringLiteral("currency")), QStringLiteral("EUR"));
-        QCOMPARE(d->real(QStringLiteral("tax1Percent")), 0.19);
-        QCOMPARE(d->date(QStringLiteral("date")), f.clock.now());
-        QCOMPARE(d->date(QStringLiteral("due")), f.clock.now().addDays(21));
-        QVERIFY(d->isSet(QStringLiteral("subject")));
-        QVERIFY(!d->isSet(QStringLiteral("isPaid")));
-        QCOMPARE(d->text(QStringLiteral("uniqueID")).size(), 36);
-        QVERIFY(f.defaults.boolean(QStringLiteral("isFirstInvoiceEverCreated")));
-        QCOMPARE(f.window.calls, QStringList({"image torchTemplate", "address tab", "focus client name"}));
+        QTest::addColumn<bool>("invoice");
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<QVariantMap>("fromSettings"); // the values the settings give; "dueInDays" from now
+
+        // Each setting has its own value, so a text or rate taken from the wrong setting shows.
+        const QVariantMap every{{"invHaveNumber", true}, {"invPattern", "%DAY%.%MONTH%.%YEAR%/%COUNT%"},
+                                {"quotHaveNumber", true}, {"quotPattern", "Q%COUNT%"},
+                                {"invHaveDueDate", true}, {"invDefaultDueDate", 2},
+                                {"quotHaveValidity", true}, {"quotDefaultValidity", 3},
+                                {"locInvoice", "Invoice"}, {"locQuote", "Quote"},
+                                {"tempInvConditions", "Net 21"}, {"tempQuotConditions", "Valid 4 weeks"},
+                                {"tempInvFooter", "Bank"}, {"tempQuotFooter", "Thank you"},
+                                {"tempInvMisc", "Order 7"}, {"tempQuotMisc", "Offer 7"},
+                                {"prefsCurrency", "EUR"}, {"tax1Rate", 0.19}, {"tax2Rate", 0.07}, {"tax3Rate", 0.05}};
+        const QVariantMap rates{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}, {"tax3Percent", 0.05},
+                                {"currency", "EUR"}};
+        QVariantMap invoice = rates;
+        invoice.insert(QVariantMap{{"number", "3.3.2025/1"}, {"dueInDays", 21}, {"title", "Invoice"},
+                                   {"conditions", "Net 21"}, {"footer", "Bank"}, {"misc1", "Order 7"}});
+        QVariantMap quote = rates;
+        quote.insert(QVariantMap{{"number", "Q1"}, {"dueInDays", 28}, {"title", "Quote"},
+                                 {"conditions", "Valid 4 weeks"}, {"footer", "Thank you"}, {"misc1", "Offer 7"}});
+        // Without settings: no number, due now, empty texts, no currency, rates of 0.
+        const QVariantMap none{{"number", ""}, {"dueInDays", 0}, {"title", ""}, {"conditions", ""}, {"footer", ""},
+                               {"misc1", ""}, {"currency", ""}, {"tax1Percent", 0}, {"tax2Percent", 0},
+                               {"tax3Percent", 0}};
+
+        QTest::newRow("invoice, every setting") << true << every << invoice;
+        QTest::newRow("quote, every setting") << false << every << quote;
+        QTest::newRow("invoice, no settings") << true << QVariantMap() << none;
+        QTest::newRow("quote, no settings") << false << QVariantMap() << none;
     }
 
-    void newQuoteValues()
+    // Every attribute of a new document: what it is given, and that all others stay unset.
+    void newDocumentValues()
     {
+        QFETCH(bool, invoice);
+        QFETCH(QVariantMap, settings);
+        QFETCH(QVariantMap, fromSettings);
         Lifecycle f;
-        f.settings({{"quotHaveValidity", true}, {"quotDefaultValidity", 3}, {"locQuote", "Quote"},
-                    {"invHaveDueDate", true}, {"invDefaultDueDate", 1}});
-        addQuote(f.session, f.window);
+        f.settings(settings);
+        const QDateTime now = f.clock.now();
+
+        invoice ? addInvoice(f.session, f.window) : addQuote(f.session, f.window);
         Record *d = f.current();
-        QCOMPARE(d->integer(QStringLiteral("kind")), 0);
-        QCOMPARE(d->text(QStringLiteral("title")), QStringLiteral("Quote"));
-        QCOMPARE(d->date(QStringLiteral("due")), f.clock.now().addDays(28));
-        QCOMPARE(f.number(), QString());
-        QVERIFY(d->isSet(QStringLiteral("number")));
-        QVERIFY(!d->isSet(QStringLiteral("subject")));
-        QVERIFY(!d->isSet(QStringLiteral("invoiceMisc2")));
+        QVERIFY(d);
+
+        QVariantMap expected = fromSettings;
+        expected.insert("due", now.addDays(expected.take("dueInDays").toInt()));
+        expected.insert("kind", invoice ? 1 : 0);
+        for (const char *name : {"status", "tax1Kind", "tax2Kind", "tax3Kind", "discountKind", "misc2"})
+            expected.insert(name, 0);
+        for (const char *name : {"address", "clientNumber", "customerTitle", "customerName", "customerVATID", "notes",
+                                 "dispatchNumber", "shippingTitle", "shippingSubtitle", "discountTitle",
+                                 "discountSubtitle", "miscString1", "miscString2", "miscString3"})
+            expected.insert(name, "");
+        if (invoice) { // a new quote leaves them unset
+            expected.insert("subject", "");
+            expected.insert("invoiceMisc2", "");
+        }
+        for (const char *name : {"date", "sent", "dispatched", "paid", "misc5"})
+            expected.insert(name, now);
+        for (const char *name : {"amount", "subAmount", "paidAmount", "dueAmount", "tax1Amount", "tax2Amount",
+                                 "tax3Amount", "shippingAmount", "discountAmount", "misc3"})
+            expected.insert(name, 0.0);
+        expected.insert("isDispatched", false);
+        expected.insert("misc4", false);
+        const QString wrong = test::mismatches(test::attributeLines(*d, {"uniqueID"}),
+                                               test::attributeLines(d->entity(), expected));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        const QString id = d->text(QStringLiteral("uniqueID"));
+        QVERIFY2(!QUuid::fromString(id).isNull(), qPrintable(id));
+        QVERIFY(d->relatedSet(QStringLiteral("items")).isEmpty());
+        QVERIFY(f.defaults.boolean(QStringLiteral("isFirstInvoiceEverCreated")));
+        QCOMPARE(f.window.calls, QStringList({"image torchTemplate", "address tab", "focus client name"}));
+
+        // The next document has an identity of its own.
+        invoice ? addInvoice(f.session, f.window) : addQuote(f.session, f.window);
+        QVERIFY(f.current() != d);
+        QVERIFY(f.current()->text(QStringLiteral("uniqueID")) != id);
     }
 
     // Numbering on, but no pattern: the number stays unset.

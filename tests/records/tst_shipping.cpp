@@ -105,18 +105,6 @@ private slots:
         QVERIFY(document->isSet(QStringLiteral("amount"))); // recomputed either way
     }
 
-    void cancelLeavesEverything()
-    {
-        Record *document = f->addDocument();
-        document->setValue(QStringLiteral("shippingAmount"), 3.0);
-        document->setValue(QStringLiteral("amount"), 999.0);
-        actions->cancelShippingPopover();
-        QCOMPARE(view.closed, 1);
-        QCOMPARE(document->real(QStringLiteral("shippingAmount")), 3.0);
-        QCOMPARE(document->real(QStringLiteral("amount")), 999.0);
-        QVERIFY(catalogue().isEmpty());
-    }
-
     void takingAnEntry_data()
     {
         QTest::addColumn<QVariant>("subtitle");

@@ -15,7 +15,8 @@ Session::Session(UserDefaults &defaults, Services services, QObject *parent)
     addressesController.setSortKeys({{QStringLiteral("date"), false}});
     recentItemsController.setSortKeys({{QStringLiteral("title"), true}});
     recentShippingArrayController.setSortKeys({{QStringLiteral("title"), true}});
-    designArrayController.setSortKeys({{QStringLiteral("title"), true}});
+    // Case-sensitive, as the preferences' design list: the stored "selectedDesign" index names one design in both.
+    designArrayController.setSortKeys({{QStringLiteral("title"), true, false}});
     itemsController.setContentSource([this]() -> QList<Record *> {
         Record *document = currentInvoice();
         return document ? document->relatedSet(QStringLiteral("items")) : QList<Record *>{};

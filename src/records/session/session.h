@@ -41,7 +41,8 @@ public:
     ListController templatesController;       // Template
     ListController recentItemsController;     // RecentItem, "title" ascending
     ListController recentShippingArrayController; // RecentShipping, "title" ascending
-    ListController designArrayController;     // Design, "title" ascending; its selection is the current design
+    // Design, "title" ascending and case-sensitive; its selection is the current design.
+    ListController designArrayController;
 
     // List figures, written by the counts pass. Sums are kept in double precision: single precision loses cents.
     quint64 filterTag = 0;
