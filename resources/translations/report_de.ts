@@ -47,5 +47,17 @@
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>Account Book</source>
+        <translation>Kontenbuch</translation>
+    </message>
+    <message>
+        <source>The account book could not be written to %1.</source>
+        <translation>Das Kontenbuch konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>This feature is bound to the arranged invoices in Keft's main window. This means you can, for example, search for a client and therefore print out the account book just for this single client or you can pre-filter all your invoices to print out the account book only for paid or overdue invoices.</source>
+        <translation>Diese Funktion richtet sich nach den angezeigten Rechnungen im Hauptfenster von Keft. Sie können zum Beispiel nach einem Kunden suchen und so das Kontenbuch nur für diesen einen Kunden drucken, oder Sie filtern Ihre Rechnungen vorab, um das Kontenbuch nur für bezahlte oder überfällige Rechnungen zu drucken.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,159 @@
+#include "render/accountbook/accountbook.h"
+
+#include "records/calc/fields.h"
+#include "records/calc/listcounts.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/listcontroller.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/record.h"
+#include "render/accountbook/accountbookfonts.h"
+#include "render/helpers/fontreplacement.h"
+#include "render/html/valueformatter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace keft {
+
+namespace {
+
+constexpr double kSideMargin = 40;
+constexpr double kVerticalInset = 3;
+
+// The block's HTML as styled text, every run moved to the book's family with its own size and weight kept.
+std::shared_ptr<const QTextDocument> styledText(const QString &html)
+{
+    QTextDocument text;
+    text.setHtml(html);
+    return attributedStringByReplacingFont(text, QFont(accountBookFamily(), 12));
+}
+
+PrinterItem block(const QString &html, double topMargin, double bottomMargin, const QColor &background = QColor())
+{
+    PrinterItem item;
+    item.setAttributedString(styledText(html));
+    item.setLeftMargin(kSideMargin);
+    item.setRightMargin(kSideMargin);
+    item.setVerticalInset(kVerticalInset);
+    item.setTopMargin(topMargin);
+    item.setBottomMargin(bottomMargin);
+    item.setBackgroundColor(background);
+    return item;
+}
+
+std::unique_ptr<PrinterTextView> pageNumberFooter()
+{
+    auto footer = std::make_unique<PrinterTextView>(QRectF(40, 0, 584, 40));
+    QTextDocument text;
+    text.setDefaultFont(accountBookLightFont(6));
+    text.setPlainText(QStringLiteral("<pageNumber/> / <pageCount/>"));
+    footer->setText(text);
+    return footer;
+}
+
+QString shortDate(const QLocale &locale, const QDateTime &date)
+{
+    return date.isValid() ? locale.toString(date.toLocalTime().date(), QLocale::ShortFormat) : QString();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return false;
+    // The book lists clients and amounts.
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+QList<Record *> accountBookOrder(const QList<Record *> &documents)
+{
+    QList<Record *> sorted = documents;
+    const int date = invoiceFields().date;
+    std::stable_sort(sorted.begin(), sorted.end(), [date](const Record *a, const Record *b) {
+        return compareByAttributeIndex(*a, *b, date) < 0;
+    });
+    return sorted;
+}
+
+std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &documents, const AccountBookTexts &texts)
+{
+    std::vector<PrinterItem> items;
+    items.reserve(size_t(documents.size()) + 3);
+    items.push_back(block(companyNameHtml(texts.companyName), 0, 0));
+    items.push_back(block(columnHeaderHtml(texts.labels), 10, 0));
+    items.push_back(block(ruleHtml(), -20, 20));
+
+    const QLocale locale(texts.localeName);
+    const ValueFormatter amounts(texts.localeName, QString());
+    const QColor shade = QColor::fromRgbF(0.98f, 0.98f, 0.98f);
+    int number = 0;
+    for (const Record *document : documents) {
+        AccountBookEntry entry;
+        entry.number = ++number;
+        entry.date = shortDate(locale, document->date(QStringLiteral("date")));
+        entry.due = shortDate(locale, document->date(QStringLiteral("due")));
+        entry.documentNumber = document->text(QStringLiteral("number"));
+        entry.title = document->text(QStringLiteral("title"));
+        entry.subject = document->text(QStringLiteral("subject"));
+        entry.clientNumber = document->text(QStringLiteral("clientNumber"));
+        entry.address = document->text(QStringLiteral("address"));
+        entry.amount = amounts.stringFromNumber(document->value(QStringLiteral("amount")));
+        entry.subAmount = amounts.stringFromNumber(document->value(QStringLiteral("subAmount")));
+        items.push_back(block(entryHtml(entry), 0, -6, number % 2 == 0 ? shade : QColor()));
+    }
+
+    auto book = std::make_unique<PrinterDocument>(std::move(items));
+    book->setPageSize(PrinterDocument::kA4);
+    book->setTopMargin(60);
+    book->setBottomMargin(40);
+    book->setFooterView(pageNumberFooter());
+    return book;
+}
+
+bool printAccountBook(Session &session, PdfPrintPanel &panel, const QString &localeName)
+{
+    UserDefaults &settings = session.defaults();
+    Alerts &alerts = session.services().alerts;
+    if (!settings.boolean(QStringLiteral("isAccountBookPrintHintShown"))) {
+        alerts.runModal({localizedString("Hint!"),
+                         localizedString(
+                             "This feature is bound to the arranged invoices in Keft's main window. This means you "
+                             "can, for example, search for a client and therefore print out the account book just "
+                             "for this single client or you can pre-filter all your invoices to print out the "
+                             "account book only for paid or overdue invoices."),
+                         {QStringLiteral("OK")}});
+        settings.setValue(QStringLiteral("isAccountBookPrintHintShown"), true);
+    }
+    calculateDatabase(session);
+
+    const AccountBookTexts texts{settings.string(QStringLiteral("prefsName")),
+                                 {settings.string(QStringLiteral("locInvoiceNumber")),
+                                  settings.string(QStringLiteral("locInvoice")),
+                                  settings.string(QStringLiteral("locTotal")),
+                                  settings.string(QStringLiteral("locSubtotal")),
+                                  settings.string(QStringLiteral("locDescription")),
+                                  settings.string(QStringLiteral("locDue"))},
+                                 localeName};
+    const auto book =
+        accountBookDocument(accountBookOrder(session.invoicesController.arrangedObjects()), texts);
+    const QString title = localizedString("Account Book");
+    const QString path = QFileInfo(session.pdfPath).dir().filePath(QStringLiteral("AccountBook.pdf"));
+    const QByteArray pdf = book->PDFDocument(title);
+    if (pdf.isEmpty() || !writeFile(path, pdf)) {
+        alerts.runModal({localizedString("Error!"),
+                         localizedString("The account book could not be written to %1.").arg(path),
+                         {QStringLiteral("OK")}});
+        return false;
+    }
+    panel.printPdf(path, title);
+    return true;
+}
+
+} // namespace keft
