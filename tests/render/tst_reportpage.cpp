@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "render/report/reportgenerator.h"
 #include "render/report/reportpage.h"
+#include "render/report/reportprintmargins.h"
 
 #include <QFile>
 #include <QTest>
@@ -164,6 +165,26 @@ private slots:
     {
         const QString page = fillReportTemplate("%A%|%B%", {{"A", "%B%"}, {"B", "b"}});
         QCOMPARE(page, "%B%|b");
+    }
+
+    void printMargins_data()
+    {
+        QTest::addColumn<QRectF>("imageable"); // from the paper's bottom-left corner
+        QTest::addColumn<QMarginsF>("expected");
+
+        // A4 paper, 595 x 842 points.
+        QTest::newRow("imageable inside the paper")
+            << QRectF(18, 14, 559, 808) << QMarginsF(18, 842 - 14 - 808 + 10, 595 - 18 - 559 + 20, 14);
+        QTest::newRow("borderless") << QRectF(0, 0, 595, 842) << QMarginsF(0, 10, 20, 0);
+        QTest::newRow("wider and taller than the paper count as the paper")
+            << QRectF(12, 9, 600, 900) << QMarginsF(0, 10, 20, 0);
+    }
+
+    void printMargins()
+    {
+        QFETCH(QRectF, imageable);
+        QFETCH(QMarginsF, expected);
+        QCOMPARE(reportPrintMargins(imageable, QSizeF(595, 842)), expected);
     }
 
     void missingTemplateOrScript()
