@@ -8,15 +8,17 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/record.h"
 #include "render/accountbook/accountbookfonts.h"
-#include "render/helpers/fontreplacement.h"
 #include "render/html/valueformatter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 
 namespace keft {
 
@@ -25,18 +27,22 @@ namespace {
 constexpr double kSideMargin = 40;
 constexpr double kVerticalInset = 3;
 
-// The block's HTML as styled text, every run moved to the book's family with its own size and weight kept.
-std::shared_ptr<const QTextDocument> styledText(const QString &html)
+// The block's HTML as styled text in the book's family at 12 points; the sizes, bold and small styles of the
+// HTML stay, and so do the light cells.
+std::shared_ptr<QTextDocument> styledText(const QString &html)
 {
-    QTextDocument text;
-    text.setHtml(html);
-    return attributedStringByReplacingFont(text, QFont(accountBookFamily(), 12));
+    auto text = std::make_shared<QTextDocument>();
+    text->setUndoRedoEnabled(false);
+    text->setDefaultFont(QFont(accountBookFamily(), 12));
+    text->setHtml(html);
+    return text;
 }
 
-PrinterItem block(const QString &html, double topMargin, double bottomMargin, const QColor &background = QColor())
+PrinterItem block(std::shared_ptr<QTextDocument> text, double topMargin, double bottomMargin,
+                  const QColor &background = QColor())
 {
     PrinterItem item;
-    item.setAttributedString(styledText(html));
+    item.setAttributedString(std::move(text));
     item.setLeftMargin(kSideMargin);
     item.setRightMargin(kSideMargin);
     item.setVerticalInset(kVerticalInset);
@@ -44,6 +50,33 @@ PrinterItem block(const QString &html, double topMargin, double bottomMargin, co
     item.setBottomMargin(bottomMargin);
     item.setBackgroundColor(background);
     return item;
+}
+
+// The entries' styled texts. Reading the HTML of thousands of tables takes a third of the book's time, so it runs
+// on every core; the texts then belong to this thread. They are laid out here, on the thread that draws them:
+// a layout keeps the fonts of the thread it was made on.
+std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<AccountBookEntry> &entries)
+{
+    const double width = PrinterDocument::kA4.width() - 2 * kSideMargin;
+    std::vector<std::shared_ptr<QTextDocument>> texts(entries.size());
+    QThread *owner = QThread::currentThread();
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < entries.size(); i = next++) {
+            auto text = styledText(entryHtml(entries[i]));
+            text->moveToThread(owner);
+            texts[i] = std::move(text);
+        }
+    };
+    QThreadPool pool;
+    const int helpers = std::min(QThread::idealThreadCount(), int(entries.size() / 64));
+    for (int i = 1; i < helpers; ++i)
+        pool.start(work);
+    work();
+    pool.waitForDone();
+    for (const auto &text : texts)
+        PrinterTextView::layOutText(*text, width);
+    return texts;
 }
 
 std::unique_ptr<PrinterTextView> pageNumberFooter()
@@ -84,19 +117,13 @@ QList<Record *> accountBookOrder(const QList<Record *> &documents)
 
 std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &documents, const AccountBookTexts &texts)
 {
-    std::vector<PrinterItem> items;
-    items.reserve(size_t(documents.size()) + 3);
-    items.push_back(block(companyNameHtml(texts.companyName), 0, 0));
-    items.push_back(block(columnHeaderHtml(texts.labels), 10, 0));
-    items.push_back(block(ruleHtml(), -20, 20));
-
     const QLocale locale(texts.localeName);
     const ValueFormatter amounts(texts.localeName, QString());
-    const QColor shade = QColor::fromRgbF(0.98f, 0.98f, 0.98f);
-    int number = 0;
+    std::vector<AccountBookEntry> entries;
+    entries.reserve(size_t(documents.size()));
     for (const Record *document : documents) {
-        AccountBookEntry entry;
-        entry.number = ++number;
+        AccountBookEntry &entry = entries.emplace_back();
+        entry.number = int(entries.size());
         entry.date = shortDate(locale, document->date(QStringLiteral("date")));
         entry.due = shortDate(locale, document->date(QStringLiteral("due")));
         entry.documentNumber = document->text(QStringLiteral("number"));
@@ -106,8 +133,17 @@ std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &docu
         entry.address = document->text(QStringLiteral("address"));
         entry.amount = amounts.stringFromNumber(document->value(QStringLiteral("amount")));
         entry.subAmount = amounts.stringFromNumber(document->value(QStringLiteral("subAmount")));
-        items.push_back(block(entryHtml(entry), 0, -6, number % 2 == 0 ? shade : QColor()));
     }
+
+    std::vector<PrinterItem> items;
+    items.reserve(entries.size() + 3);
+    items.push_back(block(styledText(companyNameHtml(texts.companyName)), 0, 0));
+    items.push_back(block(styledText(columnHeaderHtml(texts.labels)), 10, 0));
+    items.push_back(block(styledText(ruleHtml()), -20, 20));
+    const QColor shade = QColor::fromRgbF(0.98f, 0.98f, 0.98f);
+    std::vector<std::shared_ptr<QTextDocument>> entryBlocks = entryTexts(entries);
+    for (size_t i = 0; i < entries.size(); ++i)
+        items.push_back(block(std::move(entryBlocks[i]), 0, -6, entries[i].number % 2 == 0 ? shade : QColor()));
 
     auto book = std::make_unique<PrinterDocument>(std::move(items));
     book->setPageSize(PrinterDocument::kA4);

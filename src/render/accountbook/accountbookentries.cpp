@@ -18,7 +18,7 @@ QString cell(int width, Align align, Face face, const QString &content = QString
                         .arg(width)
                         .arg(align == Align::Right ? QLatin1String("right") : QLatin1String("left"));
     if (face == Face::Light)
-        style += QStringLiteral(" font-family: '%1';").arg(accountBookLightFamily());
+        style += QStringLiteral(" font-family: '%1'; font-weight: 200;").arg(accountBookLightFamily());
     return QStringLiteral("<td valign=\"top\" width=\"%1\" align=\"%2\" style=\"%3\">%4</td>")
         .arg(width)
         .arg(align == Align::Right ? QLatin1String("right") : QLatin1String("left"), style, content);
@@ -100,7 +100,7 @@ QString clientText(const QString &clientNumber, const QString &address)
 
 QString companyNameHtml(const QString &companyName)
 {
-    return QStringLiteral("<span style=\"text-align: right; font-family: '%1'; font-size: 17px;\">"
+    return QStringLiteral("<span style=\"text-align: right; font-family: '%1'; font-weight: 200; font-size: 17px;\">"
                           "%2</span><br /><br /><br />")
         .arg(accountBookLightFamily(), companyName.toHtmlEscaped());
 }
@@ -115,7 +115,7 @@ QString columnHeaderHtml(const AccountBookLabels &labels)
 
 QString ruleHtml()
 {
-    return QStringLiteral("<span style=\"font-family: '%1';\">%2</span>")
+    return QStringLiteral("<span style=\"font-family: '%1'; font-weight: 200;\">%2</span>")
         .arg(accountBookLightFamily(), QString(84, QLatin1Char('_')));
 }
 

@@ -7,7 +7,7 @@ namespace keft {
 
 // The account book's faces, chosen here only. Helvetica Neue is not on Linux: Liberation Sans has Helvetica's
 // metrics, so the columns fall as they were drawn; its light and ultra-light faces become DejaVu Sans
-// ExtraLight (fonts-dejavu-extra). Both come from Debian packages that ./dev installs.
+// ExtraLight (weight 200, from fonts-dejavu-extra). Both come from Debian packages that ./dev installs.
 inline QString accountBookFamily() { return QStringLiteral("Liberation Sans"); }
 inline QString accountBookLightFamily() { return QStringLiteral("DejaVu Sans"); }
 

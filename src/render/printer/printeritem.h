@@ -12,8 +12,9 @@ namespace keft {
 class PrinterItem
 {
 public:
-    std::shared_ptr<const QTextDocument> attributedString() const { return m_text; }
-    void setAttributedString(std::shared_ptr<const QTextDocument> text) { m_text = std::move(text); }
+    // The block's view lays this text out and shows it (it is not copied): an item serves one document.
+    std::shared_ptr<QTextDocument> attributedString() const { return m_text; }
+    void setAttributedString(std::shared_ptr<QTextDocument> text) { m_text = std::move(text); }
 
     double leftMargin() const { return m_leftMargin; }
     void setLeftMargin(double points) { m_leftMargin = points; }
@@ -37,7 +38,7 @@ public:
     void setBackgroundColor(const QColor &colour) { m_backgroundColor = colour; }
 
 private:
-    std::shared_ptr<const QTextDocument> m_text;
+    std::shared_ptr<QTextDocument> m_text;
     double m_leftMargin = 0;
     double m_rightMargin = 0;
     double m_topMargin = 0;

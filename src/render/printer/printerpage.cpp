@@ -32,7 +32,7 @@ QList<PrinterItem *> PrinterPage::fillWithItems(const QList<PrinterItem *> &item
         auto block = std::make_unique<PrinterTextView>(QRectF(x, 0, width, 200));
         block->setTextContainerInset(QSizeF(item.horizontalInset(), item.verticalInset()));
         if (item.attributedString())
-            block->setText(*item.attributedString());
+            block->setSharedText(item.attributedString());
         block->setBackgroundColor(item.backgroundColor());
 
         const double top = y + item.topMargin();

@@ -15,6 +15,7 @@ namespace {
 // application has.
 QPaintDevice *pointDevice()
 {
+    // Only read after it is made (thread-safe static), so layouts on several threads may share it.
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
         constexpr int dotsPerMeterAt72Dpi = 2835;
@@ -49,7 +50,7 @@ void insertStyled(QTextCursor &cursor, const QTextDocumentFragment &value, const
 } // namespace
 
 PrinterTextView::PrinterTextView(const QRectF &frame)
-    : m_frame(frame), m_text(std::make_unique<QTextDocument>())
+    : m_frame(frame), m_text(std::make_shared<QTextDocument>())
 {
     layOut();
 }
@@ -74,12 +75,30 @@ void PrinterTextView::setText(const QTextDocument &text)
     layOut();
 }
 
+void PrinterTextView::setSharedText(std::shared_ptr<QTextDocument> text)
+{
+    m_text = std::move(text);
+    layOut();
+}
+
 void PrinterTextView::layOut()
 {
-    m_text->setDocumentMargin(0);
-    m_text->setUseDesignMetrics(true);
-    m_text->documentLayout()->setPaintDevice(pointDevice());
-    m_text->setTextWidth(std::max(0.0, m_frame.width() - 2 * m_inset.width()));
+    layOutText(*m_text, m_frame.width() - 2 * m_inset.width());
+}
+
+void PrinterTextView::layOutText(QTextDocument &text, double width)
+{
+    // Each of these settings starts the layout afresh, so each is set only when it differs.
+    if (text.documentMargin() != 0)
+        text.setDocumentMargin(0);
+    if (!text.useDesignMetrics())
+        text.setUseDesignMetrics(true);
+    if (text.documentLayout()->paintDevice() != pointDevice())
+        text.documentLayout()->setPaintDevice(pointDevice());
+    width = std::max(0.0, width);
+    if (text.textWidth() != width)
+        text.setTextWidth(width);
+    text.documentLayout()->documentSize();
 }
 
 double PrinterTextView::usedHeight() const

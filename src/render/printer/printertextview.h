@@ -40,6 +40,8 @@ public:
     const QTextDocument &textStorage() const { return *m_text; }
     // Replaces the text by a copy of `text`.
     void setText(const QTextDocument &text);
+    // Shows `text` itself, laid out at this view's width.
+    void setSharedText(std::shared_ptr<QTextDocument> text);
     // The height of the laid-out text, without the insets.
     double usedHeight() const;
 
@@ -52,6 +54,10 @@ public:
     // the tag itself gives "Error: Recursion" once instead of an endless replacement.
     void replaceText(const QString &tag, const QVariant &value);
 
+    // Lays `text` out as a view of this kind does at a text width of `width` points. Safe on any thread, so that
+    // many blocks can be laid out at once before their views take them; a view then lays out nothing again.
+    static void layOutText(QTextDocument &text, double width);
+
     // Draws the background and the text, cut at the frame.
     void draw(QPainter &painter) const;
 
@@ -61,7 +67,7 @@ private:
     QRectF m_frame;
     QSizeF m_inset;
     QColor m_background;
-    std::unique_ptr<QTextDocument> m_text;
+    std::shared_ptr<QTextDocument> m_text;
 };
 
 } // namespace keft
