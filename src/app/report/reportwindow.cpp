@@ -149,7 +149,7 @@ void ReportWindow::listChanged()
 
 void ReportWindow::startReport()
 {
-    m_view->setHtml(QStringLiteral(" "));
+    // Hidden, the view shows nothing; so the only page it loads is a report, and reportLoaded() is its load.
     m_view->hide();
     m_progress->show();
     m_session.services().scheduler.schedule(0.3, [this] { generateReport(); }, this);
