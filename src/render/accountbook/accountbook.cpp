@@ -15,10 +15,12 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 namespace keft {
 
@@ -29,9 +31,9 @@ constexpr double kVerticalInset = 3;
 
 // The block's HTML as styled text in the book's family at 12 points; the sizes, bold and small styles of the
 // HTML stay, and so do the light cells.
-std::shared_ptr<QTextDocument> styledText(const QString &html)
+std::unique_ptr<QTextDocument> styledText(const QString &html)
 {
-    auto text = std::make_shared<QTextDocument>();
+    auto text = std::make_unique<QTextDocument>();
     text->setUndoRedoEnabled(false);
     text->setDefaultFont(QFont(accountBookFamily(), 12));
     text->setHtml(html);
@@ -52,30 +54,75 @@ PrinterItem block(std::shared_ptr<QTextDocument> text, double topMargin, double 
     return item;
 }
 
-// The entries' styled texts. Reading the HTML of thousands of tables takes a third of the book's time, so it runs
-// on every core; the texts then belong to this thread. They are laid out here, on the thread that draws them:
-// a layout keeps the fonts of the thread it was made on.
+// Threads that read and lay out entries. A layout keeps pointers to the fonts of the thread that made it, and a
+// thread's fonts go when it ends: so the threads, done with their work, wait until the last of their texts is gone.
+class LayoutThreads
+{
+public:
+    LayoutThreads(int count, const std::function<void()> &work)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_threads.emplace_back(QThread::create([this, work] {
+                work();
+                std::unique_lock lock(m_mutex);
+                ++m_finished;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return m_released; });
+            }));
+            m_threads.back()->start();
+        }
+    }
+
+    void waitForWork()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_finished == m_threads.size(); });
+    }
+
+    ~LayoutThreads()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_changed.notify_all();
+        for (const auto &thread : m_threads)
+            thread->wait();
+    }
+
+private:
+    std::vector<std::unique_ptr<QThread>> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_finished = 0;
+    bool m_released = false;
+};
+
+// The entries' styled texts, laid out at the width of their blocks. Reading and laying out thousands of tables is
+// nearly all of the book's time, so it runs on every core; the texts then belong to this thread.
 std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<AccountBookEntry> &entries)
 {
     const double width = PrinterDocument::kA4.width() - 2 * kSideMargin;
-    std::vector<std::shared_ptr<QTextDocument>> texts(entries.size());
+    std::vector<QTextDocument *> made(entries.size());
     QThread *owner = QThread::currentThread();
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < entries.size(); i = next++) {
             auto text = styledText(entryHtml(entries[i]));
+            PrinterTextView::layOutText(*text, width);
             text->moveToThread(owner);
-            texts[i] = std::move(text);
+            made[i] = text.release();
         }
     };
-    QThreadPool pool;
-    const int helpers = std::min(QThread::idealThreadCount(), int(entries.size() / 64));
-    for (int i = 1; i < helpers; ++i)
-        pool.start(work);
+    const int helpers = std::min(QThread::idealThreadCount() - 1, int(entries.size() / 64));
+    auto threads = std::make_shared<LayoutThreads>(std::max(0, helpers), work);
     work();
-    pool.waitForDone();
-    for (const auto &text : texts)
-        PrinterTextView::layOutText(*text, width);
+    threads->waitForWork();
+
+    std::vector<std::shared_ptr<QTextDocument>> texts;
+    texts.reserve(made.size());
+    for (QTextDocument *text : made)
+        texts.emplace_back(text, [threads](QTextDocument *gone) { delete gone; });
     return texts;
 }
 
