@@ -29,13 +29,19 @@ namespace {
 constexpr double kSideMargin = 40;
 constexpr double kVerticalInset = 3;
 
-// The block's HTML as styled text in the book's family at 12 points; the sizes, bold and small styles of the
-// HTML stay, and so do the light cells.
-std::unique_ptr<QTextDocument> styledText(const QString &html)
+// The block's HTML as styled text in the book's family; the sizes, bold and small styles of the HTML stay, and so
+// do the light cells. The reader sizes "small" from the text's own font, not from the table's 7 px, so an entry
+// table's text starts at the table's size.
+constexpr double kTextPoints = 12;
+constexpr double kTablePoints = 7;
+
+std::unique_ptr<QTextDocument> styledText(const QString &html, double points = kTextPoints)
 {
     auto text = std::make_unique<QTextDocument>();
     text->setUndoRedoEnabled(false);
-    text->setDefaultFont(QFont(accountBookFamily(), 12));
+    QFont font(accountBookFamily());
+    font.setPointSizeF(points);
+    text->setDefaultFont(font);
     text->setHtml(html);
     return text;
 }
@@ -108,7 +114,7 @@ std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<Account
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < entries.size(); i = next++) {
-            auto text = styledText(entryHtml(entries[i]));
+            auto text = styledText(entryHtml(entries[i]), kTablePoints);
             PrinterTextView::layOutText(*text, width);
             text->moveToThread(owner);
             made[i] = text.release();
@@ -185,7 +191,7 @@ std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &docu
     std::vector<PrinterItem> items;
     items.reserve(entries.size() + 3);
     items.push_back(block(styledText(companyNameHtml(texts.companyName)), 0, 0));
-    items.push_back(block(styledText(columnHeaderHtml(texts.labels)), 10, 0));
+    items.push_back(block(styledText(columnHeaderHtml(texts.labels), kTablePoints), 10, 0));
     items.push_back(block(styledText(ruleHtml()), -20, 20));
     const QColor shade = QColor::fromRgbF(0.98f, 0.98f, 0.98f);
     std::vector<std::shared_ptr<QTextDocument>> entryBlocks = entryTexts(entries);
