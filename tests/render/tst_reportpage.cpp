@@ -53,8 +53,10 @@ private slots:
 
     void cleanup()
     {
-        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 
     void tokens_data()
@@ -104,7 +106,7 @@ private slots:
             << false << true << Tokens{{"FLOATTOTAL", "3"}, {"INVOICES", "2"}};
         QTest::newRow("range off: every date counts")
             << QList<Values>{invoice(1, 2, {{"date", kRangeTo}}), invoice(1, 4, {{"date", kRangeTo.addSecs(1)}})}
-            << false << false << Tokens{{"FLOATTOTAL", "6"}};
+            << false << false << Tokens{{"FLOATTOTAL", "6"}, {"LOCSENT", "Sent"}};
     }
 
     void tokens()
