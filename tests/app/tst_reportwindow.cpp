@@ -194,6 +194,8 @@ private slots:
         QTest::mouseClick(dateButton, Qt::LeftButton);
         auto *popover = f.window->findChild<ReportDatePopover *>();
         QVERIFY(popover && popover->isVisible());
+        if (!qEnvironmentVariableIsEmpty("KEFT_SCREENSHOT"))
+            popover->grab().save(qEnvironmentVariable("KEFT_SCREENSHOT"));
         auto *useRange = popover->findChild<QCheckBox *>("useReportDateRange");
         QVERIFY(!useRange->isChecked());
         QTest::keyClick(useRange, Qt::Key_Space);
