@@ -1,0 +1,60 @@
+#include "render/report/reportfigures.h"
+
+#include "records/calc/fields.h"
+#include "records/store/record.h"
+
+#include <limits>
+
+namespace keft {
+
+QList<Record *> documentsInRange(const QList<Record *> &documents, const ReportRange &range)
+{
+    if (!range.enabled)
+        return documents;
+    const int date = invoiceFields().date;
+    // An end that was never chosen does not bound the range.
+    const qint64 from = range.from.isValid() ? range.from.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    const qint64 to = range.to.isValid() ? range.to.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    QList<Record *> inRange;
+    for (Record *document : documents) {
+        if (!document->isSet(date))
+            continue;
+        const qint64 at = document->integer(date);
+        if (at >= from && at <= to)
+            inRange.append(document);
+    }
+    return inRange;
+}
+
+ReportFigures reportFigures(const QList<Record *> &documents)
+{
+    const InvoiceFields &f = invoiceFields();
+    ReportFigures figures;
+    for (const Record *document : documents) {
+        if (document->integer(f.kind) != 1)
+            continue;
+        const qint64 status = document->integer(f.status);
+        switch (status) {
+        case 0: ++figures.created; continue;
+        case 1: ++figures.sent; break;
+        case 2: ++figures.overdue; break;
+        case 3: ++figures.paid; break;
+        case 4: ++figures.partlyPaid; break;
+        default: continue;
+        }
+        figures.total += document->real(f.amount);
+        figures.totalNet += document->real(f.subAmount);
+        if (status == 2 || status == 4)
+            figures.dueSum += document->real(f.dueAmount);
+        if (status == 3 || status == 4)
+            figures.paidSum += document->real(f.paidAmount);
+    }
+    figures.invoices = figures.sent + figures.overdue + figures.paid + figures.partlyPaid;
+    if (figures.invoices > 0) {
+        figures.average = figures.total / double(figures.invoices);
+        figures.averageNet = figures.totalNet / double(figures.invoices);
+    }
+    return figures;
+}
+
+} // namespace keft

@@ -1,0 +1,270 @@
+#include "../records/sessionfixture.h"
+
+#include "app/report/reportdatepopover.h"
+#include "app/report/dialogpdfprintpanel.h"
+#include "app/report/reportwindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace keft;
+
+namespace {
+
+struct WindowFixture : test::SessionFixture
+{
+    QPageLayout printSettings{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 30)};
+    std::unique_ptr<ReportWindow> window;
+
+    WindowFixture()
+    {
+        session.setWorkingFolder(dir.path());
+        QFile::copy(QStringLiteral("/usr/share/javascript/chart.js/chart.min.js"), session.scriptPath);
+        defaults.merge({{"prefsName", "Acme"}, {"prefsDatePattern", "%DAY%.%MONTHSHORT%.%YEARLONG%"}});
+        window = std::make_unique<ReportWindow>(session, printSettings);
+    }
+
+    void addInvoice(qint64 status, double amount)
+    {
+        insert("Invoice", {{"kind", 1}, {"status", status}, {"amount", amount}, {"subAmount", amount},
+                           {"date", clock.now()}});
+        session.invoicesController.rearrange();
+    }
+
+    // Runs the delayed report and waits for its page.
+    bool runReport()
+    {
+        QSignalSpy loaded(window.get(), &ReportWindow::reportLoaded);
+        scheduler.advance(0.3);
+        return loaded.wait(30000) && loaded.last().value(0).toBool();
+    }
+
+    QVariant evaluate(const QString &script)
+    {
+        QVariant result;
+        bool done = false;
+        window->reportView()->page()->runJavaScript(script, [&](const QVariant &value) {
+            result = value;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            return QStringLiteral("no answer");
+        return result;
+    }
+
+    template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+};
+
+// Opaque pixels the chart drew onto its canvas.
+const char *kPaintedPixels = R"(
+    (function (id) {
+        var c = document.getElementById(id), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data, n = 0;
+        for (var i = 3; i < d.length; i += 4) if (d[i] > 0) ++n;
+        return n;
+    })('%1'))";
+
+} // namespace
+
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void hintOnceToggleAndBusyState()
+    {
+        WindowFixture f;
+        f.addInvoice(1, 100);
+        f.window->showReportsWindow();
+        QCOMPARE(f.alerts.shown().size(), size_t(1));
+        QCOMPARE(f.alerts.shown()[0].title, QStringLiteral("Hint!"));
+        QCOMPARE(f.defaults.date("reportDateL"), f.clock.now());
+        QCOMPARE(f.defaults.date("reportDateR"), f.clock.now());
+        QVERIFY(f.defaults.boolean("isReportHintShown"));
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->reportView()->isVisible());
+        QVERIFY(f.child<QProgressBar>("progressIndicator")->isVisible());
+        QCOMPARE(f.scheduler.pending().size(), size_t(1));
+        QCOMPARE(f.scheduler.pending()[0].at, 0.3);
+
+        QVERIFY(f.runReport());
+        QVERIFY(f.window->reportView()->isVisible());
+        QVERIFY(!f.child<QProgressBar>("progressIndicator")->isVisible());
+
+        f.window->showReportsWindow();
+        QVERIFY(!f.window->isVisible());
+        f.window->showReportsWindow();
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.alerts.shown().size(), size_t(1));
+    }
+
+    // The chart script runs: both canvases hold a drawing, and the grabbed window shows it.
+    void chartsDraw()
+    {
+        WindowFixture f;
+        f.addInvoice(1, 100);
+        f.addInvoice(3, 250);
+        f.addInvoice(4, 80);
+        f.window->showReportsWindow();
+        QVERIFY(f.runReport());
+        QVERIFY(f.evaluate(QString::fromLatin1(kPaintedPixels).arg("countsChart")).toInt() > 1000);
+        QVERIFY(f.evaluate(QString::fromLatin1(kPaintedPixels).arg("sumsChart")).toInt() > 1000);
+
+        QImage shot;
+        QVERIFY(QTest::qWaitFor([&] {
+            shot = f.window->grab().toImage();
+            const QRect view = f.window->reportView()->geometry();
+            // Colour anywhere in the lower half of the page, where the charts are: not only white and grey.
+            for (int y = view.center().y(); y < view.bottom(); y += 3)
+                for (int x = view.left(); x < view.right(); x += 3) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (std::abs(c.red() - c.blue()) > 60 || std::abs(c.green() - c.blue()) > 60)
+                        return true;
+                }
+            return false;
+        }, 15000));
+        if (!qEnvironmentVariableIsEmpty("KEFT_SCREENSHOT"))
+            shot.save(qEnvironmentVariable("KEFT_SCREENSHOT"));
+    }
+
+    void pageShowsTheFiguresAsText()
+    {
+        WindowFixture f;
+        f.defaults.setValue("prefsName", "<script>window.hacked = 1</script>Acme");
+        f.addInvoice(1, 100);
+        f.window->showReportsWindow();
+        QVERIFY(f.runReport());
+        QCOMPARE(f.evaluate("typeof window.hacked").toString(), QStringLiteral("undefined"));
+        QVERIFY(f.evaluate("document.querySelector('.comment').textContent").toString().startsWith(
+            "Report - <script>window.hacked = 1</script>Acme - 01.03.2025"));
+        QCOMPARE(f.evaluate("document.querySelector('.count .number').textContent").toString(), QStringLiteral("1"));
+    }
+
+    void followsTheListWhileVisible()
+    {
+        WindowFixture f;
+        f.addInvoice(1, 100);
+        f.window->listChanged();
+        QVERIFY(f.scheduler.pending().empty());
+
+        f.window->showReportsWindow();
+        QVERIFY(f.runReport());
+        f.addInvoice(1, 50);
+        f.window->listChanged();
+        QVERIFY(!f.window->reportView()->isVisible());
+        QVERIFY(f.runReport());
+        QCOMPARE(f.evaluate("document.querySelector('.count .number').textContent").toString(), QStringLiteral("2"));
+    }
+
+    void loadsNothingFromTheNetwork()
+    {
+        WindowFixture f;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+        f.window->show();
+        QSignalSpy loaded(f.window.get(), &ReportWindow::reportLoaded);
+        f.window->reportView()->setHtml(QStringLiteral("<img src='%1a.png'><script src='%1b.js'></script>"
+                                                       "<script>fetch('%1c');</script><iframe src='%1d'></iframe>")
+                                            .arg(url));
+        QVERIFY(loaded.wait(30000));
+        QVERIFY(!server.waitForNewConnection(1500));
+        QCOMPARE(f.evaluate("1 + 1").toInt(), 2);
+    }
+
+    void datePopoverEditsTheRange()
+    {
+        WindowFixture f;
+        f.window->showReportsWindow();
+        QVERIFY(f.runReport());
+        auto *dateButton = f.child<QPushButton>("showDatePopover:");
+        QCOMPARE(dateButton->accessibleName(), QStringLiteral("Date Range"));
+        QTest::mouseClick(dateButton, Qt::LeftButton);
+        auto *popover = f.window->findChild<ReportDatePopover *>();
+        QVERIFY(popover && popover->isVisible());
+        if (!qEnvironmentVariableIsEmpty("KEFT_SCREENSHOT"))
+            popover->grab().save(qEnvironmentVariable("KEFT_SCREENSHOT"));
+        auto *useRange = popover->findChild<QCheckBox *>("useReportDateRange");
+        QVERIFY(!useRange->isChecked());
+        QTest::keyClick(useRange, Qt::Key_Space);
+        QVERIFY(f.defaults.boolean("useReportDateRange"));
+        QCOMPARE(f.scheduler.pending().size(), size_t(1));
+        f.window->showDatePopover();
+        QVERIFY(!popover->isVisible());
+    }
+
+    void printKeepsTheReportsMargins()
+    {
+        WindowFixture f;
+        f.addInvoice(1, 100);
+        f.window->showReportsWindow();
+        QVERIFY(f.runReport());
+        const QString path = f.dir.filePath("report.pdf");
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        const QMarginsF minimum = printer->pageLayout().minimumMargins();
+        QSignalSpy ended(f.window.get(), &ReportWindow::printEnded);
+        f.window->printReportTo(std::move(printer));
+        QVERIFY(ended.wait(30000));
+        QVERIFY(ended.last().value(0).toBool());
+        QVERIFY(f.child<QPushButton>("printReport:")->isChecked());
+
+        QCOMPARE(f.printSettings.margins(QPageLayout::Point),
+                 QMarginsF(minimum.left(), minimum.top() + 10, minimum.right() + 20, minimum.bottom()));
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+        // The view prints its pages as pictures: the page must hold some.
+        QVERIFY(pdf.pageCount() >= 1);
+        const QImage page = pdf.render(0, QSize(300, 424));
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                inked += page.pixelColor(x, y).alpha() > 0 && page.pixelColor(x, y).lightness() < 200;
+        QVERIFY(inked > 200);
+        if (!qEnvironmentVariableIsEmpty("KEFT_KEEP_PDF"))
+            QFile::copy(path, qEnvironmentVariable("KEFT_KEEP_PDF"));
+    }
+
+    // The account book reaches a printer page by page at its own size.
+    void accountBookPrintsEveryPage()
+    {
+        test::SessionFixture f;
+        QList<Record *> documents;
+        for (int i = 0; i < 40; ++i)
+            documents << f.insert("Invoice", {{"kind", 1}, {"number", QStringLiteral("RE-%1").arg(i)}});
+        const QString book = f.dir.filePath("book.pdf");
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(accountBookDocument(documents, {"Acme", {}, "en_US"})->PDFDocument());
+        file.close();
+
+        const QString printed = f.dir.filePath("printed.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        QVERIFY(DialogPdfPrintPanel::printPdfPages(book, printer));
+        QPdfDocument source, result;
+        QCOMPARE(source.load(book), QPdfDocument::Error::None);
+        QCOMPARE(result.load(printed), QPdfDocument::Error::None);
+        QVERIFY(source.pageCount() > 1);
+        QCOMPARE(result.pageCount(), source.pageCount());
+        QVERIFY(!DialogPdfPrintPanel::printPdfPages(f.dir.filePath("absent.pdf"), printer));
+    }
+};
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
