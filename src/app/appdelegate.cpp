@@ -1,6 +1,11 @@
 #include "app/appdelegate.h"
 
+#include "app/report/dialogpdfprintpanel.h"
+#include "app/report/reportwindow.h"
+#include "app/services/printsettings.h"
 #include "records/backup/recordbackups.h"
+#include "render/accountbook/accountbook.h"
+#include "render/html/valueformatter.h"
 #include "render/seeding/builtindesigns.h"
 
 #include <QApplication>
@@ -23,6 +28,7 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     , m_startup(m_session, m_store, *this, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                 [this] { RecordBackups(m_session).createBackup(); })
     , m_termination(m_session, m_store, *this)
+    , m_printSettings(initialPrintSettings())
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -52,9 +58,25 @@ AppDelegate::~AppDelegate()
 void AppDelegate::start()
 {
     m_window.setSession(&m_session);
+    connectWindows();
     m_startup.setUp();
     m_window.show();
     m_startup.applicationDidFinishLaunching();
+}
+
+void AppDelegate::connectWindows()
+{
+    m_report = new ReportWindow(m_session, m_printSettings, &m_window);
+    m_window.setReportWindow(m_report, [this] { m_report->generateReportAction(); });
+    auto on = [this](const char *name, auto slot) {
+        connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
+    on("showReportsWindow:", [this] { m_report->showReportsWindow(); });
+    on("printAccountBook:", [this] {
+        m_window.commitEditing();
+        DialogPdfPrintPanel panel(&m_window);
+        printAccountBook(m_session, panel, userLocaleName());
+    });
 }
 
 void AppDelegate::saveAction()

@@ -14,8 +14,11 @@
 #include "records/storelocation/storecontroller.h"
 
 #include <QObject>
+#include <QPageLayout>
 
 namespace keft {
+
+class ReportWindow;
 
 // The application's one controller: it owns the settings, the services, the shared state and the store, and
 // saves the store whenever the application stops being the active one, quits or the desktop session ends.
@@ -54,6 +57,7 @@ public:
 private:
     void saveAction();
     void seedNewestDesign();
+    void connectWindows();
 
     UserDefaults m_defaults;
     SystemClock m_clock;
@@ -69,6 +73,8 @@ private:
     Startup m_startup;
     Termination m_termination;
     bool m_terminating = false;
+    QPageLayout m_printSettings;
+    ReportWindow *m_report = nullptr;
 };
 
 } // namespace keft
