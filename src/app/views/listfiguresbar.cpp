@@ -1,0 +1,70 @@
+#include "app/views/listfiguresbar.h"
+
+#include "records/helpers/localizedstring.h"
+#include "render/html/valueformatter.h"
+
+namespace keft {
+
+namespace {
+
+struct Figure
+{
+    const char *name;
+    const char *caption;
+};
+
+constexpr std::array<Figure, 6> kFigures{{
+    {"quoteCount", "Quotes: %1"},
+    {"invoiceCountForNumber", "Invoices: %1"},
+    {"invoiceCount", "Sent: %1"},
+    {"totalAmount", "Total: %1"},
+    {"paidAmount", "Paid: %1"},
+    {"dueAmount", "Due: %1"},
+}};
+
+} // namespace
+
+ListFiguresBar::ListFiguresBar(Size size, QWidget *parent)
+    : BottomBar(size, parent)
+    , m_format(std::make_unique<ValueFormatter>(userLocaleName(), QString()))
+{
+    for (size_t i = 0; i < kFigures.size(); ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QLatin1String(kFigures[i].name));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+        label->setFont(font);
+        row()->addWidget(label);
+        if (i == 2)
+            row()->addStretch(1);
+        m_labels[i] = label;
+    }
+    setFigures({});
+}
+
+ListFiguresBar::~ListFiguresBar() = default;
+
+void ListFiguresBar::setFigures(const ListFigures &figures)
+{
+    const std::array<QString, 6> values{
+        QString::number(figures.quoteCount),
+        QString::number(figures.invoiceCountForNumber),
+        QString::number(figures.invoiceCount),
+        m_format->stringFromNumber(figures.totalAmount),
+        m_format->stringFromNumber(figures.paidAmount),
+        m_format->stringFromNumber(figures.dueAmount),
+    };
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QString text = localizedString(kFigures[i].caption).arg(values[i]);
+        m_labels[i]->setText(text);
+        m_labels[i]->setAccessibleName(text);
+    }
+}
+
+QLabel *ListFiguresBar::label(const QString &figureName) const
+{
+    return findChild<QLabel *>(figureName, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace keft
