@@ -79,6 +79,8 @@ int main(int argc, char *argv[])
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverTitleView"))->setText(QStringLiteral("New %1").arg(run));
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverBaseAmountView"))->setText(QStringLiteral("12.5"));
         const QString before = totals->text();
+        // What opening the popover started (the settings written back, its painting) is done before the add.
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         popover->findChild<QPushButton *>(QStringLiteral("itemPopoverAddButton"))->click();

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace keft;
 
@@ -311,6 +312,30 @@ private slots:
         f.doubleClickRow(f.in<QTableView>(Popover::Address, "addressesTableView"), 0);
         QCOMPARE(other->text(QStringLiteral("address")), address);
         QCOMPARE(other->text(QStringLiteral("clientNumber")), QStringLiteral("K-1"));
+    }
+
+    void pickerListsAtOnceAndCatchesUpWithTheFolder()
+    {
+        Fixture f;
+        f.addDocument();
+        QTemporaryDir folder;
+        auto writeCard = [&](const QString &name) {
+            QFile card(folder.filePath(name + QStringLiteral(".vcf")));
+            QVERIFY(card.open(QIODevice::WriteOnly));
+            card.write(QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:%1;Anna;;;\nFN:Anna %1\nEND:VCARD\n").arg(name).toUtf8());
+        };
+        writeCard(QStringLiteral("Alt"));
+        AddressPopover *popover = f.window.editing()->addressPopover();
+        popover->setContactsFolder(folder.path());
+        f.trigger("showAddressPopover:");
+        QCOMPARE(popover->picker()->model()->rowCount(), 1);
+        f.click(Popover::Address, "addressPopoverCancelButton");
+        writeCard(QStringLiteral("Neu"));
+        f.trigger("showAddressPopover:");
+        QCOMPARE(popover->picker()->model()->rowCount(), 1); // the last reading, until the new one is done
+        f.type(popover->picker()->searchField(), QStringLiteral("neu"));
+        QTRY_COMPARE(popover->picker()->model()->rowCount(), 1);
+        QTRY_COMPARE(popover->picker()->model()->index(0).data().toString(), QStringLiteral("Anna Neu"));
     }
 
     void brokenCardIsReportedAndBlocksThePicker()

@@ -141,6 +141,14 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &AddressPopover::cancelled);
     setMinimumWidth(760);
+    // Read ahead, so that the first opening lists the people at once.
+    m_picker->refresh(m_folder);
+}
+
+void AddressPopover::setContactsFolder(const QString &folder)
+{
+    m_folder = folder;
+    m_picker->load(folder);
 }
 
 void AddressPopover::showEvent(QShowEvent *event)
@@ -155,7 +163,12 @@ void AddressPopover::prepare()
     // Every field starts empty, the buyer's too: what an earlier pick left there belongs to another client.
     showForm(AddressForm());
     m_hint->hide();
-    m_picker->load(m_folder);
+    // The contacts read before are listed at once; a new reading follows as soon as it is done.
+    if (m_picker->hasLoaded())
+        m_picker->refresh(m_folder);
+    else
+        m_picker->load(m_folder);
+    m_picker->searchField()->clear();
     m_recent->searchField()->clear();
     m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("addressTabViewIndex")) == 1 ? 1 : 0);
     if (m_tabs->currentIndex() == 0)

@@ -27,7 +27,8 @@ public:
     AddressPopover(Session &session, ClientActions &actions, DocumentWindow &window, Perform perform,
                    QWidget *parent = nullptr);
 
-    void setContactsFolder(const QString &folder) { m_folder = folder; }
+    // Where the contacts come from; read at once.
+    void setContactsFolder(const QString &folder);
     // The popover as it opens: the contacts read again, the client's fields emptied, the page the settings choose.
     void prepare();
     AddressForm readForm() const;

@@ -3,7 +3,10 @@
 #include "records/clients/contactsfolder.h"
 #include "records/helpers/localizedstring.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QThreadPool>
 #include <QLineEdit>
 #include <QListView>
 #include <QVBoxLayout>
@@ -100,10 +103,36 @@ ContactsPicker::ContactsPicker(QWidget *parent)
 
 void ContactsPicker::load(const QString &folder)
 {
+    ++m_generation;
     m_search->blockSignals(true);
     m_search->clear();
     m_search->blockSignals(false);
-    m_model->setContacts(readContactsFolder(folder));
+    show(readContactsFolder(folder));
+}
+
+void ContactsPicker::refresh(const QString &folder)
+{
+    const int generation = ++m_generation;
+    QPointer<ContactsPicker> self(this);
+    QThreadPool::globalInstance()->start([self, folder, generation] {
+        QList<Contact> contacts = readContactsFolder(folder);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, contacts = std::move(contacts)]() mutable {
+                if (self && self->m_generation == generation)
+                    self->show(std::move(contacts));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ContactsPicker::show(QList<Contact> contacts)
+{
+    m_model->setContacts(std::move(contacts));
+    if (!m_search->text().isEmpty())
+        m_model->search(m_search->text());
+    m_loaded = true;
+    emit loaded();
 }
 
 } // namespace keft

@@ -38,8 +38,13 @@ class ContactsPicker : public QWidget
 public:
     explicit ContactsPicker(QWidget *parent = nullptr);
 
-    // Reads the folder again (people come and go between openings) and shows everyone.
+    // Reads the folder now and shows everyone.
     void load(const QString &folder);
+    // Reads the folder again off the window's thread (people come and go between openings) and shows what it
+    // found as soon as it is read, searched as the search field says; until then the last reading stays listed.
+    // A reading that a later one overtakes is dropped.
+    void refresh(const QString &folder);
+    bool hasLoaded() const { return m_loaded; }
     ContactsModel *model() const { return m_model; }
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
@@ -47,11 +52,17 @@ public:
 signals:
     // The user chose a person.
     void picked(const keft::Contact *contact);
+    // A reading of the folder is listed.
+    void loaded();
 
 private:
+    void show(QList<Contact> contacts);
+
     ContactsModel *m_model;
     QLineEdit *m_search;
     QListView *m_list;
+    int m_generation = 0;
+    bool m_loaded = false;
 };
 
 } // namespace keft
