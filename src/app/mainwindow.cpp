@@ -374,7 +374,13 @@ void MainWindow::scheduleShowAfterChange()
     if (m_showPending)
         return;
     m_showPending = true;
-    QMetaObject::invokeMethod(this, [this] { showAfterChange(); }, Qt::QueuedConnection);
+    // A command that showed its result itself has caught up already.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (m_showPending)
+                showAfterChange();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showAfterChange()

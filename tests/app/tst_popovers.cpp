@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverTitleView")->text(), QStringLiteral("Chair"));
         QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverBaseAmountView")->text(), QStringLiteral("10.50"));
         QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverQuantityView")->text(), QStringLiteral("4"));
-        f.click(Popover::Item, "itemPopoverAddButton");
+        QTest::keyClick(f.in(Popover::Item, "itemPopoverQuantityView"), Qt::Key_Return); // as Add
         QCOMPARE(f.items().size(), 2);
         QCOMPARE(f.session.recentItemsController.arrangedObjects().size(), 1);
         // The catalogue's search narrows it; its delete button removes the entry.

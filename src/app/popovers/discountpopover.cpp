@@ -57,6 +57,7 @@ DiscountPopover::DiscountPopover(Session &session, Perform perform, QWidget *par
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &DiscountPopover::closed);
     layout->addWidget(buttons);
+    pressOnReturn(this, ok);
     setMinimumWidth(340);
 }
 

@@ -67,6 +67,7 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     QPushButton *create = makeButton("createTemplateButton", "Create", page);
     pageLayout->addWidget(create, 0, Qt::AlignRight);
     m_tabs->addTab(page, localizedString("New Template"));
+    pressOnReturn(page, create);
 
     auto *listPage = new QWidget;
     auto *listLayout = new QVBoxLayout(listPage);
