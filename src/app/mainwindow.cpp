@@ -10,6 +10,7 @@
 #include "app/mainwindow/textfields.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/mainwindow/validation.h"
+#include "app/popovers/documentediting.h"
 #include "records/calc/invoicecalculation.h"
 #include "records/calc/listcounts.h"
 #include "records/calc/undostep.h"
@@ -274,6 +275,8 @@ void MainWindow::setSession(Session *session)
     m_sessionConnections.clear();
     disconnect(m_contextConnection);
     m_bindings->setDocument(nullptr);
+    delete m_editing;
+    m_editing = nullptr;
     if (m_model) {
         m_list->setModel(nullptr);
         delete m_model;
@@ -287,9 +290,12 @@ void MainWindow::setSession(Session *session)
         return;
     m_model = new DocumentListModel(session->invoicesController, this);
     m_list->setModel(m_model);
-    m_itemsModel = new ItemsTableModel(session->itemsController, this);
-    m_tabs.items->setModel(m_itemsModel);
+    m_itemsModel = new ItemsTableModel(
+        session->itemsController, [this] { return m_session ? m_session->context() : nullptr; }, this);
+    m_itemsModel->setTableView(m_tabs.items);
     m_tabs.items->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_editing = new DocumentEditing(*session, *this, *m_popovers, m_tabs, *m_itemsModel,
+                                    [this](const std::function<void()> &command) { perform(command); }, this);
 
     ListController &list = session->invoicesController;
     m_sessionConnections << connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -368,7 +374,13 @@ void MainWindow::scheduleShowAfterChange()
     if (m_showPending)
         return;
     m_showPending = true;
-    QMetaObject::invokeMethod(this, [this] { showAfterChange(); }, Qt::QueuedConnection);
+    // A command that showed its result itself has caught up already.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (m_showPending)
+                showAfterChange();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showAfterChange()

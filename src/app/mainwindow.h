@@ -19,6 +19,7 @@ class QToolBar;
 
 namespace keft {
 
+class DocumentEditing;
 class DocumentListModel;
 class ItemsTableModel;
 class Session;
@@ -41,6 +42,8 @@ public:
     // Every command of the window, for menus, toolbar and the features that plug in later.
     ActionRegistry &actions() { return *m_actions; }
     PopoverHost &popovers() { return *m_popovers; }
+    // The popovers, item sheet and items controls of the session shown; null without one.
+    DocumentEditing *editing() const { return m_editing; }
     TextSheet *reminderSheet() const { return m_reminderSheet; }
     TextSheet *slipSheet() const { return m_slipSheet; }
 
@@ -112,6 +115,7 @@ private:
     TextSheet *m_slipSheet;
     DocumentListModel *m_model = nullptr;
     ItemsTableModel *m_itemsModel = nullptr;
+    DocumentEditing *m_editing = nullptr;
     QList<QMetaObject::Connection> m_sessionConnections;
     QMetaObject::Connection m_contextConnection;
     QPointer<QWidget> m_previewWindow;

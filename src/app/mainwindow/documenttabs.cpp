@@ -116,6 +116,30 @@ QWidget *itemsPage(DocumentTabs &tabs, QWidget *parent)
     tabs.items->setAlternatingRowColors(true);
     tabs.items->horizontalHeader()->setHighlightSections(false);
     layout->addWidget(tabs.items);
+    auto *controls = new QHBoxLayout;
+    auto button = [widget](const char *outlet, const char *text) {
+        auto *b = new QPushButton(localizedString(text), widget);
+        b->setObjectName(QLatin1String(outlet));
+        b->setAccessibleName(b->text());
+        b->setAutoDefault(false);
+        return b;
+    };
+    tabs.editItem = button("editItemButton", "Edit Item…");
+    tabs.deleteItem = button("deleteItemButton", "Delete Item");
+    controls->addWidget(tabs.editItem);
+    controls->addWidget(tabs.deleteItem);
+    controls->addStretch();
+    tabs.itemSortOrder = new QComboBox(widget);
+    tabs.itemSortOrder->setObjectName(QStringLiteral("itemSortOrderPopUp"));
+    tabs.itemSortOrder->setAccessibleName(localizedString("Order"));
+    // The setting's values: 0 none, 1 creation, 2 title, 3 amount.
+    for (const char *order : {"Unsorted", "In the order added", "By title", "By amount"})
+        tabs.itemSortOrder->addItem(localizedString(order));
+    auto *orderLabel = new QLabel(localizedString("Order") + QLatin1Char(':'), widget);
+    orderLabel->setBuddy(tabs.itemSortOrder);
+    controls->addWidget(orderLabel);
+    controls->addWidget(tabs.itemSortOrder);
+    layout->addLayout(controls);
     tabs.totals = new QLabel(widget);
     tabs.totals->setObjectName(QStringLiteral("itemsTotals"));
     tabs.totals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

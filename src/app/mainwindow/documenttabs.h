@@ -2,6 +2,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QWidget;
@@ -22,6 +23,10 @@ struct DocumentTabs
     QLabel *dispatchedDate = nullptr;
     QLabel *totals = nullptr;
     QTableView *items = nullptr;
+    // Under the items: the order of the list, and editing and deleting the selected item.
+    QComboBox *itemSortOrder = nullptr;
+    QPushButton *editItem = nullptr;
+    QPushButton *deleteItem = nullptr;
 };
 
 DocumentTabs buildDocumentTabs(DocumentBindings &bindings, const ActionRegistry &actions, QWidget *parent);

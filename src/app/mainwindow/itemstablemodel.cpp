@@ -1,36 +1,42 @@
 #include "app/mainwindow/itemstablemodel.h"
 
+#include "records/calc/undostep.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/listcontroller.h"
+#include "records/store/record.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace keft {
 
 namespace {
 
-enum Column { Title, Quantity, Unit, Price, Amount, ColumnCount };
+const QString kCreated = QStringLiteral("misc5");
+
+QList<ZKDragAndDropArrayController::Column> columns()
+{
+    return {{QStringLiteral("title"), QStringLiteral("Item")},
+            {QStringLiteral("unitCount"), QStringLiteral("Quantity")},
+            {QStringLiteral("unit"), QStringLiteral("Unit")},
+            {QStringLiteral("baseAmount"), QStringLiteral("Price")},
+            {QStringLiteral("amount"), QStringLiteral("Amount")}};
+}
+
+enum Column { Title, Quantity, Unit, Price, Amount };
 
 } // namespace
 
-ItemsTableModel::ItemsTableModel(ListController &items, QObject *parent)
-    : QAbstractTableModel(parent)
+ItemsTableModel::ItemsTableModel(ListController &items, std::function<ObjectContext *()> context, QObject *parent)
+    : ZKDragAndDropArrayController(columns(), parent)
     , m_items(items)
+    , m_context(std::move(context))
 {
-    connect(&m_items, &ListController::arrangedObjectsChanged, this, [this] {
-        beginResetModel();
-        endResetModel();
-    });
-}
-
-int ItemsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.arrangedObjects().size());
-}
-
-int ItemsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
+    connect(&m_items, &ListController::arrangedObjectsChanged, this,
+            [this] { setArrangedObjects(m_items.arrangedObjects()); });
+    connect(this, &ZKDragAndDropArrayController::dropped, this, &ItemsTableModel::keepMovedOrder);
+    setArrangedObjects(m_items.arrangedObjects());
 }
 
 QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
@@ -42,7 +48,7 @@ QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
                                                                   : int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const Record &item = *m_items.arrangedObjects()[index.row()];
+    const Record &item = *arrangedObjects()[index.row()];
     const QLocale locale;
     switch (index.column()) {
     case Title:
@@ -59,18 +65,49 @@ QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QVariant ItemsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+Qt::ItemFlags ItemsTableModel::flags(const QModelIndex &index) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    static const char *const titles[] = {"Item", "Quantity", "Unit", "Price", "Amount"};
-    return section >= 0 && section < ColumnCount ? localizedString(titles[section]) : QVariant();
+    Qt::ItemFlags flags = ZKDragAndDropArrayController::flags(index) & ~Qt::ItemIsEditable;
+    if (!m_reorderable)
+        flags &= ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    return flags;
+}
+
+void ItemsTableModel::setReorderable(bool reorderable)
+{
+    m_reorderable = reorderable;
+    if (QTableView *table = tableView())
+        table->setDragEnabled(reorderable);
 }
 
 void ItemsTableModel::refresh()
 {
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void ItemsTableModel::keepMovedOrder()
+{
+    const QList<Record *> moved = arrangedObjects();
+    if (!m_reorderable || moved.isEmpty())
+        return;
+    QList<QDateTime> times;
+    for (const Record *item : moved)
+        times.append(item->date(kCreated));
+    std::sort(times.begin(), times.end());
+    // The same times in the new order; items made in the same millisecond are set apart so the order is kept.
+    UndoStep step(m_context ? m_context() : nullptr);
+    QDateTime previous;
+    for (int row = 0; row < moved.size(); ++row) {
+        QDateTime time = times[row];
+        if (!time.isValid())
+            time = previous.isValid() ? previous.addMSecs(1) : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+        else if (previous.isValid() && time <= previous)
+            time = previous.addMSecs(1);
+        moved[row]->setValue(kCreated, time);
+        previous = time;
+    }
+    m_items.rearrange();
 }
 
 } // namespace keft

@@ -1,27 +1,36 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "app/models/draganddroparraycontroller.h"
 
 namespace keft {
 
 class ListController;
+class ObjectContext;
 
-// The current document's items, read-only: title, quantity, unit, unit price and amount.
-class ItemsTableModel : public QAbstractTableModel
+// The current document's items in the order of the items list: title, quantity, unit, unit price and amount.
+// Rows are not edited in place (the item sheet does that). While the list is ordered by creation, dragging a row
+// moves the item: the items take their creation times in the new order, so the order holds in the list, the
+// rendered document and after a restart.
+class ItemsTableModel : public ZKDragAndDropArrayController
 {
     Q_OBJECT
 public:
-    explicit ItemsTableModel(ListController &items, QObject *parent = nullptr);
+    ItemsTableModel(ListController &items, std::function<ObjectContext *()> context, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     // The records changed in place: every visible cell is read again.
     void refresh();
+    // Drags move rows only while this is on (the list ordered by creation).
+    void setReorderable(bool reorderable);
+    bool isReorderable() const { return m_reorderable; }
 
 private:
+    void keepMovedOrder();
+
     ListController &m_items;
+    std::function<ObjectContext *()> m_context;
+    bool m_reorderable = false;
 };
 
 } // namespace keft

@@ -55,7 +55,8 @@ QList<Contact> readContactsFolder(const QString &folder)
             contacts.append(unreadable(path));
             continue;
         }
-        for (Contact &contact : readVCards(file.read(kMaxContactFileBytes))) {
+        // Read by the size found: asking for the bound itself sets that much memory aside for every file.
+        for (Contact &contact : readVCards(file.read(qMin(file.size(), kMaxContactFileBytes)))) {
             contact.sourceFile = path;
             contacts.append(std::move(contact));
         }

@@ -1,0 +1,210 @@
+#include "app/popovers/addresspopover.h"
+
+#include "app/mainwindow/textfields.h"
+#include "app/popovers/cataloguetable.h"
+#include "app/popovers/contactspicker.h"
+#include "app/popovers/formparts.h"
+#include "records/clients/clientactions.h"
+#include "records/clients/contactsfolder.h"
+#include "records/helpers/localizedstring.h"
+#include "records/lifecycle/documentcommands.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+struct FieldSpec
+{
+    const char *outlet;
+    const char *label;
+    QString AddressForm::*member;
+};
+
+// clang-format off
+const FieldSpec kClientFields[] = {
+    {"addressViewPopover", "Address", &AddressForm::address},
+    {"emailViewPopover", "E-Mail", &AddressForm::emailAddress},
+    {"clientNumberViewPopover", "Client Number", &AddressForm::clientNumber},
+    {"vatIDViewPopover", "VAT ID", &AddressForm::vatId},
+    {"clientTitleViewPopover", "Client Title", &AddressForm::clientTitle},
+};
+const FieldSpec kBuyerFields[] = {
+    {"evoiceNameViewPopover", "Name", &AddressForm::evoiceName},
+    {"evoiceLegalNameViewPopover", "Legal Name", &AddressForm::evoiceLegalName},
+    {"evoiceContactViewPopover", "Contact", &AddressForm::evoiceContact},
+    {"evoiceStreetViewPopover", "Street", &AddressForm::evoiceStreet},
+    {"evoicePostalCodeViewPopover", "Postal Code", &AddressForm::evoicePostalCode},
+    {"evoiceCityViewPopover", "City", &AddressForm::evoiceCity},
+    {"evoiceCountryCodeViewPopover", "Country Code", &AddressForm::evoiceCountryCode},
+    {"evoiceTaxSchemeViewPopover", "Tax Scheme", &AddressForm::evoiceTaxScheme},
+    {"evoiceCurrencyViewPopover", "Currency", &AddressForm::evoiceCurrency},
+};
+// clang-format on
+
+} // namespace
+
+AddressPopover::AddressPopover(Session &session, ClientActions &actions, DocumentWindow &window, Perform perform,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_actions(actions)
+    , m_window(window)
+    , m_perform(std::move(perform))
+    , m_folder(defaultContactsFolder())
+    , m_tabs(new QTabWidget(this))
+    , m_picker(new ContactsPicker)
+    , m_hint(makeHint(this))
+{
+    setObjectName(QStringLiteral("addressPopoverContent"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHeading(localizedString("Client"), this));
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    m_tabs->setObjectName(QStringLiteral("addressTabView"));
+    auto *people = new QWidget;
+    auto *peopleLayout = new QVBoxLayout(people);
+    peopleLayout->addWidget(m_picker, 1);
+    QPushButton *contacts = makeButton("contactsButton", "Open Contacts", people);
+    peopleLayout->addWidget(contacts, 0, Qt::AlignLeft);
+    m_tabs->addTab(people, localizedString("Contacts"));
+    m_recent = new CatalogueTable(session.addressesController,
+                                  {{QStringLiteral("customerName"), QStringLiteral("Client")},
+                                   {QStringLiteral("address"), QStringLiteral("Address")}},
+                                  "addressesTableView");
+    m_recent->setDeletion([this] { return m_session.context(); });
+    m_tabs->addTab(m_recent, localizedString("Recent Clients"));
+    m_tabs->setMinimumWidth(280);
+    columns->addWidget(m_tabs, 1);
+
+    auto *fields = new QVBoxLayout;
+    auto *form = makeForm();
+    for (const FieldSpec &spec : kClientFields) {
+        if (spec.member != &AddressForm::clientNumber) {
+            addTextRow(form, spec.outlet, spec.label);
+            continue;
+        }
+        // The number field and the button that proposes the next number share a row.
+        const QString label = localizedString(spec.label);
+        auto *row = new QHBoxLayout;
+        QWidget *number = makeTextField(QLatin1String(spec.outlet), label, this);
+        number->setFixedHeight(number->fontMetrics().lineSpacing() * 2 + 12);
+        row->addWidget(number, 1);
+        QPushButton *next = makeButton("clientNumberButton", "New Number", this);
+        connect(next, &QPushButton::clicked, this,
+                [this] { m_perform([this] { generateClientNumber(m_session, m_window); }); });
+        row->addWidget(next, 0, Qt::AlignTop);
+        form->addRow(label + QLatin1Char(':'), row);
+    }
+    fields->addLayout(form);
+    auto *buyer = new QGroupBox(localizedString("E-Invoice Buyer"));
+    buyer->setObjectName(QStringLiteral("evoiceBuyerBox"));
+    auto *buyerForm = makeForm();
+    buyer->setLayout(buyerForm);
+    for (const FieldSpec &spec : kBuyerFields)
+        addTextRow(buyerForm, spec.outlet, spec.label);
+    fields->addWidget(buyer);
+    columns->addLayout(fields, 1);
+    layout->addLayout(columns);
+
+    layout->addWidget(m_hint);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = makeButton("addressPopoverOKButton", "OK", this);
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(makeButton("addressPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    pressOnReturn(this, ok);
+
+    connect(m_picker, &ContactsPicker::picked, this, &AddressPopover::pick);
+    connect(contacts, &QPushButton::clicked, this, [this] { m_actions.contactsButtonAction(); });
+    connect(m_recent, &CatalogueTable::taken, this, [this] { m_perform([this] { m_actions.selectRecentAdress(); }); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_session.defaults().setValue(QStringLiteral("addressTabViewIndex"), index);
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        const AddressForm form = readForm();
+        m_perform([this, form] { m_actions.selectAddress(form); });
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &AddressPopover::cancelled);
+    setMinimumWidth(760);
+    // Read ahead, so that the first opening lists the people at once.
+    m_picker->refresh(m_folder);
+}
+
+void AddressPopover::setContactsFolder(const QString &folder)
+{
+    m_folder = folder;
+    m_picker->load(folder);
+}
+
+void AddressPopover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        prepare();
+}
+
+void AddressPopover::prepare()
+{
+    // Every field starts empty, the buyer's too: what an earlier pick left there belongs to another client.
+    showForm(AddressForm());
+    m_hint->hide();
+    // The contacts read before are listed at once; a new reading follows as soon as it is done.
+    if (m_picker->hasLoaded())
+        m_picker->refresh(m_folder);
+    else
+        m_picker->load(m_folder);
+    m_picker->searchField()->clear();
+    m_recent->searchField()->clear();
+    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("addressTabViewIndex")) == 1 ? 1 : 0);
+    if (m_tabs->currentIndex() == 0)
+        m_picker->searchField()->setFocus(Qt::PopupFocusReason);
+}
+
+AddressForm AddressPopover::readForm() const
+{
+    AddressForm form;
+    for (const FieldSpec &spec : kClientFields)
+        form.*spec.member = fieldText(findChild<QWidget *>(QLatin1String(spec.outlet)));
+    for (const FieldSpec &spec : kBuyerFields)
+        form.*spec.member = fieldText(findChild<QWidget *>(QLatin1String(spec.outlet)));
+    return form;
+}
+
+void AddressPopover::showForm(const AddressForm &form)
+{
+    for (const FieldSpec &spec : kClientFields)
+        setFieldText(findChild<QWidget *>(QLatin1String(spec.outlet)), form.*spec.member);
+    for (const FieldSpec &spec : kBuyerFields)
+        setFieldText(findChild<QWidget *>(QLatin1String(spec.outlet)), form.*spec.member);
+}
+
+void AddressPopover::pick(const Contact *contact)
+{
+    AddressForm form = readForm();
+    selectAddressRecord(m_session, form, contact);
+    showForm(form);
+    if (m_session.isVcardError) {
+        m_hint->setText(localizedString("This card could not be read; please repair or delete it in your contacts."));
+        m_hint->show();
+    } else {
+        m_hint->hide();
+    }
+}
+
+} // namespace keft

@@ -1,0 +1,115 @@
+#include "app/popovers/discountpopover.h"
+
+#include "app/mainwindow/textfields.h"
+#include "app/popovers/formparts.h"
+#include "app/popovers/typednumber.h"
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/undostep.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
+#include "records/store/record.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace keft {
+
+DiscountPopover::DiscountPopover(Session &session, Perform perform, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_perform(std::move(perform))
+    , m_kind(new QComboBox)
+    , m_hint(makeHint(this))
+{
+    setObjectName(QStringLiteral("discountPopoverContent"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHeading(localizedString("Discount"), this));
+    auto *form = makeForm();
+    layout->addLayout(form);
+    m_enabled = addCheckRow(form, "discountPopoverEnabledButton", "Give a discount");
+    m_kind->setObjectName(QStringLiteral("discountPopoverKindPopUp"));
+    m_kind->setAccessibleName(localizedString("Kind"));
+    m_kind->addItems({localizedString("Fixed amount"), localizedString("Percentage")});
+    form->addRow(localizedString("Kind") + QLatin1Char(':'), m_kind);
+    m_value = addNumberRow(form, "discountPopoverValueView", "Value");
+    m_title = addTextRow(form, "discountPopoverTitleView", "Title");
+    m_subtitle = addTextRow(form, "discountPopoverSubtitleView", "Subtitle");
+    m_hasSubtitle = addCheckRow(form, "discountPopoverHasSubtitleButton", "Show subtitle");
+    layout->addWidget(m_hint);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = makeButton("discountPopoverOKButton", "OK", this);
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(makeButton("discountPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (closeDiscountPopover())
+            emit closed();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &DiscountPopover::closed);
+    layout->addWidget(buttons);
+    pressOnReturn(this, ok);
+    setMinimumWidth(340);
+}
+
+void DiscountPopover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        prepare();
+}
+
+void DiscountPopover::prepare()
+{
+    const Record *document = m_session.currentInvoice();
+    if (!document)
+        return;
+    const bool percentage = document->integer(QStringLiteral("discountKind")) != 0;
+    m_enabled->setChecked(document->flag(QStringLiteral("isDiscountEnabled")));
+    m_kind->setCurrentIndex(percentage ? 1 : 0);
+    // The percentage is kept as a fraction; the user reads and types it in per cent.
+    m_value->setText(percentage ? displayNumber(document->real(QStringLiteral("discountPercent")) * 100)
+                                : displayNumber(document->real(QStringLiteral("discountAmount"))));
+    setFieldText(m_title, document->text(QStringLiteral("discountTitle")));
+    setFieldText(m_subtitle, document->text(QStringLiteral("discountSubtitle")));
+    m_hasSubtitle->setChecked(document->flag(QStringLiteral("hasDiscountSubtitle")));
+    m_hint->hide();
+}
+
+bool DiscountPopover::closeDiscountPopover()
+{
+    const std::optional<float> value = readNumberField(m_value, m_hint, localizedString("Value"));
+    if (!value)
+        return false;
+    m_hint->hide();
+    m_perform([this, value] {
+        Record *document = m_session.currentInvoice();
+        if (!document)
+            return;
+        UndoStep step(m_session.context());
+        const bool percentage = m_kind->currentIndex() == 1;
+        document->setValue(QStringLiteral("isDiscountEnabled"), m_enabled->isChecked());
+        document->setValue(QStringLiteral("discountKind"), percentage ? 1 : 0);
+        if (percentage)
+            document->setValue(QStringLiteral("discountPercent"), std::round(double(*value) * 100.0) / 10000.0);
+        else
+            document->setValue(QStringLiteral("discountAmount"), *value);
+        document->setValue(QStringLiteral("discountTitle"), fieldText(m_title));
+        document->setValue(QStringLiteral("discountSubtitle"), fieldText(m_subtitle));
+        document->setValue(QStringLiteral("hasDiscountSubtitle"), m_hasSubtitle->isChecked());
+        m_session.invoicesController.rearrange();
+        calculateInvoice(m_session, *document);
+    });
+    return true;
+}
+
+} // namespace keft

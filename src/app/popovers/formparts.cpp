@@ -1,0 +1,97 @@
+#include "app/popovers/formparts.h"
+
+#include "app/mainwindow/textfields.h"
+#include "records/helpers/localizedstring.h"
+#include "records/settings/userdefaults.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace keft {
+
+QFormLayout *makeForm()
+{
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(6);
+    return form;
+}
+
+QWidget *addTextRow(QFormLayout *form, const char *outlet, const char *label)
+{
+    const QString text = localizedString(label);
+    QWidget *field = makeTextField(QLatin1String(outlet), text, form->parentWidget());
+    if (auto *editor = qobject_cast<QPlainTextEdit *>(field))
+        editor->setFixedHeight(editor->fontMetrics().lineSpacing() * 3 + 12);
+    form->addRow(text + QLatin1Char(':'), field);
+    return field;
+}
+
+QLineEdit *addNumberRow(QFormLayout *form, const char *outlet, const char *label)
+{
+    auto *field = qobject_cast<QLineEdit *>(addTextRow(form, outlet, label));
+    field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(140);
+    return field;
+}
+
+QCheckBox *addCheckRow(QFormLayout *form, const char *outlet, const char *label)
+{
+    auto *box = new QCheckBox(localizedString(label));
+    box->setObjectName(QLatin1String(outlet));
+    box->setAccessibleName(box->text());
+    form->addRow(QString(), box);
+    return box;
+}
+
+QPushButton *makeButton(const char *outlet, const char *label, QWidget *parent)
+{
+    auto *button = new QPushButton(localizedString(label), parent);
+    button->setObjectName(QLatin1String(outlet));
+    button->setAccessibleName(button->text());
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *makeHint(QWidget *parent)
+{
+    auto *hint = new QLabel(parent);
+    hint->setObjectName(QStringLiteral("popoverHint"));
+    hint->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    hint->setWordWrap(true);
+    hint->hide();
+    return hint;
+}
+
+QLabel *makeHeading(const QString &text, QWidget *parent)
+{
+    auto *heading = new QLabel(text, parent);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
+}
+
+void pressOnReturn(QWidget *form, QPushButton *button)
+{
+    for (QLineEdit *field : form->findChildren<QLineEdit *>())
+        if (!field->objectName().endsWith(QLatin1String("Search")) && !field->objectName().endsWith(QLatin1String("SearchField")))
+            QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+}
+
+void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults)
+{
+    for (int n = 1; n <= 3; ++n) {
+        const QString title = defaults.string(QStringLiteral("tax%1Title").arg(n));
+        boxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
+        boxes[n - 1]->setAccessibleName(boxes[n - 1]->text());
+    }
+}
+
+} // namespace keft

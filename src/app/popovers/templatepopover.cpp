@@ -1,0 +1,121 @@
+#include "app/popovers/templatepopover.h"
+
+#include "app/mainwindow/textfields.h"
+#include "app/popovers/cataloguetable.h"
+#include "app/popovers/formparts.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/templates/templateactions.h"
+
+#include <QLabel>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+struct IncludeSpec
+{
+    const char *outlet;
+    const char *label;
+    const char *setting;
+};
+
+const IncludeSpec kIncludes[] = {{"templateIncludeClientButton", "Client", "templateIncludeClient"},
+                                 {"templateIncludeTitleButton", "Title and subject", "templateIncludeTitle"},
+                                 {"templateIncludeItemsButton", "Items", "templateIncludeItems"},
+                                 {"templateIncludeShippingButton", "Shipping", "templateIncludeShipping"},
+                                 {"templateIncludeDiscountButton", "Discount", "templateIncludeDiscount"}};
+
+} // namespace
+
+TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Perform perform, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_actions(actions)
+    , m_perform(std::move(perform))
+    , m_tabs(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("templatePopoverContent"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHeading(localizedString("Templates"), this));
+    m_tabs->setObjectName(QStringLiteral("templatesTabView"));
+    layout->addWidget(m_tabs);
+
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *form = makeForm();
+    pageLayout->addLayout(form);
+    m_name = addTextRow(form, "templateNameField", "Name");
+    m_notes = addTextRow(form, "templateNotesField", "Notes");
+    for (const IncludeSpec &spec : kIncludes) {
+        QCheckBox *box = addCheckRow(form, spec.outlet, spec.label);
+        const QString setting = QLatin1String(spec.setting);
+        box->setChecked(session.defaults().boolean(setting));
+        connect(box, &QCheckBox::toggled, this,
+                [this, setting](bool on) { m_session.defaults().setValue(setting, on); });
+    }
+    QPushButton *create = makeButton("createTemplateButton", "Create", page);
+    pageLayout->addWidget(create, 0, Qt::AlignRight);
+    m_tabs->addTab(page, localizedString("New Template"));
+    pressOnReturn(page, create);
+
+    auto *listPage = new QWidget;
+    auto *listLayout = new QVBoxLayout(listPage);
+    m_templates = new CatalogueTable(session.templatesController,
+                                     {{QStringLiteral("uniqueID"), QStringLiteral("Name")},
+                                      {QStringLiteral("notes"), QStringLiteral("Notes")}},
+                                     "templatesTableView");
+    m_templates->setDeletion([this] { return m_session.context(); });
+    listLayout->addWidget(m_templates, 1);
+    QPushButton *apply = makeButton("applyTemplateButton", "Apply", listPage);
+    listLayout->addWidget(apply, 0, Qt::AlignRight);
+    m_tabs->addTab(listPage, localizedString("Templates"));
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(makeButton("templatePopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+
+    connect(create, &QPushButton::clicked, this, [this] {
+        const TemplateForm form{fieldText(m_name), fieldText(m_notes)};
+        m_perform([this, form] { m_actions.createNewTemplate(form); });
+    });
+    auto applySelected = [this] { m_perform([this] { m_actions.selectTemplate(); }); };
+    connect(apply, &QPushButton::clicked, this, applySelected);
+    connect(m_templates, &CatalogueTable::taken, this, applySelected);
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_actions.cancelTemplatePopover(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_session.defaults().setValue(QStringLiteral("templatesTabViewIndex"), index);
+    });
+    setMinimumWidth(400);
+}
+
+void TemplatePopover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        prepare();
+}
+
+void TemplatePopover::prepare()
+{
+    TemplateForm form{QString(), fieldText(m_notes)};
+    const bool focusName = prepareTemplatePopover(m_session, form);
+    setFieldText(m_name, form.name);
+    setFieldText(m_notes, form.notes);
+    m_templates->searchField()->clear();
+    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("templatesTabViewIndex")) == 1 ? 1 : 0);
+    if (focusName)
+        m_name->setFocus(Qt::PopupFocusReason);
+}
+
+} // namespace keft

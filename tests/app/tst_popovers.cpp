@@ -1,0 +1,522 @@
+// The document's popovers and the item sheet on the real main window: what each shows as it opens, what OK and
+// Cancel do to the document, the catalogues, refusals for a sent document, and numbers typed in the user's locale.
+#include "mainwindowfixture.h"
+
+#include "app/mainwindow/itemstablemodel.h"
+#include "app/mainwindow/popoverhost.h"
+#include "app/popovers/addresspopover.h"
+#include "app/popovers/cataloguetable.h"
+#include "app/popovers/contactspicker.h"
+#include "app/popovers/documentediting.h"
+#include "app/popovers/itemsheet.h"
+#include "records/calc/invoicecalculation.h"
+#include "records/store/record.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace keft;
+
+namespace {
+
+struct Fixture : test::MainWindowFixture
+{
+    Fixture()
+    {
+        defaults.setValue(QStringLiteral("tax1Enabled"), true);
+        defaults.setValue(QStringLiteral("tax1Rate"), 0.19);
+        defaults.setValue(QStringLiteral("tax1Title"), QStringLiteral("VAT"));
+        defaults.setValue(QStringLiteral("prefsAddressPattern"),
+                          QStringLiteral("%FIRSTNAME% %LASTNAME%\n%STREET%\n%ZIP% %CITY%"));
+        window.editing()->addressPopover()->setContactsFolder(QStringLiteral(KEFT_TEST_DATA "/records/vcard/contacts"));
+    }
+
+    QFrame *frame(Popover popover) { return window.popovers().frame(popover); }
+    template<typename T = QWidget>
+    T *in(Popover popover, const char *name)
+    {
+        T *found = frame(popover)->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning() << "no child named" << name;
+        return found;
+    }
+    // Types into a field as a user does: everything selected first, so the typing replaces it.
+    void type(QWidget *field, const QString &text)
+    {
+        field->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->selectAll();
+        else if (auto *editor = qobject_cast<QPlainTextEdit *>(field))
+            editor->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    void click(Popover popover, const char *button) { QTest::mouseClick(in<QPushButton>(popover, button), Qt::LeftButton); }
+    void doubleClickRow(QTableView *table, int row)
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void addItem(const QString &title, const QString &quantity, const QString &price)
+    {
+        trigger("showItemPopover:");
+        type(in(Popover::Item, "itemPopoverTitleView"), title);
+        type(in(Popover::Item, "itemPopoverQuantityView"), quantity);
+        type(in(Popover::Item, "itemPopoverBaseAmountView"), price);
+        click(Popover::Item, "itemPopoverAddButton");
+    }
+    QList<Record *> items() { return session.itemsController.arrangedObjects(); }
+    // The amount the calculation gives for the document as it stands.
+    double calculated(Record &document)
+    {
+        calculateInvoice(document, defaults, log);
+        return document.real(QStringLiteral("amount"));
+    }
+};
+
+void useGermanNumbers(bool german)
+{
+    QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+} // namespace
+
+class PopoversTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { useGermanNumbers(false); }
+
+    void itemPopoverReadsTheUsersNumbers_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("net"); // quantity × price
+        QTest::newRow("English") << false << "2" << "10.5" << true << 21.0;
+        QTest::newRow("German grouping and comma") << true << "1" << "1.234,56" << true << 1234.56;
+        QTest::newRow("German comma") << true << "2,5" << "4" << true << 10.0;
+        QTest::newRow("plain form in German") << true << "2" << "1.5" << true << 3.0;
+        QTest::newRow("number then text") << false << "2" << "12abc" << false << 0.0;
+        QTest::newRow("text quantity") << true << "zwei" << "4" << false << 0.0;
+    }
+    void itemPopoverReadsTheUsersNumbers()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(bool, accepted);
+        QFETCH(double, net);
+        useGermanNumbers(german);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Chair"), quantity, price);
+        QCOMPARE(f.items().size(), accepted ? 1 : 0);
+        QCOMPARE(f.window.popovers().isShown(Popover::Item), !accepted);
+        auto *hint = f.in<QLabel>(Popover::Item, "popoverHint");
+        QCOMPARE(hint->isVisible(), !accepted);
+        if (!accepted) {
+            QVERIFY(hint->text().contains(QLatin1String("is not a number")));
+            QCOMPARE(f.session.recentItemsController.arrangedObjects().size(), 0);
+            return;
+        }
+        QCOMPARE(document->real(QStringLiteral("subAmount")), net);
+        QCOMPARE(f.items().first()->flag(QStringLiteral("isTax1Applied")), true);
+        const double total = document->real(QStringLiteral("amount"));
+        QCOMPARE(f.calculated(*document), total);
+        // The table row and the totals line show the new amounts at once.
+        QCOMPARE(f.child<QTableView>("itemsTableView")->model()->index(0, 4).data().toString(),
+                 QLocale().toString(f.items().first()->real(QStringLiteral("amount")), 'f', 2));
+        QVERIFY(f.child<QLabel>("itemsTotals")->text().contains(QLocale().toString(total, 'f', 2)));
+    }
+
+    void itemPopoverOpensEmptyAndCatalogueFillsIt()
+    {
+        Fixture f;
+        f.addDocument();
+        f.addItem(QStringLiteral("Chair"), QStringLiteral("1"), QStringLiteral("10.5"));
+        f.trigger("showItemPopover:");
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverTitleView")->text(), QString());
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverQuantityView")->text(), QStringLiteral("1.00"));
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverBaseAmountView")->text(), QStringLiteral("0.00"));
+        f.type(f.in(Popover::Item, "itemPopoverQuantityView"), QStringLiteral("4"));
+        auto *tabs = f.in<QTabWidget>(Popover::Item, "itemTabView");
+        tabs->setCurrentIndex(1);
+        auto *catalogue = f.in<QTableView>(Popover::Item, "recentItemsTableView");
+        QCOMPARE(catalogue->model()->rowCount(), 1);
+        f.doubleClickRow(catalogue, 0);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverTitleView")->text(), QStringLiteral("Chair"));
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverBaseAmountView")->text(), QStringLiteral("10.50"));
+        QCOMPARE(f.in<QLineEdit>(Popover::Item, "itemPopoverQuantityView")->text(), QStringLiteral("4"));
+        QTest::keyClick(f.in(Popover::Item, "itemPopoverQuantityView"), Qt::Key_Return); // as Add
+        QCOMPARE(f.items().size(), 2);
+        QCOMPARE(f.session.recentItemsController.arrangedObjects().size(), 1);
+        // The catalogue's search narrows it; its delete button removes the entry.
+        f.trigger("showItemPopover:");
+        tabs->setCurrentIndex(1);
+        f.type(f.in(Popover::Item, "recentItemsTableViewSearch"), QStringLiteral("sofa"));
+        QCOMPARE(catalogue->model()->rowCount(), 0);
+        f.type(f.in(Popover::Item, "recentItemsTableViewSearch"), QStringLiteral("CHA"));
+        QCOMPARE(catalogue->model()->rowCount(), 1);
+        catalogue->selectRow(0);
+        f.click(Popover::Item, "recentItemsTableViewDeleteButton");
+        QCOMPARE(f.session.recentItemsController.arrangedObjects().size(), 0);
+    }
+
+    void sentDocumentRefusesEditing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("popover");
+        QTest::newRow("address") << "showAddressPopover:" << int(Popover::Address);
+        QTest::newRow("item") << "showItemPopover:" << int(Popover::Item);
+        QTest::newRow("shipping") << "showShippingPopover:" << int(Popover::Shipping);
+        QTest::newRow("discount") << "showDiscountPopover:" << int(Popover::Discount);
+    }
+    void sentDocumentRefusesEditing()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, popover);
+        Fixture f;
+        f.addDocument(1);
+        f.window.actions().action(command)->trigger();
+        QVERIFY(!f.window.popovers().isShown(Popover(popover)));
+        QCOMPARE(f.alertMessages(), QStringList{test::kSentRefusal});
+    }
+
+    void sentDocumentRefusesItemSheetAndTemplate()
+    {
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Chair"), QStringLiteral("1"), QStringLiteral("10"));
+        f.trigger("showTemplatePopover:");
+        f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(0);
+        f.type(f.in(Popover::Template, "templateNameField"), QStringLiteral("Basic"));
+        f.click(Popover::Template, "createTemplateButton");
+        document->setValue(QStringLiteral("status"), 1);
+        f.child<QTableView>("itemsTableView")->selectRow(0);
+        QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+        QVERIFY(!f.window.editing()->itemSheet()->isVisible());
+        f.trigger("showTemplatePopover:");
+        f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(1);
+        f.in<QTableView>(Popover::Template, "templatesTableView")->selectRow(0);
+        f.click(Popover::Template, "applyTemplateButton");
+        QCOMPARE(f.alertMessages(), (QStringList{test::kSentRefusal, test::kSentRefusal}));
+        QCOMPARE(f.items().size(), 1);
+    }
+
+    void shippingTakesTheChargeOnOkOnly()
+    {
+        useGermanNumbers(true);
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("locShipping"), QStringLiteral("Versand"));
+        Record *document = f.addDocument();
+        f.trigger("showShippingPopover:");
+        QCOMPARE(f.in<QLineEdit>(Popover::Shipping, "shippingPopoverTitleView")->text(), QStringLiteral("Versand"));
+        f.in<QCheckBox>(Popover::Shipping, "shippingPopoverEnabledButton")->setChecked(true);
+        f.type(f.in(Popover::Shipping, "shippingPopoverAmountView"), QStringLiteral("4,90"));
+        f.click(Popover::Shipping, "shippingPopoverOKButton");
+        QVERIFY(!f.window.popovers().isShown(Popover::Shipping));
+        QCOMPARE(document->real(QStringLiteral("shippingAmount")), double(4.9f));
+        QCOMPARE(document->real(QStringLiteral("amount")), 4.9);
+        QCOMPARE(f.session.recentShippingArrayController.arrangedObjects().size(), 1);
+
+        f.trigger("showShippingPopover:");
+        f.type(f.in(Popover::Shipping, "shippingPopoverAmountView"), QStringLiteral("9"));
+        f.click(Popover::Shipping, "shippingPopoverCancelButton");
+        QCOMPARE(document->real(QStringLiteral("amount")), 4.9);
+        f.trigger("showShippingPopover:");
+        f.type(f.in(Popover::Shipping, "shippingPopoverAmountView"), QStringLiteral("neun"));
+        f.click(Popover::Shipping, "shippingPopoverOKButton");
+        QVERIFY(f.window.popovers().isShown(Popover::Shipping));
+        QVERIFY(f.in<QLabel>(Popover::Shipping, "popoverHint")->isVisible());
+        QCOMPARE(document->real(QStringLiteral("amount")), 4.9);
+        f.click(Popover::Shipping, "shippingPopoverCancelButton");
+
+        // The remembered charge goes to another document with a double click.
+        Record *other = f.addDocument();
+        f.trigger("showShippingPopover:");
+        f.in<QTabWidget>(Popover::Shipping, "shippingTabView")->setCurrentIndex(1);
+        f.doubleClickRow(f.in<QTableView>(Popover::Shipping, "recentShippingTableView"), 0);
+        QVERIFY(other->flag(QStringLiteral("isShippingEnabled")));
+        QCOMPARE(other->real(QStringLiteral("amount")), 4.9);
+        QVERIFY(!f.window.popovers().isShown(Popover::Shipping));
+    }
+
+    void discountRecalculatesOnOk_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("amount"); // of 100
+        QTest::newRow("ten per cent") << 1 << "10" << true << 90.0;
+        QTest::newRow("fixed five") << 0 << "5" << true << 95.0;
+        QTest::newRow("cancelled") << 1 << "10" << false << 100.0;
+    }
+    void discountRecalculatesOnOk()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        QFETCH(double, amount);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Desk"), QStringLiteral("1"), QStringLiteral("100"));
+        f.trigger("showDiscountPopover:");
+        f.in<QCheckBox>(Popover::Discount, "discountPopoverEnabledButton")->setChecked(true);
+        f.in<QComboBox>(Popover::Discount, "discountPopoverKindPopUp")->setCurrentIndex(kind);
+        f.type(f.in(Popover::Discount, "discountPopoverValueView"), value);
+        f.click(Popover::Discount, ok ? "discountPopoverOKButton" : "discountPopoverCancelButton");
+        QVERIFY(!f.window.popovers().isShown(Popover::Discount));
+        QCOMPARE(document->real(QStringLiteral("amount")), amount);
+        QCOMPARE(document->real(QStringLiteral("amount")), f.calculated(*document));
+    }
+
+    void addressFromContactsAndRecentClients()
+    {
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("clientPattern"), QStringLiteral("K-%COUNT%"));
+        Record *document = f.addDocument();
+        f.trigger("showAddressPopover:");
+        auto *picker = f.window.editing()->addressPopover()->picker();
+        QVERIFY(picker->model()->rowCount() >= 6);
+        f.type(picker->searchField(), QStringLiteral("doe"));
+        QCOMPARE(picker->model()->rowCount(), 1);
+        picker->list()->setCurrentIndex(picker->model()->index(0));
+        const QString address = f.in<QPlainTextEdit>(Popover::Address, "addressViewPopover")->toPlainText();
+        QVERIFY2(address.startsWith(QLatin1String("Jane Doe\nWork Road 2")), qPrintable(address));
+        QCOMPARE(f.in<QLineEdit>(Popover::Address, "evoiceLegalNameViewPopover")->text(), QStringLiteral("Acme GmbH"));
+        QCOMPARE(f.in<QLineEdit>(Popover::Address, "evoiceCountryCodeViewPopover")->text(), QStringLiteral("DE"));
+        f.click(Popover::Address, "clientNumberButton");
+        QCOMPARE(f.in<QPlainTextEdit>(Popover::Address, "clientNumberViewPopover")->toPlainText(), QStringLiteral("K-1"));
+        f.click(Popover::Address, "addressPopoverOKButton");
+        QVERIFY(!f.window.popovers().isShown(Popover::Address));
+        QCOMPARE(document->text(QStringLiteral("address")), address);
+        QCOMPARE(document->text(QStringLiteral("clientNumber")), QStringLiteral("K-1"));
+        QCOMPARE(document->text(QStringLiteral("evoiceCity")), QStringLiteral("Hamburg"));
+        QCOMPARE(f.session.addressesController.arrangedObjects().size(), 1);
+
+        Record *other = f.addDocument();
+        f.trigger("showAddressPopover:");
+        QCOMPARE(f.in<QPlainTextEdit>(Popover::Address, "addressViewPopover")->toPlainText(), QString());
+        f.in<QTabWidget>(Popover::Address, "addressTabView")->setCurrentIndex(1);
+        f.doubleClickRow(f.in<QTableView>(Popover::Address, "addressesTableView"), 0);
+        QCOMPARE(other->text(QStringLiteral("address")), address);
+        QCOMPARE(other->text(QStringLiteral("clientNumber")), QStringLiteral("K-1"));
+    }
+
+    void pickerListsAtOnceAndCatchesUpWithTheFolder()
+    {
+        Fixture f;
+        f.addDocument();
+        QTemporaryDir folder;
+        auto writeCard = [&](const QString &name) {
+            QFile card(folder.filePath(name + QStringLiteral(".vcf")));
+            QVERIFY(card.open(QIODevice::WriteOnly));
+            card.write(QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:%1;Anna;;;\nFN:Anna %1\nEND:VCARD\n").arg(name).toUtf8());
+        };
+        writeCard(QStringLiteral("Alt"));
+        AddressPopover *popover = f.window.editing()->addressPopover();
+        popover->setContactsFolder(folder.path());
+        f.trigger("showAddressPopover:");
+        QCOMPARE(popover->picker()->model()->rowCount(), 1);
+        f.click(Popover::Address, "addressPopoverCancelButton");
+        writeCard(QStringLiteral("Neu"));
+        f.trigger("showAddressPopover:");
+        QCOMPARE(popover->picker()->model()->rowCount(), 1); // the last reading, until the new one is done
+        f.type(popover->picker()->searchField(), QStringLiteral("neu"));
+        QTRY_COMPARE(popover->picker()->model()->rowCount(), 1);
+        QTRY_COMPARE(popover->picker()->model()->index(0).data().toString(), QStringLiteral("Anna Neu"));
+    }
+
+    void brokenCardIsReportedAndBlocksThePicker()
+    {
+        Fixture f;
+        f.addDocument();
+        f.trigger("showAddressPopover:");
+        auto *picker = f.window.editing()->addressPopover()->picker();
+        f.type(picker->searchField(), QStringLiteral("team.vcf"));
+        QVERIFY(picker->model()->rowCount() >= 1);
+        picker->list()->setCurrentIndex(picker->model()->index(0));
+        QVERIFY(f.session.isVcardError);
+        QVERIFY(f.in<QLabel>(Popover::Address, "popoverHint")->isVisible());
+        QCOMPARE(f.in<QLineEdit>(Popover::Address, "evoiceCityViewPopover")->text(), QString());
+        f.click(Popover::Address, "addressPopoverCancelButton");
+        f.trigger("showAddressPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Address));
+        QCOMPARE(f.alerts.shown().size(), size_t(1));
+        QVERIFY(f.alerts.shown().front().message.startsWith(QLatin1String("You have one ore more broken vcards")));
+    }
+
+    void contactsButtonStartsTheContactsProgram()
+    {
+        Fixture f;
+        f.addDocument();
+        f.trigger("showAddressPopover:");
+        f.click(Popover::Address, "contactsButton");
+        QCOMPARE(f.alertMessages(), QStringList{QStringLiteral("No contacts program is installed.")});
+        f.desktop.handler = QStringLiteral("/usr/bin/contacts-app");
+        f.click(Popover::Address, "contactsButton");
+        QCOMPARE(f.desktop.launched.size(), size_t(1));
+        QCOMPARE(f.desktop.launched.front().program, QStringLiteral("/usr/bin/contacts-app"));
+    }
+
+    void templateCarriesTheIncludedGroups_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("client") << "templateIncludeClientButton" << "address" << QVariant(QStringLiteral("Muster AG"));
+        QTest::newRow("title") << "templateIncludeTitleButton" << "subject" << QVariant(QStringLiteral("Chairs"));
+        QTest::newRow("shipping") << "templateIncludeShippingButton" << "shippingTitle" << QVariant(QStringLiteral("Post"));
+        QTest::newRow("discount") << "templateIncludeDiscountButton" << "discountTitle" << QVariant(QStringLiteral("Rabatt"));
+        QTest::newRow("items") << "templateIncludeItemsButton" << "" << QVariant();
+    }
+    void templateCarriesTheIncludedGroups()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, attribute);
+        QFETCH(QVariant, value);
+        for (const bool included : {true, false}) {
+            Fixture f;
+            Record *source = f.addDocument();
+            f.addItem(QStringLiteral("Chair"), QStringLiteral("1"), QStringLiteral("10"));
+            for (const char *field : {"address", "subject", "shippingTitle", "discountTitle"})
+                source->setValue(QLatin1String(field), QStringLiteral("x"));
+            if (!attribute.isEmpty())
+                source->setValue(attribute, value);
+            f.trigger("showTemplatePopover:");
+            f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(0);
+            for (QCheckBox *check : f.frame(Popover::Template)->findChildren<QCheckBox *>())
+                check->setChecked(check->objectName() == box && included);
+            f.type(f.in(Popover::Template, "templateNameField"), QStringLiteral("Chairs"));
+            f.click(Popover::Template, "createTemplateButton");
+            QVERIFY(!f.window.popovers().isShown(Popover::Template));
+            QCOMPARE(f.session.templatesController.arrangedObjects().size(), 1);
+
+            Record *target = f.addDocument();
+            f.trigger("showTemplatePopover:");
+            f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(1);
+            f.doubleClickRow(f.in<QTableView>(Popover::Template, "templatesTableView"), 0);
+            QVERIFY(!f.window.popovers().isShown(Popover::Template));
+            if (attribute.isEmpty())
+                QCOMPARE(f.items().size(), included ? 1 : 0);
+            else
+                QCOMPARE(target->text(attribute) == value.toString(), included);
+        }
+    }
+
+    void itemSheetEditsTheItemWithUndo()
+    {
+        useGermanNumbers(true);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Chair"), QStringLiteral("1"), QStringLiteral("10"));
+        Record *item = f.items().first();
+        f.child<QTableView>("itemsTableView")->selectRow(0);
+        QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+        ItemSheet *sheet = f.window.editing()->itemSheet();
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetTitleView"))->text(), QStringLiteral("Chair"));
+        f.type(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetBaseAmountView")), QStringLiteral("1.2x"));
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(sheet->findChild<QLabel *>(QStringLiteral("popoverHint"))->isVisible());
+        QCOMPARE(item->real(QStringLiteral("baseAmount")), 10.0);
+        f.type(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetTitleView")), QStringLiteral("Armchair"));
+        f.type(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetBaseAmountView")), QStringLiteral("1.200,50"));
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Armchair"));
+        QCOMPARE(document->real(QStringLiteral("subAmount")), 1200.5);
+        QCOMPARE(f.child<QTableView>("itemsTableView")->model()->index(0, 0).data().toString(), QStringLiteral("Armchair"));
+        f.trigger("undo:");
+        QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
+        QCOMPARE(document->real(QStringLiteral("subAmount")), 10.0);
+    }
+
+    void deleteItemAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Delete") << int(DefaultButton) << 1;
+        QTest::newRow("Cancel") << int(AlternateButton) << 2;
+    }
+    void deleteItemAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Chair"), QStringLiteral("1"), QStringLiteral("10"));
+        f.addItem(QStringLiteral("Desk"), QStringLiteral("1"), QStringLiteral("100"));
+        f.child<QTableView>("itemsTableView")->selectRow(1);
+        f.alerts.answerNext(answer);
+        QTest::mouseClick(f.child<QPushButton>("deleteItemButton"), Qt::LeftButton);
+        QCOMPARE(f.alertMessages().last(), QStringLiteral("Deleting items is permanent and cannot be undone. Do you really want to delete the selected item?"));
+        QCOMPARE(f.items().size(), left);
+        QCOMPARE(document->real(QStringLiteral("subAmount")), left == 1 ? 10.0 : 110.0);
+    }
+
+    void itemsFollowTheChosenOrderAndMoveByDrag_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("first row to position 3") << 0 << 3 << "BCAD";
+        QTest::newRow("last row to the top") << 3 << 0 << "DABC";
+        QTest::newRow("above a negative row") << 2 << -1 << "CABD";
+        QTest::newRow("to the end") << 1 << 4 << "ACDB";
+    }
+    void itemsFollowTheChosenOrderAndMoveByDrag()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("itemSortOrder"), 1);
+        f.addDocument();
+        auto *table = f.child<QTableView>("itemsTableView");
+        // Added in one and the same second, as a quick user does: the order still holds.
+        for (const char *title : {"A", "B", "C", "D"})
+            f.addItem(QLatin1String(title), QStringLiteral("1"), QStringLiteral("1"));
+        auto titles = [&] {
+            QString shown;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                shown += table->model()->index(row, 0).data().toString();
+            return shown;
+        };
+        auto *combo = f.child<QComboBox>("itemSortOrderPopUp");
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(titles(), QStringLiteral("ABCD"));
+        auto *model = qobject_cast<ItemsTableModel *>(table->model());
+        QVERIFY(model);
+        std::unique_ptr<QMimeData> data(model->mimeData({model->index(from, 0)}));
+        QVERIFY(model->acceptDrop(data.get(), to, Qt::MoveAction, true));
+        QCOMPARE(titles(), order);
+        // The order is the items' own now: the list arranged again keeps it.
+        f.session.itemsController.rearrange();
+        QCOMPARE(titles(), order);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+
+        // Ordered by title, rows are not dragged.
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+        QCOMPARE(titles(), QStringLiteral("ABCD"));
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsDragEnabled));
+        QCOMPARE(f.defaults.integer(QStringLiteral("itemSortOrder")), 2);
+    }
+};
+
+QTEST_MAIN(PopoversTest)
+#include "tst_popovers.moc"
