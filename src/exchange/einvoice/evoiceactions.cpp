@@ -108,6 +108,14 @@ bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env)
 
 std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment &env)
 {
+    std::optional<QString> path = writeEvoiceForMail(invoice, env);
+    if (path)
+        markEvoiceSent(invoice, env);
+    return path;
+}
+
+std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironment &env)
+{
     env.log.line(QStringLiteral("mailEvoiceAction"));
     if (!checkedOrRefused(invoice, env))
         return std::nullopt;
@@ -121,7 +129,6 @@ std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment
     env.log.line(path);
     if (!writeEvoice(invoice, env, path))
         return std::nullopt;
-    markEvoiceSent(invoice, env);
     return path;
 }
 

@@ -1,0 +1,58 @@
+#include "app/preview/thumbnailpdf.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+
+#include <cstdio>
+
+namespace keft {
+
+namespace {
+
+void errorLine(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QImage ThumbnailPDF::thumbnailFromData(const QByteArray &data, qint64 size)
+{
+    m_thumbnailImage = QImage();
+    m_data = data;
+    m_imageSize = size;
+
+    QBuffer buffer(&m_data);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready || size <= 0) {
+        errorLine("Image Source is NULL\n");
+        return {};
+    }
+    if (m_indexPage < 0 || m_indexPage >= document.pageCount()) {
+        errorLine("Thumbnail not created because indexPage it's not valid.\n");
+        return {};
+    }
+    const QSizeF page = document.pagePointSize(int(m_indexPage));
+    const qint64 pixels = qMin<qint64>(size, INT_MAX);
+    QImage image;
+    if (!page.isEmpty())
+        image = document.render(int(m_indexPage), page.scaled(QSizeF(pixels, pixels), Qt::KeepAspectRatio).toSize());
+    if (image.isNull()) {
+        errorLine("Thumbnail image not created from image source.\n");
+        return {};
+    }
+    m_thumbnailImage = image;
+    return image;
+}
+
+QImage pdfPageToImage(const QByteArray &pagePdfData)
+{
+    if (pagePdfData.isEmpty())
+        return {};
+    return ThumbnailPDF().thumbnailFromData(pagePdfData, 160);
+}
+
+} // namespace keft
