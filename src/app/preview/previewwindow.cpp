@@ -74,6 +74,8 @@ PreviewWindow::PreviewWindow(QWidget *parent)
 
 void PreviewWindow::startRendering()
 {
+    // The pages of an earlier rendering (perhaps of another document) are not this document's.
+    m_document->close();
     m_indicator->show();
 }
 
