@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
+#include "app/preview/fittedpdfview.h"
+
 #include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,7 +18,7 @@ ExportSheet::ExportSheet(QWidget *parent)
     : QDialog(parent)
     , m_heading(new QLabel(this))
     , m_document(new QPdfDocument(this))
-    , m_pdfView(new QPdfView(this))
+    , m_pdfView(new FittedPdfView(this))
     , m_spinner(new QProgressBar(this))
     , m_ok(new QPushButton(localizedString("OK"), this))
 {
@@ -29,9 +31,7 @@ ExportSheet::ExportSheet(QWidget *parent)
     m_heading->setObjectName(QStringLiteral("exportString"));
     m_pdfView->setObjectName(QStringLiteral("exportPdfView"));
     m_pdfView->setAccessibleName(localizedString("Document"));
-    m_pdfView->setDocument(m_document);
-    m_pdfView->setPageMode(QPdfView::PageMode::SinglePage);
-    m_pdfView->setZoomMode(QPdfView::ZoomMode::FitInView);
+    m_pdfView->showDocument(m_document);
     m_spinner->setRange(0, 0);
     m_spinner->setTextVisible(false);
     m_spinner->setMaximumWidth(160);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/preview/fittedpdfview.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 class QProgressBar;
 class QPushButton;
 
 namespace keft {
+
 
 // The export sheet: its heading names the kind of hand-out, its page shows the PDF that OK hands out.
 class ExportSheet : public QDialog
@@ -34,7 +36,7 @@ signals:
 private:
     QLabel *m_heading;
     QPdfDocument *m_document;
-    QPdfView *m_pdfView;
+    FittedPdfView *m_pdfView;
     QProgressBar *m_spinner;
     QPushButton *m_ok;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPdfDocument>
+#include "app/preview/fittedpdfview.h"
+
 #include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,7 +19,7 @@ DesignSheet::DesignSheet(QWidget *parent)
     : QDialog(parent)
     , m_designs(new QListWidget(this))
     , m_document(new QPdfDocument(this))
-    , m_pdfView(new QPdfView(this))
+    , m_pdfView(new FittedPdfView(this))
     , m_spinner(new QProgressBar(this))
     , m_ok(new QPushButton(localizedString("OK"), this))
 {
@@ -29,9 +31,7 @@ DesignSheet::DesignSheet(QWidget *parent)
     m_designs->setFixedWidth(200);
     m_pdfView->setObjectName(QStringLiteral("templatePDFView"));
     m_pdfView->setAccessibleName(localizedString("Document"));
-    m_pdfView->setDocument(m_document);
-    m_pdfView->setPageMode(QPdfView::PageMode::SinglePage);
-    m_pdfView->setZoomMode(QPdfView::ZoomMode::FitInView);
+    m_pdfView->showDocument(m_document);
     m_spinner->setObjectName(QStringLiteral("templateSpinner"));
     m_spinner->setAccessibleName(localizedString("Rendering"));
     m_spinner->setRange(0, 0);

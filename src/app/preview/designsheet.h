@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/preview/fittedpdfview.h"
+
 #include <QDialog>
 
 class QListWidget;
 class QPdfDocument;
-class QPdfView;
 class QProgressBar;
 class QPushButton;
 
 namespace keft {
+
 
 // The design sheet: the list of designs beside the current document rendered in the chosen one.
 class DesignSheet : public QDialog
@@ -34,7 +36,7 @@ signals:
 private:
     QListWidget *m_designs;
     QPdfDocument *m_document;
-    QPdfView *m_pdfView;
+    FittedPdfView *m_pdfView;
     QProgressBar *m_spinner;
     QPushButton *m_ok;
 };

@@ -1,6 +1,7 @@
 #include "app/preview/pdfcollectionview.h"
 
 #include "app/preview/thumbnailitem.h"
+#include "app/preview/thumbnailpdf.h"
 
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -93,8 +94,7 @@ void ZKPDFCollectionView::documentChanged()
 
 QImage ZKPDFCollectionView::quarterSizeImage(QPdfDocument &document, int page)
 {
-    const QSizeF points = document.pagePointSize(page);
-    return document.render(page, (points * 0.25).toSize());
+    return pageOnPaper(document, page, (document.pagePointSize(page) * 0.25).toSize());
 }
 
 void ZKPDFCollectionView::drawNextImage()

@@ -6,6 +6,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPdfDocument>
+#include "app/preview/fittedpdfview.h"
+
+#include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,7 +19,7 @@ namespace keft {
 PreviewWindow::PreviewWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_document(new QPdfDocument(this))
-    , m_pdfView(new QPdfView(this))
+    , m_pdfView(new FittedPdfView(this))
     , m_strip(new ZKPDFCollectionView(this))
     , m_indicator(new QProgressBar(this))
 {
@@ -26,9 +29,7 @@ PreviewWindow::PreviewWindow(QWidget *parent)
 
     m_pdfView->setObjectName(QStringLiteral("pdfView"));
     m_pdfView->setAccessibleName(localizedString("Document"));
-    m_pdfView->setDocument(m_document);
-    m_pdfView->setPageMode(QPdfView::PageMode::SinglePage);
-    m_pdfView->setZoomMode(QPdfView::ZoomMode::FitInView);
+    m_pdfView->showDocument(m_document);
     m_strip->setPdfView(m_pdfView);
     m_strip->setAccessibleName(localizedString("Pages"));
     m_indicator->setObjectName(QStringLiteral("pdfIndicator"));
@@ -84,8 +85,8 @@ void PreviewWindow::showPdf(const QString &path)
     m_indicator->hide();
     if (path.isEmpty())
         m_document->close();
-    else
-        m_document->load(path);
+    else if (m_document->load(path) == QPdfDocument::Error::None)
+        m_pdfView->pageNavigator()->jump(0, QPointF(), 0); // a new document opens at its first page
     m_pdfView->show();
     m_strip->show();
 }

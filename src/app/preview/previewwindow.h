@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/preview/fittedpdfview.h"
+
 #include <QWidget>
 
 class QPdfDocument;
-class QPdfView;
 class QProgressBar;
 
 namespace keft {
+
 
 class ZKPDFCollectionView;
 
@@ -38,7 +40,7 @@ protected:
 
 private:
     QPdfDocument *m_document;
-    QPdfView *m_pdfView;
+    FittedPdfView *m_pdfView;
     ZKPDFCollectionView *m_strip;
     QProgressBar *m_indicator;
 };

@@ -1,6 +1,7 @@
 #include "app/preview/thumbnailpdf.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QPdfDocument>
 
 #include <cstdio>
@@ -16,6 +17,18 @@ void errorLine(const char *text)
 }
 
 } // namespace
+
+QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size)
+{
+    const QImage drawn = document.render(page, size);
+    if (drawn.isNull())
+        return drawn;
+    QImage paper(drawn.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, drawn);
+    return paper;
+}
 
 QImage ThumbnailPDF::thumbnailFromData(const QByteArray &data, qint64 size)
 {
@@ -39,7 +52,7 @@ QImage ThumbnailPDF::thumbnailFromData(const QByteArray &data, qint64 size)
     const qint64 pixels = qMin<qint64>(size, INT_MAX);
     QImage image;
     if (!page.isEmpty())
-        image = document.render(int(m_indexPage), page.scaled(QSizeF(pixels, pixels), Qt::KeepAspectRatio).toSize());
+        image = pageOnPaper(document, int(m_indexPage), page.scaled(QSizeF(pixels, pixels), Qt::KeepAspectRatio).toSize());
     if (image.isNull()) {
         errorLine("Thumbnail image not created from image source.\n");
         return {};

@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QImage>
 
+class QPdfDocument;
+
 namespace keft {
+
+// A page drawn at `size` on white paper: what a page leaves unpainted is paper, not transparency.
+QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size);
 
 // The thumbnail of one page of PDF data, no larger than a given number of pixels on its longer side.
 class ThumbnailPDF
