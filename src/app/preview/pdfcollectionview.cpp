@@ -94,7 +94,7 @@ void ZKPDFCollectionView::documentChanged()
 
 QImage ZKPDFCollectionView::quarterSizeImage(QPdfDocument &document, int page)
 {
-    return pageOnPaper(document, page, (document.pagePointSize(page) * 0.25).toSize());
+    return pageOnPaper(document, page, (document.pagePointSize(page) * 0.25).toSize(), true);
 }
 
 void ZKPDFCollectionView::drawNextImage()

@@ -18,9 +18,12 @@ void errorLine(const char *text)
 
 } // namespace
 
-QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size)
+QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size, bool draft)
 {
-    const QImage drawn = document.render(page, size);
+    QPdfDocumentRenderOptions options;
+    if (draft)
+        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased);
+    const QImage drawn = document.render(page, size, options);
     if (drawn.isNull())
         return drawn;
     QImage paper(drawn.size(), QImage::Format_RGB32);
