@@ -113,6 +113,14 @@ bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env)
 
 std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment &env)
 {
+    std::optional<QString> path = writeEvoiceForMail(invoice, env);
+    if (path)
+        markEvoiceSent(invoice, env);
+    return path;
+}
+
+std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironment &env)
+{
     env.log.line(QStringLiteral("mailEvoiceAction"));
     if (!checkedOrRefused(invoice, env))
         return std::nullopt;
@@ -126,7 +134,6 @@ std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment
     env.log.line(path);
     if (!writeEvoice(invoice, env, path))
         return std::nullopt;
-    markEvoiceSent(invoice, env);
     return path;
 }
 

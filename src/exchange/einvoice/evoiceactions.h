@@ -46,6 +46,8 @@ bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env);
 // to the user, when missing) under evoiceFileName and marks the invoice sent. Returns the written file's path
 // (evoiceXMLPath) for the mail hand-off, or nothing when the check or the write failed (both shown).
 std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment &env);
+// The same without the marking, for a caller that marks only once the mail program has taken the file.
+std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironment &env);
 
 // After its e-invoice was written: an invoice (not a quote) that is still "created" becomes "sent" when the
 // setting markInvoiceAsSent is on, and is recomputed. A status beyond sent (overdue, paid) is kept.

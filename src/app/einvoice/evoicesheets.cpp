@@ -1,0 +1,286 @@
+#include "app/einvoice/evoicesheets.h"
+
+#include "app/mainwindow.h"
+#include "exchange/einvoice/evoicerequirements.h"
+#include "exchange/mail/mailer.h"
+#include "records/calc/invoicecalculation.h"
+#include "records/calc/undostep.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+#include "records/store/record.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+struct FieldSpec
+{
+    const char *attribute;
+    const char *label;
+};
+
+const FieldSpec kDetailFields[] = {{"emailAddress", "Mail Address"},   {"evoiceLegalName", "Legal Name"},
+                                   {"customerVATID", "VAT ID"},        {"evoiceCurrency", "Currency"},
+                                   {"evoiceTaxScheme", "Tax Scheme"},  {"evoiceCountryCode", "Country Code"},
+                                   {"evoiceStreet", "Street"},         {"evoicePostalCode", "Postal Code"},
+                                   {"evoiceCity", "City"}};
+
+QPushButton *addButton(QHBoxLayout *row, const char *name, const char *text, QWidget *parent)
+{
+    auto *button = new QPushButton(localizedString(text), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(button->text());
+    row->addWidget(button);
+    return button;
+}
+
+// Runs `task` on the main loop after `seconds` while `owner` lives.
+void later(Session &session, double seconds, QObject *owner, std::function<void()> task)
+{
+    session.services().scheduler.schedule(seconds, std::move(task), owner);
+}
+
+} // namespace
+
+EvoiceSheets::EvoiceSheets(MainWindow &window, Session &session, Mailer &mailer, QString workingFolder,
+                           QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_session(session)
+    , m_mailer(mailer)
+    , m_workingFolder(std::move(workingFolder))
+{
+    buildGenerateSheet();
+    buildDetailsSheet();
+    connect(m_window.actions().action(QStringLiteral("evoiceActionToolbar:")), &QAction::triggered, this,
+            &EvoiceSheets::evoiceActionToolbar);
+    connect(m_window.actions().action(QStringLiteral("openEnvoiceDetailsSheet:")), &QAction::triggered, this,
+            &EvoiceSheets::openEnvoiceDetailsSheet);
+}
+
+const QStringList &EvoiceSheets::detailFields()
+{
+    static const QStringList fields = [] {
+        QStringList names;
+        for (const FieldSpec &spec : kDetailFields)
+            names << QLatin1String(spec.attribute);
+        return names;
+    }();
+    return fields;
+}
+
+EvoiceEnvironment EvoiceSheets::environment()
+{
+    const Services &services = m_session.services();
+    return EvoiceEnvironment{m_session.defaults(), services.clock, services.alerts, services.filePanels, services.log,
+                             m_workingFolder, [this](Record &invoice) {
+                                 m_session.invoicesController.rearrange();
+                                 calculateInvoice(m_session, invoice);
+                             }};
+}
+
+void EvoiceSheets::buildGenerateSheet()
+{
+    m_generate = new QDialog(&m_window);
+    m_generate->setObjectName(QStringLiteral("generateEvoiceSheet"));
+    m_generate->setWindowTitle(localizedString("E-Invoice"));
+    m_generate->setAccessibleName(m_generate->windowTitle());
+    m_generate->setWindowModality(Qt::WindowModal);
+    auto *layout = new QVBoxLayout(m_generate);
+    auto *heading = new QLabel(localizedString("Create an E-Invoice (XRechnung) of this invoice."), m_generate);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    auto *row = new QHBoxLayout;
+    QPushButton *cancel = addButton(row, "cancelEvoiceGenerateSheet:", "Cancel", m_generate);
+    row->addStretch();
+    QPushButton *save = addButton(row, "exportEvoiceAction:", "Save XML File…", m_generate);
+    QPushButton *mail = addButton(row, "mailEvoiceAction:", "Send per Mail…", m_generate);
+    mail->setDefault(true);
+    layout->addLayout(row);
+    connect(cancel, &QPushButton::clicked, this, &EvoiceSheets::cancelEvoiceGenerateSheet);
+    connect(save, &QPushButton::clicked, this, &EvoiceSheets::exportEvoiceAction);
+    connect(mail, &QPushButton::clicked, this, &EvoiceSheets::mailEvoiceAction);
+}
+
+void EvoiceSheets::buildDetailsSheet()
+{
+    m_details = new QDialog(&m_window);
+    m_details->setObjectName(QStringLiteral("eInvoiceDetailsSheet"));
+    m_details->setWindowTitle(localizedString("E-Invoice Details"));
+    m_details->setAccessibleName(m_details->windowTitle());
+    m_details->setWindowModality(Qt::WindowModal);
+    auto *layout = new QVBoxLayout(m_details);
+    auto *heading = new QLabel(localizedString("The buyer's information of this invoice's E-Invoice:"), m_details);
+    layout->addWidget(heading);
+    auto *form = new QFormLayout;
+    for (const FieldSpec &spec : kDetailFields) {
+        auto *field = new QLineEdit(m_details);
+        field->setObjectName(QLatin1String(spec.attribute));
+        field->setAccessibleName(localizedString(spec.label));
+        form->addRow(localizedString(spec.label) + QLatin1Char(':'), field);
+    }
+    layout->addLayout(form);
+    auto *row = new QHBoxLayout;
+    QPushButton *cancel = addButton(row, "cancelEvoiceDetailsSheet:", "Cancel", m_details);
+    row->addStretch();
+    QPushButton *save = addButton(row, "exportEvoiceActionFromDetails:", "Save XML File…", m_details);
+    QPushButton *mail = addButton(row, "sendEvoiceActionFromDetails:", "Send per Mail…", m_details);
+    QPushButton *ok = addButton(row, "closeEvoiceDetailsSheet:", "OK", m_details);
+    ok->setDefault(true);
+    layout->addLayout(row);
+    m_details->resize(460, m_details->sizeHint().height());
+    connect(cancel, &QPushButton::clicked, this, &EvoiceSheets::cancelEvoiceDetailsSheet);
+    connect(save, &QPushButton::clicked, this, &EvoiceSheets::exportEvoiceActionFromDetails);
+    connect(mail, &QPushButton::clicked, this, &EvoiceSheets::sendEvoiceActionFromDetails);
+    connect(ok, &QPushButton::clicked, this, &EvoiceSheets::closeEvoiceDetailsSheet);
+}
+
+bool EvoiceSheets::refusedWhenSent()
+{
+    if (!m_session.currentInvoice())
+        return true;
+    if (!m_session.isCurrentInvoiceSent())
+        return false;
+    m_session.services().alerts.runModal(
+        {localizedString("Error!"),
+         localizedString("The selected invoice is marked as already sent. If you really need to make changes, please "
+                         "set its status back to 'Created' first. Then you will also be able to resend the modified "
+                         "invoice."),
+         {QStringLiteral("OK")}});
+    return true;
+}
+
+void EvoiceSheets::evoiceActionToolbar()
+{
+    m_window.commitEditing();
+    Record *invoice = m_session.currentInvoice();
+    if (!invoice)
+        return;
+    QString failure;
+    if (isEvoiceActionPossible(*invoice, environment(), &failure))
+        openEnvoiceGenerateSheet();
+    else
+        showEvoiceActionErrorAlert(m_session.services().alerts, failure);
+}
+
+void EvoiceSheets::openEnvoiceGenerateSheet()
+{
+    m_session.services().log.line(QStringLiteral("openEnvoiceGenerateSheet"));
+    if (refusedWhenSent())
+        return;
+    m_generate->open();
+}
+
+void EvoiceSheets::cancelEvoiceGenerateSheet()
+{
+    m_generate->reject();
+}
+
+void EvoiceSheets::exportEvoiceAction()
+{
+    m_generate->accept();
+    later(m_session, 0.35, this, [this] {
+        if (Record *invoice = m_session.currentInvoice())
+            keft::exportEvoiceAction(*invoice, environment());
+        m_window.changedInvoiceCriteria();
+    });
+}
+
+void EvoiceSheets::mailEvoiceAction()
+{
+    m_generate->accept();
+    Record *invoice = m_session.currentInvoice();
+    if (!invoice)
+        return;
+    const std::optional<QString> path = writeEvoiceForMail(*invoice, environment());
+    if (!path)
+        return;
+    m_session.evoiceXMLPath = *path;
+    later(m_session, 0.36, this, [this] { sendEvoicePerMailApp(); });
+}
+
+void EvoiceSheets::sendEvoicePerMailApp()
+{
+    Record *invoice = m_session.currentInvoice();
+    if (!invoice)
+        return;
+    m_mailer.handOff(mailMessage(*invoice, m_session.defaults(), m_session.evoiceXMLPath),
+                     [this, invoice](bool handedOver) {
+                         // The selection may have moved on while the mail program started.
+                         if (handedOver && m_session.context()
+                             && m_session.context()->fetchAll(QStringLiteral("Invoice")).contains(invoice)) {
+                             markEvoiceSent(*invoice, environment());
+                             m_window.changedInvoiceCriteria();
+                         }
+                         emit mailHandedOut(handedOver);
+                     });
+}
+
+void EvoiceSheets::fillDetails()
+{
+    Record *invoice = m_session.currentInvoice();
+    for (const QString &attribute : detailFields())
+        m_details->findChild<QLineEdit *>(attribute)->setText(invoice ? invoice->text(attribute) : QString());
+}
+
+void EvoiceSheets::openEnvoiceDetailsSheet()
+{
+    m_window.commitEditing();
+    if (refusedWhenSent())
+        return;
+    fillDetails();
+    m_details->open();
+}
+
+void EvoiceSheets::closeEvoiceDetailsSheet()
+{
+    Record *invoice = m_session.currentInvoice();
+    if (invoice && m_session.context()) {
+        UndoStep step(m_session.context());
+        for (const QString &attribute : detailFields()) {
+            const QString value = m_details->findChild<QLineEdit *>(attribute)->text();
+            if (invoice->text(attribute) != value)
+                invoice->setValue(attribute, value);
+        }
+    }
+    m_details->accept();
+    m_window.changedInvoiceCriteria();
+}
+
+void EvoiceSheets::cancelEvoiceDetailsSheet()
+{
+    m_details->reject();
+}
+
+void EvoiceSheets::exportEvoiceActionFromDetails()
+{
+    closeEvoiceDetailsSheet();
+    later(m_session, 0.36, this, [this] { openEnvoiceGenerateSheet(); });
+    later(m_session, 0.72, this, [this] {
+        if (m_generate->isVisible())
+            exportEvoiceAction();
+    });
+}
+
+void EvoiceSheets::sendEvoiceActionFromDetails()
+{
+    closeEvoiceDetailsSheet();
+    later(m_session, 0.36, this, [this] { openEnvoiceGenerateSheet(); });
+    later(m_session, 0.72, this, [this] {
+        if (m_generate->isVisible())
+            mailEvoiceAction();
+    });
+}
+
+} // namespace keft

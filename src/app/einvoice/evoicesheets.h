@@ -1,0 +1,65 @@
+#pragma once
+
+#include "exchange/einvoice/evoiceactions.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QDialog;
+
+namespace keft {
+
+class Mailer;
+class MainWindow;
+class Record;
+class Session;
+
+// The e-invoice's two sheets on the main window: the generate sheet, which saves the XML file or hands it to the
+// mail program, and the details sheet, which edits the buyer's e-invoice fields of the document and leads on to
+// the generate sheet's buttons. Every road checks the document first, so no e-invoice leaves that its buyer's
+// validator refuses; an invoice is marked sent once its file was saved or the mail program took it.
+class EvoiceSheets : public QObject
+{
+    Q_OBJECT
+public:
+    EvoiceSheets(MainWindow &window, Session &session, Mailer &mailer, QString workingFolder,
+                 QObject *parent = nullptr);
+
+    void evoiceActionToolbar();
+    void openEnvoiceGenerateSheet();
+    void cancelEvoiceGenerateSheet();
+    void exportEvoiceAction();
+    void mailEvoiceAction();
+    void sendEvoicePerMailApp();
+    void openEnvoiceDetailsSheet();
+    void closeEvoiceDetailsSheet();
+    void cancelEvoiceDetailsSheet();
+    void exportEvoiceActionFromDetails();
+    void sendEvoiceActionFromDetails();
+
+    QDialog *generateSheet() const { return m_generate; }
+    QDialog *detailsSheet() const { return m_details; }
+    EvoiceEnvironment environment();
+
+    // The buyer's fields the details sheet edits, in the order the requirements name them.
+    static const QStringList &detailFields();
+
+signals:
+    // The mail program has answered (or the hand-off failed before it).
+    void mailHandedOut(bool handedOver);
+
+private:
+    bool refusedWhenSent();
+    void buildGenerateSheet();
+    void buildDetailsSheet();
+    void fillDetails();
+
+    MainWindow &m_window;
+    Session &m_session;
+    Mailer &m_mailer;
+    QString m_workingFolder;
+    QDialog *m_generate = nullptr;
+    QDialog *m_details = nullptr;
+};
+
+} // namespace keft

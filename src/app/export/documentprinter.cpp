@@ -1,0 +1,139 @@
+#include "app/export/documentprinter.h"
+
+#include "records/helpers/localizedstring.h"
+#include "records/services/alerts.h"
+#include "records/services/log.h"
+#include "records/settings/userdefaults.h"
+#include "render/footer/footerstamp.h"
+#include "render/pdf/documentpaper.h"
+
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace keft {
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool isCupsQueue(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return dest != nullptr;
+}
+
+bool printThroughCups(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
+{
+    int count = 0;
+    cups_option_t *options = nullptr;
+    count = cupsAddOption("copies", QByteArray::number(qMax(1, printer.copyCount())).constData(), count, &options);
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        count = cupsAddOption("page-ranges",
+                              QStringLiteral("%1-%2").arg(printer.fromPage()).arg(qMax(printer.fromPage(), printer.toPage()))
+                                  .toUtf8()
+                                  .constData(),
+                              count, &options);
+    if (printer.collateCopies())
+        count = cupsAddOption("collate", "true", count, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.printerName().toUtf8().constData(),
+                                   QFile::encodeName(pdfPath).constData(), jobTitle.toUtf8().constData(), count,
+                                   options);
+    cupsFreeOptions(count, options);
+    if (job <= 0)
+        return fail(error, QString::fromUtf8(cupsLastErrorString()));
+    return true;
+}
+
+bool drawOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
+{
+    QPdfDocument document;
+    if (document.load(pdfPath) != QPdfDocument::Error::None || document.pageCount() == 0)
+        return fail(error, localizedString("The document could not be read."));
+    printer.setDocName(jobTitle);
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(error, localizedString("The printer could not be started."));
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0 && !printer.newPage())
+            return fail(error, localizedString("The printer stopped."));
+        const QRect target = painter.viewport();
+        const QSizeF points = document.pagePointSize(page);
+        const QSize size = points.scaled(target.size(), Qt::KeepAspectRatio).toSize();
+        painter.drawImage(QRect(target.topLeft(), size), document.render(page, size));
+    }
+    return painter.end() || fail(error, localizedString("The printer stopped."));
+}
+
+} // namespace
+
+bool printPdfFile(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat && isCupsQueue(printer.printerName()))
+        return printThroughCups(pdfPath, printer, jobTitle, error);
+    return drawOntoPrinter(pdfPath, printer, jobTitle, error);
+}
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printPanel"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+DocumentPrinter::DocumentPrinter(const UserDefaults &settings, Alerts &alerts, Log &log, QString workingFolder)
+    : m_settings(settings)
+    , m_alerts(alerts)
+    , m_log(log)
+    , m_workingFolder(std::move(workingFolder))
+    , m_panel(runPrintDialog)
+{
+}
+
+DocumentPrinter::Outcome DocumentPrinter::failed(const QString &reason)
+{
+    m_log.line(QStringLiteral("Print failed: %1").arg(reason));
+    m_alerts.runModal({localizedString("The document could not be printed."), reason, {QStringLiteral("OK")}});
+    return Failed;
+}
+
+DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QString &jobTitle, QWidget *parent)
+{
+    // The printed pages are the pages shown, with the footer stamped on: the same file whichever printer takes it.
+    const QString stamped = QDir(m_workingFolder).filePath(QStringLiteral("Print.pdf"));
+    QString error;
+    if (!stampPageFooter(pdfPath, stamped, PageFooter::fromSettings(m_settings), &error))
+        return failed(error);
+
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printer.setDocName(jobTitle);
+    printer.setPageLayout(documentPageLayout(m_settings));
+    if (m_settings.integer(QStringLiteral("printBehavior")) == 1) {
+        if (!m_panel(printer, parent))
+            return Cancelled;
+    } else if (defaultPrinter.isNull()) {
+        return failed(localizedString("No printer is set up. Please add a printer in the system settings."));
+    }
+    if (!printPdfFile(stamped, printer, jobTitle, &error))
+        return failed(error);
+    m_log.line(QStringLiteral("Printed %1 on %2").arg(jobTitle, printer.printerName()));
+    return Printed;
+}
+
+} // namespace keft

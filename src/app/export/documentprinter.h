@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace keft {
+
+class Alerts;
+class Log;
+class UserDefaults;
+
+// Sends a PDF to a printer. A CUPS queue gets the file itself (vector, with the printer's copies and page range
+// as job options); any other printer gets the pages drawn at its resolution. Returns whether the job was
+// accepted; `error` says why not.
+bool printPdfFile(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error = nullptr);
+
+// Prints a document's working PDF with the page footer of the settings on each page. The print panel is shown
+// only when `printBehavior` is 1; otherwise the job goes to the default printer at once.
+class DocumentPrinter
+{
+public:
+    enum Outcome { Printed, Cancelled, Failed };
+    // The print panel: lets the user choose the printer and its options; false when cancelled.
+    using PrintPanel = std::function<bool(QPrinter &printer, QWidget *parent)>;
+
+    DocumentPrinter(const UserDefaults &settings, Alerts &alerts, Log &log, QString workingFolder);
+
+    void setPrintPanel(PrintPanel panel) { m_panel = std::move(panel); }
+
+    // Failures are shown to the user before Failed is answered.
+    Outcome print(const QString &pdfPath, const QString &jobTitle, QWidget *parent);
+
+private:
+    Outcome failed(const QString &reason);
+
+    const UserDefaults &m_settings;
+    Alerts &m_alerts;
+    Log &m_log;
+    QString m_workingFolder;
+    PrintPanel m_panel;
+};
+
+// QPrintDialog over `parent`.
+bool runPrintDialog(QPrinter &printer, QWidget *parent);
+
+} // namespace keft

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/preview/fittedpdfview.h"
+
+#include <QWidget>
+
+class QPdfDocument;
+class QProgressBar;
+
+namespace keft {
+
+
+class ZKPDFCollectionView;
+
+// The preview of the current document as it will print: one page at a time, fitted to the window, with the strip
+// of page thumbnails beside it and buttons that print, save or mail what it shows. Closing it stops the strip.
+class PreviewWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PreviewWindow(QWidget *parent = nullptr);
+
+    QPdfView *pdfView() const { return m_pdfView; }
+    ZKPDFCollectionView *strip() const { return m_strip; }
+    QProgressBar *indicator() const { return m_indicator; }
+    QPdfDocument *document() const { return m_document; }
+
+    // The engine is at work: the indicator runs, the pages wait.
+    void startRendering();
+    // Shows the file (or nothing, after a failure) and stops the indicator.
+    void showPdf(const QString &path);
+
+signals:
+    void printRequested();
+    void pdfRequested();
+    void mailRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPdfDocument *m_document;
+    FittedPdfView *m_pdfView;
+    ZKPDFCollectionView *m_strip;
+    QProgressBar *m_indicator;
+};
+
+} // namespace keft

@@ -1,0 +1,74 @@
+#include "app/preview/thumbnailpdf.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfDocument>
+
+#include <cstdio>
+
+namespace keft {
+
+namespace {
+
+void errorLine(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size, bool draft)
+{
+    QPdfDocumentRenderOptions options;
+    if (draft)
+        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased);
+    const QImage drawn = document.render(page, size, options);
+    if (drawn.isNull())
+        return drawn;
+    QImage paper(drawn.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, drawn);
+    return paper;
+}
+
+QImage ThumbnailPDF::thumbnailFromData(const QByteArray &data, qint64 size)
+{
+    m_thumbnailImage = QImage();
+    m_data = data;
+    m_imageSize = size;
+
+    QBuffer buffer(&m_data);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready || size <= 0) {
+        errorLine("Image Source is NULL\n");
+        return {};
+    }
+    if (m_indexPage < 0 || m_indexPage >= document.pageCount()) {
+        errorLine("Thumbnail not created because indexPage it's not valid.\n");
+        return {};
+    }
+    const QSizeF page = document.pagePointSize(int(m_indexPage));
+    const qint64 pixels = qMin<qint64>(size, INT_MAX);
+    QImage image;
+    if (!page.isEmpty())
+        image = pageOnPaper(document, int(m_indexPage), page.scaled(QSizeF(pixels, pixels), Qt::KeepAspectRatio).toSize());
+    if (image.isNull()) {
+        errorLine("Thumbnail image not created from image source.\n");
+        return {};
+    }
+    m_thumbnailImage = image;
+    return image;
+}
+
+QImage pdfPageToImage(const QByteArray &pagePdfData)
+{
+    if (pagePdfData.isEmpty())
+        return {};
+    return ThumbnailPDF().thumbnailFromData(pagePdfData, 160);
+}
+
+} // namespace keft

@@ -1,0 +1,219 @@
+#include "previewfixture.h"
+
+#include "app/export/documentprinter.h"
+#include "records/settings/userdefaults.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace keft;
+using namespace keft::test;
+
+namespace {
+
+const QString kQueue = QStringLiteral("KeftTestPDF");
+
+QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+bool schedulerRuns()
+{
+    return run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QLatin1String("scheduler is running"));
+}
+
+// A running CUPS scheduler with a CUPS-PDF queue, or the reason there is none.
+QString prepareQueue()
+{
+    if (!schedulerRuns()) {
+        if (geteuid() != 0)
+            return QStringLiteral("no CUPS scheduler is reachable and only root may start one");
+        run(QStringLiteral("/usr/sbin/cupsd"), {});
+        if (!QTest::qWaitFor(schedulerRuns, 20000))
+            return QStringLiteral("cupsd did not start");
+    }
+    int code = 0;
+    const QString models = run(QStringLiteral("lpinfo"), {QStringLiteral("-m")});
+    QString model;
+    for (const QString &line : models.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("CUPS-PDF_noopt")))
+            model = line.section(QLatin1Char(' '), 0, 0);
+    if (model.isEmpty())
+        return QStringLiteral("the CUPS-PDF driver (printer-driver-cups-pdf) is not installed");
+    const QString output = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-E"),
+                                                           QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                                                           QStringLiteral("-m"), model},
+                               &code);
+    return code == 0 ? QString() : QStringLiteral("lpadmin could not add the queue: ") + output;
+}
+
+// CUPS-PDF writes into the requesting user's ~/PDF (by the password database, not $HOME), or the anonymous folder.
+QString findOutput(const QString &token)
+{
+    QStringList folders{QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    if (const passwd *user = getpwuid(geteuid()))
+        folders.prepend(QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF"));
+    for (const QString &folder : folders)
+        for (QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files); it.hasNext();) {
+            const QString path = it.next();
+            if (QFileInfo(path).fileName().contains(token))
+                return path;
+        }
+    return {};
+}
+
+// The share of pixels that differ clearly between the two renderings of a page (at 144 dpi).
+double differingShare(QPdfDocument &a, QPdfDocument &b, int page)
+{
+    const QSize size = (a.pagePointSize(page) * 2).toSize();
+    const QImage first = a.render(page, size).convertToFormat(QImage::Format_Grayscale8);
+    const QImage second = b.render(page, size).convertToFormat(QImage::Format_Grayscale8);
+    qint64 differing = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar *p = first.constScanLine(y);
+        const uchar *q = second.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            differing += qAbs(int(p[x]) - int(q[x])) > 96;
+    }
+    return double(differing) / (qint64(size.width()) * size.height());
+}
+
+// Dark pixels in the bottom 60 points of a page rendered at 144 dpi.
+int footerInk(QPdfDocument &document, int page)
+{
+    const QSize size = (document.pagePointSize(page) * 2).toSize();
+    const QImage image = document.render(page, size).convertToFormat(QImage::Format_Grayscale8);
+    int ink = 0;
+    for (int y = size.height() - 120; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            ink += image.constScanLine(y)[x] < 128;
+    return ink;
+}
+
+} // namespace
+
+class PrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A three-page invoice printed through the dialog's OK road to a real CUPS queue comes out with its text and
+    // a "Page k of 3" footer on every page.
+    void printsToACupsQueueWithTheFooter()
+    {
+        const QString unavailable = prepareQueue();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("CUPS printing not tested: ") + unavailable));
+
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"first page", "second page", "third page"});
+        const QString token = QStringLiteral("PrintTest%1").arg(QDateTime::currentMSecsSinceEpoch());
+        Record *document = f.document(1, 0, true, {{"title", token}, {"number", "7"}});
+        f.defaults.setValue(QStringLiteral("prefsName"), QStringLiteral("Keft"));
+        f.defaults.setValue(QStringLiteral("tempPrintNumbers"), true);
+        f.defaults.setValue(QStringLiteral("locPageOf"), QStringLiteral("Page %ld of %ld"));
+        f.defaults.setValue(QStringLiteral("printBehavior"), 1);
+        f.defaults.setValue(QStringLiteral("markInvoiceAsSent"), true);
+        f.defaults.setValue(QStringLiteral("tempPaperSize"), 2); // A4, the paper of the CUPS-PDF queue
+        int panels = 0;
+        f.exports().printer().setPrintPanel([&](QPrinter &printer, QWidget *) {
+            ++panels;
+            printer.setPrinterName(kQueue); // what choosing the queue in the dialog does
+            return true;
+        });
+        QSignalSpy handedOut(&f.exports(), &ExportActions::handedOut);
+        f.trigger("printInvoice:");
+        QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
+        QTest::mouseClick(f.exports().sheet()->okButton(), Qt::LeftButton);
+        QCOMPARE(panels, 1);
+        QCOMPARE(handedOut.size(), 1);
+        QCOMPARE(handedOut[0][0].toBool(), true);
+        QVERIFY2(f.alerts.shown().empty(), qPrintable(f.alertMessages().join(u'\n')));
+        QCOMPARE(document->integer(QStringLiteral("status")), 1);
+
+        QString output;
+        QVERIFY2(QTest::qWaitFor([&] { return !(output = findOutput(token)).isEmpty(); }, 90000),
+                 "CUPS-PDF wrote no file for the job");
+        QTest::qWait(500); // the file is complete once CUPS-PDF has closed it
+        // The file sent is the shown PDF with the footers stamped on.
+        const QString sent = f.workingFolder + QStringLiteral("/Print.pdf");
+        const QStringList pages = pdfText(sent).split(QLatin1Char('\f'));
+        QCOMPARE(pages.size(), 3);
+        const char *texts[] = {"first page", "second page", "third page"};
+        for (int page = 0; page < 3; ++page) {
+            QVERIFY2(pages[page].contains(QLatin1String(texts[page])), qPrintable(pages[page]));
+            QVERIFY2(pages[page].contains(QStringLiteral("Page %1 of 3").arg(page + 1)), qPrintable(pages[page]));
+        }
+        // CUPS-PDF writes the text anew through Ghostscript, in fonts whose text cannot be read back: its pages
+        // must look like the pages sent, footers included.
+        QPdfDocument printed, original;
+        QCOMPARE(printed.load(output), QPdfDocument::Error::None);
+        QCOMPARE(original.load(sent), QPdfDocument::Error::None);
+        QCOMPARE(printed.pageCount(), 3);
+        for (int page = 0; page < 3; ++page) {
+            QCOMPARE(printed.pagePointSize(page).toSize(), original.pagePointSize(page).toSize());
+            const double share = differingShare(printed, original, page);
+            QVERIFY2(share < 0.004, qPrintable(QStringLiteral("page %1 differs in %2 of its pixels").arg(page + 1).arg(share)));
+            // The document leaves the bottom 60 points empty: ink there is the footer.
+            QVERIFY2(footerInk(printed, page) > 40, "no footer on the printed page");
+        }
+        QFile::remove(output);
+    }
+
+    // A printer that is not a CUPS queue gets the pages drawn onto it, one printed page per PDF page.
+    void otherPrintersGetThePagesDrawn()
+    {
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"one", "two", "three"});
+        f.document(1, 0);
+        f.trigger("showPreview:");
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString output = f.dir.filePath(QStringLiteral("drawn.pdf"));
+        printer.setOutputFileName(output);
+        QString error;
+        QVERIFY2(printPdfFile(f.workingFolder + QStringLiteral("/Preview.pdf"), printer, QStringLiteral("Job"), &error),
+                 qPrintable(error));
+        QPdfDocument drawn;
+        QCOMPARE(drawn.load(output), QPdfDocument::Error::None);
+        QCOMPARE(drawn.pageCount(), 3);
+    }
+
+    void panelOnlyWithPrintBehaviorOne()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this computer has a default printer, which the print without panel would use");
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"one"});
+        f.document(1, 0);
+        f.defaults.setValue(QStringLiteral("printBehavior"), 0);
+        int panels = 0;
+        f.exports().printer().setPrintPanel([&](QPrinter &, QWidget *) {
+            ++panels;
+            return false;
+        });
+        f.trigger("printInvoice:");
+        QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
+        QTest::mouseClick(f.exports().sheet()->okButton(), Qt::LeftButton);
+        QCOMPARE(panels, 0);
+        QCOMPARE(f.alerts.shown().back().message,
+                 QStringLiteral("No printer is set up. Please add a printer in the system settings."));
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "tst_print.moc"
