@@ -1,5 +1,6 @@
 #include "app/appdelegate.h"
 
+#include "app/export/documentoutputs.h"
 #include "app/report/dialogpdfprintpanel.h"
 #include "app/report/reportwindow.h"
 #include "app/services/printsettings.h"
@@ -9,6 +10,7 @@
 #include "render/seeding/builtindesigns.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QAction>
 #include <QScreen>
@@ -51,21 +53,27 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
 
 AppDelegate::~AppDelegate()
 {
-    // The window outlives the session it shows (it is made first), so it lets go of it first.
+    // The window outlives the session it shows (it is made first), so it and the windows working on the session
+    // let go of it first.
+    m_outputs.reset();
+    delete m_report;
     m_window.setSession(nullptr);
 }
 
 void AppDelegate::start()
 {
     m_window.setSession(&m_session);
-    connectWindows();
     m_startup.setUp();
+    connectWindows();
     m_window.show();
     m_startup.applicationDidFinishLaunching();
 }
 
 void AppDelegate::connectWindows()
 {
+    m_outputs = std::make_unique<DocumentOutputs>(m_window, m_session, m_engine,
+                                                  QFileInfo(m_session.pdfPath).absolutePath());
+    m_engine.warmUp();
     m_report = new ReportWindow(m_session, m_printSettings, &m_window);
     m_window.setReportWindow(m_report, [this] { m_report->generateReportAction(); });
     auto on = [this](const char *name, auto slot) {

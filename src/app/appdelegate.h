@@ -12,12 +12,16 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storecontroller.h"
+#include "render/pdf/pdfengine.h"
 
 #include <QObject>
 #include <QPageLayout>
 
+#include <memory>
+
 namespace keft {
 
+class DocumentOutputs;
 class ReportWindow;
 
 // The application's one controller: it owns the settings, the services, the shared state and the store, and
@@ -75,6 +79,8 @@ private:
     bool m_terminating = false;
     QPageLayout m_printSettings;
     ReportWindow *m_report = nullptr;
+    PdfEngine m_engine;
+    std::unique_ptr<DocumentOutputs> m_outputs;
 };
 
 } // namespace keft
