@@ -20,6 +20,7 @@ class QToolBar;
 namespace keft {
 
 class DocumentListModel;
+class ListFiguresBar;
 class ItemsTableModel;
 class Session;
 class TextSheet;
@@ -104,8 +105,7 @@ private:
     DocumentTabs m_tabs;
     QSplitter *m_splitter;
     QListView *m_list;
-    QLabel *m_counts;
-    QLabel *m_sums;
+    ListFiguresBar *m_figures;
     QToolBar *m_toolbar;
     QAction *m_reminderButton = nullptr;
     TextSheet *m_reminderSheet;

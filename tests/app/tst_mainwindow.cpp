@@ -212,7 +212,7 @@ private slots:
         f.document(1, 1, false);
         f.document(0, 0);
         QCOMPARE(f.session.invoiceCount, quint64(1));
-        QVERIFY(f.child<QLabel>("listSums")->text().contains(QStringLiteral("100")));
+        QVERIFY(f.child<QLabel>("totalAmount")->text().contains(QStringLiteral("100")));
 
         f.trigger("openFilterPopover:");
         QVERIFY(f.window.popovers().isShown(Popover::Filter));
@@ -224,7 +224,9 @@ private slots:
         QCOMPARE(f.session.invoiceCount, quint64(0));
         QCOMPARE(f.session.quoteCount, quint64(0));
         QCOMPARE(f.session.totalAmount, 0.0);
-        QCOMPARE(f.child<QLabel>("listCounts")->text(), QStringLiteral("Invoices: 0 (0 sent) · Quotes: 0"));
+        for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
+            QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
+        QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
         QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
 
         // A click on the lit button clears the filter without opening the popover.
@@ -509,9 +511,25 @@ private slots:
                 continue;
             if (qobject_cast<QToolButton *>(widget) && widget->objectName().startsWith(QLatin1String("qt_")))
                 continue;
-            QVERIFY2(!widget->accessibleName().isEmpty(),
-                     qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
+            const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
+            QVERIFY2(!widget->objectName().isEmpty(), qPrintable(what));
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(what));
+            if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
+                QCOMPARE(button->accessibleName(), QString(button->text()).remove(QLatin1Char('&')));
         }
+    }
+
+    // The toolbar's buttons are named after their actions and read as the action's current label.
+    void toolbarButtonsFollowTheirActions()
+    {
+        test::MainWindowFixture f;
+        f.document(0, 0);
+        f.window.delayedToolbarLabel();
+        auto *remove = f.child<QToolButton>("deleteInvoice:");
+        QCOMPARE(remove->accessibleName(), QStringLiteral("Delete Quote"));
+        f.trigger("openFilterPopover:");
+        f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
+        QCOMPARE(f.child<QToolButton>("openFilterPopover:")->accessibleName(), QStringLiteral("Filter On"));
     }
 };
 
