@@ -312,8 +312,12 @@ void MainWindow::setSession(Session *session)
                 selected.append(arranged[row.row()]);
         m_session->invoicesController.setSelectedObjects(selected);
     });
-    m_sessionConnections << connect(&list, &ListController::arrangedObjectsChanged, this,
-                                    &MainWindow::selectRowsOfSelection);
+    // The figures count what is listed: a store read at start lists its documents with nothing selected yet.
+    m_sessionConnections << connect(&list, &ListController::arrangedObjectsChanged, this, [this] {
+        selectRowsOfSelection();
+        calculateDatabase(*m_session);
+        showFigures();
+    });
     m_sessionConnections << connect(&list, &ListController::selectionChanged, this, &MainWindow::onSelectionChanged);
     m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
     m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {

@@ -238,6 +238,19 @@ private slots:
         QCOMPARE(f.session.quoteCount, quint64(1));
     }
 
+    // As at start: the store's documents are listed before anything is selected.
+    void figuresCountTheListedDocumentsWithoutASelection()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 1, false);
+        f.document(1, 0, false);
+        f.document(0, 0, false);
+        QCOMPARE(f.session.invoicesController.selectedObjects().size(), 0);
+        QCOMPARE(f.child<QLabel>("invoiceCountForNumber")->text(), QStringLiteral("Invoices: 2"));
+        QCOMPARE(f.child<QLabel>("quoteCount")->text(), QStringLiteral("Quotes: 1"));
+        QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 100.00"));
+    }
+
     void filterPopoverClosesTheEditingPopoversButNotTheTemplates()
     {
         test::MainWindowFixture f;
