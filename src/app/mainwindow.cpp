@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QHeaderView>
 #include <QToolBar>
@@ -143,7 +144,18 @@ MainWindow::MainWindow(QWidget *parent)
     setSelectedToolbarItem(tab);
     showFilterImage(m_filterImage);
     setMinimumSize(900, 560);
-    resize(1240, 780);
+    // Wide enough for every toolbar item in the user's language, the reminder button included, where the screen
+    // allows: an item behind the overflow button is one the user does not find.
+    const int spacing = style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, m_toolbar);
+    int toolbarWidth = 2 * (style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_toolbar)
+                            + style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_toolbar)
+                            + style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolbar));
+    for (QAction *action : m_toolbar->actions())
+        if (const QWidget *item = m_toolbar->widgetForAction(action))
+            toolbarWidth += item->sizeHint().width() + spacing;
+    const QScreen *screen = QApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : toolbarWidth;
+    resize(qBound(1240, toolbarWidth, qMax(1240, screenWidth)), 780);
 }
 
 MainWindow::~MainWindow()
