@@ -1,5 +1,8 @@
 #include "mainwindowfixture.h"
 
+#include "app/services/sheetqueue.h"
+#include "app/services/widgetalerts.h"
+
 #include "app/mainwindow/textsheet.h"
 #include "records/store/objectcontext.h"
 
@@ -530,6 +533,81 @@ private slots:
             if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
                 QCOMPARE(button->accessibleName(), QString(button->text()).remove(QLatin1Char('&')));
         }
+    }
+
+    void tabKeyWalksThroughTheFields_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("address") << 0
+                                 << QStringList{"numberView", "clientName", "addressView", "clientNumberView",
+                                                "titleView", "subjectView"};
+        QTest::newRow("info") << 2
+                              << QStringList{"dateView", "dueDateView", "dispatchedNumberView", "statusPopUp",
+                                             "paidAmountViewView", "paidDateView", "setDispatchedButton",
+                                             "notesView", "conditionsView", "miscView", "footerView"};
+    }
+    void tabKeyWalksThroughTheFields()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, fields);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.setSelectedToolbarItem(tab);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.child(fields.first().toLatin1())->setFocus(Qt::OtherFocusReason);
+        for (const QString &field : fields) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), field);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void standardShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("new invoice") << "addInvoice:" << "Ctrl+N";
+        QTest::newRow("undo") << "undo:" << "Ctrl+Z";
+        QTest::newRow("redo") << "redo:" << "Ctrl+Shift+Z";
+        QTest::newRow("quit") << "terminate:" << "Ctrl+Q";
+        QTest::newRow("close") << "performClose:" << "Ctrl+W";
+        QTest::newRow("preferences") << "showPreferences:" << "Ctrl+,";
+        QTest::newRow("help") << "openManuals:" << "F1";
+    }
+    void standardShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        test::MainWindowFixture f;
+        QCOMPARE(f.action(action.toLatin1())->shortcut(), QKeySequence(keys));
+        // Typed into the window, Ctrl+N makes a document.
+        if (action == u"addInvoice:") {
+            f.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.window));
+            QTest::keySequence(&f.window, QKeySequence(keys));
+            QCOMPARE(f.session.invoicesController.arrangedObjects().size(), 1);
+        }
+    }
+
+    // A sheet over the main window paints its own background and frame and sits centred over the window's top.
+    void sheetsAreOpaqueFramedAndCentredOverTheWindow()
+    {
+        test::MainWindowFixture f;
+        WidgetAlerts alerts(&f.window);
+        alerts.showSheet({QStringLiteral("Title"), QStringLiteral("Message"), {QStringLiteral("OK")}}, nullptr);
+        QDialog *sheet = SheetQueue::of(&f.window)->current();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(sheet->autoFillBackground());
+        QCOMPARE(sheet->palette().color(QPalette::Window).alpha(), 255);
+        QWidget *frame = sheet->findChild<QWidget *>(QStringLiteral("sheetFrame"));
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->geometry(), sheet->rect());
+        // Placed by its frame's corner (the desktop may add a title bar); odd widths round.
+        QVERIFY(qAbs(sheet->pos().x() + sheet->width() / 2 - f.window.geometry().center().x()) <= 1);
+        QCOMPARE(sheet->pos().y(), f.window.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
+        sheet->reject();
     }
 
     // The toolbar's buttons are named after their actions and read as the action's current label.
