@@ -4,10 +4,6 @@
 <context>
     <name>Keft</name>
     <message>
-        <source>Invoices: %1 (%2 sent) · Quotes: %3</source>
-        <translation>Rechnungen: %1 (%2 versendet) · Angebote: %3</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -45,7 +41,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -68,10 +64,6 @@
         <translation>Kein Taschenrechner</translation>
     </message>
     <message>
-        <source>No Client</source>
-        <translation>Kein Kunde</translation>
-    </message>
-    <message>
         <source>No calculator is installed. Install one with your system's software manager, for example GNOME Calculator or KCalc.</source>
         <translation>Es ist kein Taschenrechner installiert. Installieren Sie einen über die Softwareverwaltung Ihres Systems, zum Beispiel GNOME Rechner oder KCalc.</translation>
     </message>
@@ -82,10 +74,6 @@
     <message>
         <source>Paid</source>
         <translation>Bezahlt</translation>
-    </message>
-    <message>
-        <source>Partly Paid</source>
-        <translation>Teilweise bezahlt</translation>
     </message>
     <message>
         <source>Payment Reminder</source>
@@ -136,10 +124,6 @@ Bitte öffnen Sie Ihre Kontakte und löschen Sie diese. Meist sind sie leicht zu
 Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Probleme auswählen.</translation>
     </message>
     <message>
-        <source>Total %1 · Paid %2 · Due %3</source>
-        <translation>Gesamt %1 · Bezahlt %2 · Offen %3</translation>
-    </message>
-    <message>
         <source>“%1” is not a date; the %2 stays as it was.</source>
         <translation>„%1“ ist kein Datum; %2 bleibt unverändert.</translation>
     </message>
@@ -157,7 +141,7 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
     </message>
     <message>
         <source>Add Item</source>
-        <translation>Position hinzufügen</translation>
+        <translation>Neue Position</translation>
     </message>
     <message>
         <source>Address</source>

@@ -21,7 +21,7 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>About E-Invoicing</source>
-        <translation>Über die E-Rechnung</translation>
+        <translation>Über E-Rechnungen</translation>
     </message>
     <message>
         <source>https://ec.europa.eu/digital-building-blocks/sites/display/DIGITAL/eInvoicing+in+Germany</source>

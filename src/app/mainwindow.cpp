@@ -11,6 +11,11 @@
 #include "app/mainwindow/textsheet.h"
 #include "app/mainwindow/validation.h"
 #include "app/popovers/documentediting.h"
+#include "app/services/sheetframe.h"
+#include "app/transformers/valuetransformers.h"
+#include "app/views/listfiguresbar.h"
+#include "app/views/simpletableviewcell.h"
+#include "app/views/stampimage.h"
 #include "records/calc/invoicecalculation.h"
 #include "records/calc/listcounts.h"
 #include "records/calc/undostep.h"
@@ -35,6 +40,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QHeaderView>
 #include <QToolBar>
@@ -66,8 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
           this))
     , m_splitter(new QSplitter(this))
     , m_list(new QListView)
-    , m_counts(new QLabel)
-    , m_sums(new QLabel)
+    , m_figures(new ListFiguresBar(BottomBar::Regular))
     , m_toolbar(new QToolBar(this))
     , m_reminderSheet(new TextSheet(TextSheet::Reminder, this))
     , m_slipSheet(new TextSheet(TextSheet::Slip, this))
@@ -75,18 +80,19 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("window"));
     setWindowTitle(QStringLiteral("Keft"));
     addActions(m_actions->actions());
+    for (TextSheet *sheet : {m_reminderSheet, m_slipSheet})
+        dressAsSheet(*sheet, this);
 
     m_list->setObjectName(QStringLiteral("invoicesTableView"));
     m_list->setAccessibleName(localizedString("Documents"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformItemSizes(true);
     m_list->setAlternatingRowColors(true);
-    m_list->setIconSize(QSize(32, 32));
     m_list->setSpacing(0);
     m_list->setMinimumWidth(kListMinimumExtra);
     m_list->setMaximumWidth(kListMaximum);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setStyleSheet(QStringLiteral("QListView::item { padding: 5px 8px; }"));
+    m_list->setItemDelegate(new ZKSimpleTableViewCell(m_list));
 
     m_tabs = buildDocumentTabs(*m_bindings, *m_actions, this);
     m_splitter->setObjectName(QStringLiteral("mainSplitView"));
@@ -99,24 +105,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitter->setHandleWidth(0);
     m_splitter->handle(1)->setEnabled(false);
 
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("bottomBar"));
-    bar->setFixedHeight(34);
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(12, 0, 12, 0);
-    m_counts->setObjectName(QStringLiteral("listCounts"));
-    m_sums->setObjectName(QStringLiteral("listSums"));
-    m_sums->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    barLayout->addWidget(m_counts);
-    barLayout->addStretch();
-    barLayout->addWidget(m_sums);
+    m_figures->setObjectName(QStringLiteral("bottomBar"));
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_splitter, 1);
-    layout->addWidget(bar);
+    layout->addWidget(m_figures);
     setCentralWidget(central);
 
     buildMenus(*menuBar(), *m_actions);
@@ -149,7 +145,18 @@ MainWindow::MainWindow(QWidget *parent)
     setSelectedToolbarItem(tab);
     showFilterImage(m_filterImage);
     setMinimumSize(900, 560);
-    resize(1240, 780);
+    // Wide enough for every toolbar item in the user's language, the reminder button included, where the screen
+    // allows: an item behind the overflow button is one the user does not find.
+    const int spacing = style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, m_toolbar);
+    int toolbarWidth = 2 * (style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_toolbar)
+                            + style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_toolbar)
+                            + style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolbar));
+    for (QAction *action : m_toolbar->actions())
+        if (const QWidget *item = m_toolbar->widgetForAction(action))
+            toolbarWidth += item->sizeHint().width() + spacing;
+    const QScreen *screen = QApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : toolbarWidth;
+    resize(qBound(1240, toolbarWidth, qMax(1240, screenWidth)), 780);
 }
 
 MainWindow::~MainWindow()
@@ -182,7 +189,10 @@ void MainWindow::buildToolbar()
     auto *reminder = new QToolButton(m_toolbar);
     reminder->setObjectName(QStringLiteral("reminderButton"));
     reminder->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    reminder->setDefaultAction(m_actions->action(QStringLiteral("openReminderSheet:")));
+    // Its own short label: a default action would put the menu item's longer one on it.
+    QAction *openReminder = m_actions->action(QStringLiteral("openReminderSheet:"));
+    connect(reminder, &QToolButton::clicked, openReminder, &QAction::trigger);
+    connect(openReminder, &QAction::enabledChanged, reminder, &QWidget::setEnabled);
     reminder->setText(localizedString("Reminder"));
     reminder->setAccessibleName(reminder->text());
     m_reminderButton = m_toolbar->addWidget(reminder);
@@ -200,9 +210,21 @@ void MainWindow::buildToolbar()
     m_toolbar->addWidget(exportButton);
     add("evoiceActionToolbar:");
     add("showReportsWindow:");
-    for (QAction *action : m_toolbar->actions())
-        if (QWidget *button = m_toolbar->widgetForAction(action); button && button->accessibleName().isEmpty())
-            button->setAccessibleName(action->text());
+    // A button reads as its action's label, which changes with the document (Delete Invoice or Quote, Filter On).
+    for (QAction *action : m_toolbar->actions()) {
+        QWidget *button = m_toolbar->widgetForAction(action);
+        if (!button || !button->accessibleName().isEmpty())
+            continue;
+        button->setObjectName(action->objectName());
+        auto follow = [button, action] {
+            // A toolbar button does what it says at once or opens its popover: no ellipsis under the icon.
+            if (action->text().endsWith(QChar(0x2026)))
+                action->setIconText(action->text().chopped(1));
+            button->setAccessibleName(action->iconText());
+        };
+        follow();
+        connect(action, &QAction::changed, button, follow);
+    }
     m_actions->action(QStringLiteral("deleteInvoice:"))->setIcon(namedImage(QStringLiteral("tb_delete_invoice_Template")));
 }
 
@@ -308,8 +330,12 @@ void MainWindow::setSession(Session *session)
                 selected.append(arranged[row.row()]);
         m_session->invoicesController.setSelectedObjects(selected);
     });
-    m_sessionConnections << connect(&list, &ListController::arrangedObjectsChanged, this,
-                                    &MainWindow::selectRowsOfSelection);
+    // The figures count what is listed: a store read at start lists its documents with nothing selected yet.
+    m_sessionConnections << connect(&list, &ListController::arrangedObjectsChanged, this, [this] {
+        selectRowsOfSelection();
+        calculateDatabase(*m_session);
+        showFigures();
+    });
     m_sessionConnections << connect(&list, &ListController::selectionChanged, this, &MainWindow::onSelectionChanged);
     m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
     m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {
@@ -464,21 +490,15 @@ void MainWindow::onSelectionChanged()
 
 void MainWindow::showFigures()
 {
-    if (!m_session) {
-        m_counts->clear();
-        m_sums->clear();
-        return;
-    }
+    if (!m_session)
+        return m_figures->setFigures({});
     const Session &s = *m_session;
-    m_counts->setText(localizedString("Invoices: %1 (%2 sent) · Quotes: %3")
-                          .arg(s.invoiceCountForNumber)
-                          .arg(s.invoiceCount)
-                          .arg(s.quoteCount));
-    const QLocale locale;
-    const QString currency = s.defaults().string(QStringLiteral("prefsCurrency"));
-    auto money = [&](double value) { return (locale.toString(value, 'f', 2) + QLatin1Char(' ') + currency).trimmed(); };
-    m_sums->setText(localizedString("Total %1 · Paid %2 · Due %3")
-                        .arg(money(s.totalAmount), money(s.paidAmount), money(s.dueAmount)));
+    m_figures->setFigures({.invoiceCount = s.invoiceCount,
+                           .quoteCount = s.quoteCount,
+                           .invoiceCountForNumber = s.invoiceCountForNumber,
+                           .totalAmount = s.totalAmount,
+                           .paidAmount = s.paidAmount,
+                           .dueAmount = s.dueAmount});
 }
 
 void MainWindow::showStatus()
@@ -491,21 +511,10 @@ void MainWindow::showStatus()
         m_tabs.totals->clear();
         return;
     }
-    const qint64 kind = document->integer(QStringLiteral("kind"));
-    const qint64 status = document->integer(QStringLiteral("status"));
-    m_tabs.status->setCurrentIndex(int(qBound(qint64(0), status, qint64(4))));
+    m_tabs.status->setCurrentIndex(int(qBound(qint64(0), document->integer(QStringLiteral("status")), qint64(4))));
     // The large stamp of the info tab matches the list's small one.
-    const QString stamp = DocumentListModel::stampName(kind, status).remove(QLatin1Char('M'));
-    const QIcon image = namedImage(stamp);
-    if (image.isNull()) {
-        m_tabs.stamp->setText(DocumentListModel::statusText(kind, status));
-        m_tabs.stamp->setStyleSheet(QStringLiteral("QLabel { border: 2px solid palette(mid); border-radius: 6px;"
-                                                   " padding: 8px 14px; font-weight: bold; color: palette(mid); }"));
-    } else {
-        m_tabs.stamp->setStyleSheet(QString());
-        m_tabs.stamp->setPixmap(image.pixmap(QSize(120, 96)));
-    }
-    m_tabs.stamp->setAccessibleName(DocumentListModel::statusText(kind, status));
+    m_tabs.stamp->setPixmap(stampPixmap(entityToImageTransformer({document}), devicePixelRatioF()));
+    m_tabs.stamp->setAccessibleName(stampWord(stampIndex(*document)));
     const QDateTime dispatched = document->date(QStringLiteral("dispatched"));
     m_tabs.dispatchedDate->setText(
         dispatched.isValid() ? localizedString("Dispatched on %1").arg(DocumentBindings::displayDate(dispatched))

@@ -21,6 +21,7 @@ namespace keft {
 
 class DocumentEditing;
 class DocumentListModel;
+class ListFiguresBar;
 class ItemsTableModel;
 class Session;
 class TextSheet;
@@ -107,8 +108,7 @@ private:
     DocumentTabs m_tabs;
     QSplitter *m_splitter;
     QListView *m_list;
-    QLabel *m_counts;
-    QLabel *m_sums;
+    ListFiguresBar *m_figures;
     QToolBar *m_toolbar;
     QAction *m_reminderButton = nullptr;
     TextSheet *m_reminderSheet;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "app/views/listroles.h"
 #include "../records/sessionfixture.h"
 
 #include <QAction>
@@ -50,10 +51,14 @@ struct MainWindowFixture : SessionFixture
         return record;
     }
 
+    // The row's three lines as the list cell draws them.
     QString listRowText(int row)
     {
-        auto *list = child<QListView>("invoicesTableView");
-        return list->model()->index(row, 0).data().toString();
+        const QModelIndex index = child<QListView>("invoicesTableView")->model()->index(row, 0);
+        QStringList lines;
+        for (int role : {listrole::Title, listrole::Subtitle1, listrole::Subtitle2})
+            lines << index.data(role).toString();
+        return lines.join(QLatin1Char('\n'));
     }
 };
 

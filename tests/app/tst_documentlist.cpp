@@ -1,5 +1,6 @@
-#include "app/documentlistmodel.h"
 #include "app/mainwindow.h"
+#include "app/views/listroles.h"
+#include "app/views/simpletableviewcell.h"
 #include "../records/sessionfixture.h"
 
 #include <QListView>
@@ -32,32 +33,15 @@ private slots:
         QAbstractItemModel *model = view->model();
         QCOMPARE(model->rowCount(), 2);
         const QModelIndex newest = model->index(0, 0);
-        QCOMPARE(newest.data(DocumentListModel::TitleRole).toString(), QStringLiteral("Muster GmbH"));
-        QCOMPARE(newest.data(DocumentListModel::Subtitle1Role).toString(), QStringLiteral("Quote Q-1"));
-        QVERIFY(newest.data(DocumentListModel::Subtitle2Role).toString().contains(QStringLiteral("119.00 EUR")));
-        QCOMPARE(newest.data().toString().count(QLatin1Char('\n')), 2); // three lines
+        QCOMPARE(newest.data(listrole::Title).toString(), QStringLiteral("Muster GmbH"));
+        QCOMPARE(newest.data(listrole::Subtitle1).toString(), QStringLiteral("Q-1"));
+        QVERIFY(newest.data(listrole::Subtitle2).toString().contains(QStringLiteral("119.00 EUR")));
+        QCOMPARE(newest.data(listrole::Stamp).toString(), QStringLiteral("StampM5"));
+        QCOMPARE(model->index(1, 0).data(listrole::Stamp).toString(), QStringLiteral("StampM0"));
+        QVERIFY(qobject_cast<ZKSimpleTableViewCell *>(view->itemDelegate()));
         view->selectionModel()->select(model->index(1, 0), QItemSelectionModel::ClearAndSelect);
         QCOMPARE(session.currentInvoice()->text(QStringLiteral("number")), QStringLiteral("RE-1"));
         window.setSession(nullptr);
-    }
-
-    void stampOfEveryKindAndStatus_data()
-    {
-        QTest::addColumn<qint64>("kind");
-        QTest::addColumn<qint64>("status");
-        QTest::addColumn<QString>("stamp");
-        QTest::newRow("quote of any status") << qint64(0) << qint64(3) << "StampM5";
-        QTest::newRow("created invoice") << qint64(1) << qint64(0) << "StampM0";
-        QTest::newRow("partly paid invoice") << qint64(1) << qint64(4) << "StampM4";
-        QTest::newRow("unknown status") << qint64(1) << qint64(7) << "StampM0";
-        QTest::newRow("negative status") << qint64(1) << qint64(-1) << "StampM0";
-    }
-    void stampOfEveryKindAndStatus()
-    {
-        QFETCH(qint64, kind);
-        QFETCH(qint64, status);
-        QFETCH(QString, stamp);
-        QCOMPARE(DocumentListModel::stampName(kind, status), stamp);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "mainwindowfixture.h"
 
+#include "app/services/sheetqueue.h"
+#include "app/services/widgetalerts.h"
+
 #include "app/mainwindow/textsheet.h"
 #include "records/store/objectcontext.h"
 
@@ -212,7 +215,7 @@ private slots:
         f.document(1, 1, false);
         f.document(0, 0);
         QCOMPARE(f.session.invoiceCount, quint64(1));
-        QVERIFY(f.child<QLabel>("listSums")->text().contains(QStringLiteral("100")));
+        QVERIFY(f.child<QLabel>("totalAmount")->text().contains(QStringLiteral("100")));
 
         f.trigger("openFilterPopover:");
         QVERIFY(f.window.popovers().isShown(Popover::Filter));
@@ -224,7 +227,9 @@ private slots:
         QCOMPARE(f.session.invoiceCount, quint64(0));
         QCOMPARE(f.session.quoteCount, quint64(0));
         QCOMPARE(f.session.totalAmount, 0.0);
-        QCOMPARE(f.child<QLabel>("listCounts")->text(), QStringLiteral("Invoices: 0 (0 sent) · Quotes: 0"));
+        for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
+            QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
+        QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
         QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
 
         // A click on the lit button clears the filter without opening the popover.
@@ -234,6 +239,19 @@ private slots:
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchTemplate"));
         QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 2);
         QCOMPARE(f.session.quoteCount, quint64(1));
+    }
+
+    // As at start: the store's documents are listed before anything is selected.
+    void figuresCountTheListedDocumentsWithoutASelection()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 1, false);
+        f.document(1, 0, false);
+        f.document(0, 0, false);
+        QCOMPARE(f.session.invoicesController.selectedObjects().size(), 0);
+        QCOMPARE(f.child<QLabel>("invoiceCountForNumber")->text(), QStringLiteral("Invoices: 2"));
+        QCOMPARE(f.child<QLabel>("quoteCount")->text(), QStringLiteral("Quotes: 1"));
+        QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 100.00"));
     }
 
     void filterPopoverClosesTheEditingPopoversButNotTheTemplates()
@@ -509,9 +527,100 @@ private slots:
                 continue;
             if (qobject_cast<QToolButton *>(widget) && widget->objectName().startsWith(QLatin1String("qt_")))
                 continue;
-            QVERIFY2(!widget->accessibleName().isEmpty(),
-                     qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
+            const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
+            QVERIFY2(!widget->objectName().isEmpty(), qPrintable(what));
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(what));
+            if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
+                QCOMPARE(button->accessibleName(), QString(button->text()).remove(QLatin1Char('&')));
         }
+    }
+
+    void tabKeyWalksThroughTheFields_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("address") << 0
+                                 << QStringList{"numberView", "clientName", "addressView", "clientNumberView",
+                                                "titleView", "subjectView"};
+        QTest::newRow("info") << 2
+                              << QStringList{"dateView", "dueDateView", "dispatchedNumberView", "statusPopUp",
+                                             "paidAmountViewView", "paidDateView", "setDispatchedButton",
+                                             "notesView", "conditionsView", "miscView", "footerView"};
+    }
+    void tabKeyWalksThroughTheFields()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, fields);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.setSelectedToolbarItem(tab);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.child(fields.first().toLatin1())->setFocus(Qt::OtherFocusReason);
+        for (const QString &field : fields) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), field);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void standardShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("new invoice") << "addInvoice:" << "Ctrl+N";
+        QTest::newRow("undo") << "undo:" << "Ctrl+Z";
+        QTest::newRow("redo") << "redo:" << "Ctrl+Shift+Z";
+        QTest::newRow("quit") << "terminate:" << "Ctrl+Q";
+        QTest::newRow("close") << "performClose:" << "Ctrl+W";
+        QTest::newRow("preferences") << "showPreferences:" << "Ctrl+,";
+        QTest::newRow("help") << "openManuals:" << "F1";
+    }
+    void standardShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        test::MainWindowFixture f;
+        QCOMPARE(f.action(action.toLatin1())->shortcut(), QKeySequence(keys));
+        // Typed into the window, Ctrl+N makes a document.
+        if (action == u"addInvoice:") {
+            f.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.window));
+            QTest::keySequence(&f.window, QKeySequence(keys));
+            QCOMPARE(f.session.invoicesController.arrangedObjects().size(), 1);
+        }
+    }
+
+    // A sheet over the main window paints its own background and frame and sits centred over the window's top.
+    void sheetsAreOpaqueFramedAndCentredOverTheWindow()
+    {
+        test::MainWindowFixture f;
+        WidgetAlerts alerts(&f.window);
+        alerts.showSheet({QStringLiteral("Title"), QStringLiteral("Message"), {QStringLiteral("OK")}}, nullptr);
+        QDialog *sheet = SheetQueue::of(&f.window)->current();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(sheet->autoFillBackground());
+        QCOMPARE(sheet->palette().color(QPalette::Window).alpha(), 255);
+        QWidget *frame = sheet->findChild<QWidget *>(QStringLiteral("sheetFrame"));
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->geometry(), sheet->rect());
+        // Placed by its frame's corner (the desktop may add a title bar); odd widths round.
+        QVERIFY(qAbs(sheet->pos().x() + sheet->width() / 2 - f.window.geometry().center().x()) <= 1);
+        QCOMPARE(sheet->pos().y(), f.window.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
+        sheet->reject();
+    }
+
+    // The toolbar's buttons are named after their actions and read as the action's current label.
+    void toolbarButtonsFollowTheirActions()
+    {
+        test::MainWindowFixture f;
+        f.document(0, 0);
+        f.window.delayedToolbarLabel();
+        auto *remove = f.child<QToolButton>("deleteInvoice:");
+        QCOMPARE(remove->accessibleName(), QStringLiteral("Delete Quote"));
+        f.trigger("openFilterPopover:");
+        f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
+        QCOMPARE(f.child<QToolButton>("openFilterPopover:")->accessibleName(), QStringLiteral("Filter On"));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace keft;
@@ -56,6 +57,10 @@ private:
     void grab(test::MainWindowFixture &f, bool german, const QString &state)
     {
         QCoreApplication::processEvents();
+        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            f.window.grab().save(QDir(folder).filePath(
+                QStringLiteral("mainwindow-%1-%2.png").arg(german ? QStringLiteral("de") : QStringLiteral("en"), state)));
         for (QLabel *label : f.window.findChildren<QLabel *>()) {
             if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
                 continue;
@@ -64,10 +69,9 @@ private:
         for (QAbstractButton *button : f.window.findChildren<QAbstractButton *>())
             if (button->isVisible() && !button->text().isEmpty())
                 QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
-        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            f.window.grab().save(QDir(folder).filePath(
-                QStringLiteral("mainwindow-%1-%2.png").arg(german ? QStringLiteral("de") : QStringLiteral("en"), state)));
+        // Every toolbar item in sight: none hides behind the overflow button.
+        if (auto *more = f.window.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            QVERIFY2(!more->isVisible(), "the toolbar overflows");
     }
 };
 

@@ -3,6 +3,8 @@
 #include "app/mainwindow/actionregistry.h"
 #include "app/mainwindow/documentbindings.h"
 #include "app/mainwindow/textfields.h"
+#include "app/views/stampimage.h"
+#include "app/views/stampstyle.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QAction>
@@ -167,8 +169,9 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     tabs.status = new QComboBox(widget);
     tabs.status->setObjectName(QStringLiteral("statusPopUp"));
     tabs.status->setAccessibleName(localizedString("Status"));
-    for (const char *status : {"Created", "Sent", "Overdue", "Paid", "Partly Paid"})
-        tabs.status->addItem(localizedString(status));
+    // The statuses read as the stamps that show them.
+    for (int status = 0; status <= 4; ++status)
+        tabs.status->addItem(stampWord(status));
     tabs.status->setEnabled(false);
     place(tabs.status, "Status", 0, 2);
     QWidget *due = boundField({"dueDateView", "Due Date", "due", Kind::Date, EditEffect::Figures}, bindings, widget);
@@ -192,7 +195,7 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     tabs.stamp = new QLabel(widget);
     tabs.stamp->setObjectName(QStringLiteral("stampImageView"));
     tabs.stamp->setAlignment(Qt::AlignCenter);
-    tabs.stamp->setMinimumSize(120, 96);
+    tabs.stamp->setMinimumSize(int(stamp::kLargeWidth), int(stamp::kLargeHeight));
     top->addWidget(tabs.stamp, 0, 4, 4, 1);
     layout->addLayout(top);
 

@@ -1,5 +1,7 @@
 #include "app/services/sheetqueue.h"
 
+#include "app/services/sheetframe.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QWidget>
@@ -21,6 +23,7 @@ SheetQueue *SheetQueue::of(QWidget *window)
 
 void SheetQueue::present(QDialog *sheet)
 {
+    dressAsSheet(*sheet, m_windowModal ? qobject_cast<QWidget *>(parent()) : nullptr);
     connect(sheet, &QDialog::finished, sheet, &QObject::deleteLater);
     // The next sheet opens once this one is gone, answered or deleted unanswered by its owner.
     connect(sheet, &QObject::destroyed, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/bottombar.h"
+#include "records/calc/listcounts.h"
 
 #include <QLabel>
 
@@ -10,17 +11,6 @@
 namespace keft {
 
 class ValueFormatter;
-
-// The six figures of the listed documents (the counts pass writes them).
-struct ListFigures
-{
-    quint64 quoteCount = 0;
-    quint64 invoiceCountForNumber = 0; // every invoice
-    quint64 invoiceCount = 0;          // invoices sent or further
-    double totalAmount = 0;
-    double paidAmount = 0;
-    double dueAmount = 0;
-};
 
 // A bottom bar showing the six figures as "Quotes: 3", "Invoices: 12", "Sent: 10", "Total: 1,234.00",
 // "Paid: …", "Due: …", amounts in the user's locale with two fraction digits. Each figure is a label whose
