@@ -6,6 +6,7 @@
 #include "app/links/links.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTcpServer>
@@ -225,6 +226,24 @@ private slots:
         // Written to disk, not only held.
         UserDefaults reread(f.dir.filePath(QStringLiteral("prefs.plist")));
         QCOMPARE(reread.string(QStringLiteral("invPattern")), invoicePattern);
+    }
+
+    void companyPageEditsTheCompanySettings()
+    {
+        AssistantFixture f;
+        f.defaults.setValue(QStringLiteral("prefsContact"), QStringLiteral("Street 1\n12345 Town"));
+        f.defaults.setValue(QStringLiteral("languageDefaults"), 7);
+        f.sheet->beginAssistantSheet();
+        f.sheet->firstAssiTabAction();
+        auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
+        QVERIFY(company->hasFocus() || !f.sheet->isActiveWindow());
+        QTest::keyClicks(company, QStringLiteral("Anna & Co"));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsName")), QStringLiteral("Anna & Co"));
+        auto *contact = f.sheet->findChild<QPlainTextEdit *>(QStringLiteral("assiContactField"));
+        QCOMPARE(contact->toPlainText(), QStringLiteral("Street 1\n12345 Town"));
+        contact->moveCursor(QTextCursor::End);
+        QTest::keyClicks(contact, QStringLiteral(", DE"));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsContact")), QStringLiteral("Street 1\n12345 Town, DE"));
     }
 
     void designsAreSeededOnceAcrossLaunches()

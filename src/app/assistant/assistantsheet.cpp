@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -135,7 +136,12 @@ QWidget *AssistantSheet::makeCompanyPage()
                                 "them later in the preferences.",
                                 page));
     m_company = field("assiCompanyField", "Company", page);
-    m_contact = field("assiContactField", "Contact", page);
+    // The contact runs over several lines (address, telephone, mail); a one-line field would join them.
+    m_contact = new QPlainTextEdit(page);
+    m_contact->setObjectName(QStringLiteral("assiContactField"));
+    m_contact->setAccessibleName(localizedString("Contact"));
+    m_contact->setTabChangesFocus(true);
+    m_contact->setFixedHeight(m_contact->fontMetrics().lineSpacing() * 4 + 12);
     auto *form = new QFormLayout;
     form->addRow(localizedString("Company:"), m_company);
     form->addRow(localizedString("Contact:"), m_contact);
@@ -143,8 +149,9 @@ QWidget *AssistantSheet::makeCompanyPage()
     UserDefaults &settings = m_session.defaults();
     connect(m_company, &QLineEdit::textEdited, this,
             [&settings](const QString &text) { settings.setValue(QStringLiteral("prefsName"), text); });
-    connect(m_contact, &QLineEdit::textEdited, this,
-            [&settings](const QString &text) { settings.setValue(QStringLiteral("prefsContact"), text); });
+    connect(m_contact, &QPlainTextEdit::textChanged, this, [this, &settings] {
+        settings.setValue(QStringLiteral("prefsContact"), m_contact->toPlainText());
+    });
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = actionButton("Quit", "quitAssi:", page);
@@ -276,7 +283,7 @@ void AssistantSheet::firstAssiTabAction()
     mergeLanguageDefaults();
     const UserDefaults &settings = m_session.defaults();
     m_company->setText(settings.string(QStringLiteral("prefsName")));
-    m_contact->setText(settings.string(QStringLiteral("prefsContact")));
+    m_contact->setPlainText(settings.string(QStringLiteral("prefsContact")));
     showPage(CompanyPage);
     m_company->setFocus();
 }

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
@@ -65,7 +66,7 @@ private:
     QWidget *m_background;
     QComboBox *m_language = nullptr;
     QLineEdit *m_company = nullptr;
-    QLineEdit *m_contact = nullptr;
+    QPlainTextEdit *m_contact = nullptr;
     QLineEdit *m_subscribe = nullptr;
     QPushButton *m_subscribeButton = nullptr;
     QProgressBar *m_spinner = nullptr;

@@ -29,8 +29,8 @@ HoverButton::HoverButton(Shape shape, const QString &text, QWidget *parent)
     setFlat(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    // The desktop's standard size: what a 13-point system font is on the platform these buttons come from.
     QFont titleFont = font();
-    titleFont.setPointSize(13);
     titleFont.setBold(shape == Rounded);
     setFont(titleFont);
 }

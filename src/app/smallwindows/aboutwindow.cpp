@@ -24,9 +24,12 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *mainWindow)
     name->setFont(big);
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
-    auto *version = new QLabel(localizedString("Version %1").arg(QCoreApplication::applicationVersion()), this);
-    version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(version);
+    // The version line shows once the application has told its version.
+    if (const QString number = QCoreApplication::applicationVersion(); !number.isEmpty()) {
+        auto *version = new QLabel(localizedString("Version %1").arg(number), this);
+        version->setAlignment(Qt::AlignCenter);
+        layout->addWidget(version);
+    }
     auto *maker = new QLabel(localizedString("Invoicing for the Linux desktop by Zembrova."), this);
     maker->setAlignment(Qt::AlignCenter);
     layout->addWidget(maker);
