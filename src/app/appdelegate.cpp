@@ -4,6 +4,7 @@
 #include "app/report/dialogpdfprintpanel.h"
 #include "app/report/reportwindow.h"
 #include "app/services/printsettings.h"
+#include "app/links/links.h"
 #include "records/backup/recordbackups.h"
 #include "render/accountbook/accountbook.h"
 #include "render/html/valueformatter.h"
@@ -49,6 +50,38 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
             &AppDelegate::checkForUpdates);
     connect(m_window.actions().action(QStringLiteral("loadEvoiceAlertAction:")), &QAction::triggered, this,
             &AppDelegate::loadEvoiceAlertAction);
+    connectLookActions();
+}
+
+void AppDelegate::connectLookActions()
+{
+    const ActionRegistry &actions = m_window.actions();
+    const auto on = [&](const char *name, auto slot) {
+        connect(actions.action(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
+    on("openAssi:", [this] { assistant().openAssi(); });
+    on("showAbout:", [this] { m_smallWindows.showAbout(); });
+    on("showWelcome:", [this] { m_smallWindows.showWelcome(); });
+    on("doYouKnowAction:", [this] { m_smallWindows.doYouKnowAction(); });
+    on("showScreenCast:", [this] { m_smallWindows.showScreenCast(); });
+    for (QAction *action : actions.actions()) {
+        const QString name = action->objectName();
+        if (linkActions().contains(name))
+            connect(action, &QAction::triggered, this, [this, name] { openLink(m_desktop, name); });
+    }
+}
+
+AssistantSheet &AppDelegate::assistant()
+{
+    if (!m_assistant)
+        m_assistant = std::make_unique<AssistantSheet>(m_session, m_network, [this] { terminate(); }, &m_window);
+    return *m_assistant;
+}
+
+void AppDelegate::endAssistantSheet()
+{
+    if (m_assistant)
+        m_assistant->hide();
 }
 
 AppDelegate::~AppDelegate()

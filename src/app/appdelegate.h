@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/assistant/assistantsheet.h"
 #include "app/mainwindow.h"
 #include "app/services/dialogfilepanels.h"
 #include "app/services/widgetalerts.h"
 #include "app/services/xdgdesktop.h"
+#include "app/smallwindows/smallwindows.h"
 #include "app/startup/startup.h"
 #include "app/startup/startuphost.h"
 #include "app/startup/termination.h"
@@ -14,6 +16,7 @@
 #include "records/storelocation/storecontroller.h"
 #include "render/pdf/pdfengine.h"
 
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPageLayout>
 
@@ -47,19 +50,21 @@ public:
     // asks first and may be cancelled.
     void terminate() override;
     void makeMainWindowTransparent() override;
-    void endAssistantSheet() override {}
+    void endAssistantSheet() override;
     void closePreferencesWindow() override {}
     QString applicationPath() const override;
 
     void centreMainWindow() override;
     void setSelectedToolbarItem(int index) override;
-    void beginAssistantSheet() override {}
+    void beginAssistantSheet() override { assistant().beginAssistantSheet(); }
     void filterForInvoice(const QString &) override {}
     void showMainWindow() override;
     bool commitEditing() override;
 
 private:
     void saveAction();
+    AssistantSheet &assistant();
+    void connectLookActions();
     void seedNewestDesign();
     void connectWindows();
 
@@ -76,6 +81,9 @@ private:
     StoreBackups m_backups;
     Startup m_startup;
     Termination m_termination;
+    QNetworkAccessManager m_network;
+    SmallWindows m_smallWindows{m_desktop, m_network, &m_window};
+    std::unique_ptr<AssistantSheet> m_assistant;
     bool m_terminating = false;
     QPageLayout m_printSettings;
     ReportWindow *m_report = nullptr;

@@ -1,0 +1,363 @@
+#include "app/assistant/assistantsheet.h"
+
+#include "app/assistant/newsletterrequest.h"
+#include "app/buttons/linkbutton.h"
+#include "app/links/links.h"
+#include "app/look/namedboxes.h"
+#include "records/helpers/localizedstring.h"
+#include "records/plist/plistfile.h"
+#include "records/services/alerts.h"
+#include "records/services/desktop.h"
+#include "records/services/log.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "render/seeding/builtindesigns.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+const QString kAssiDone = QStringLiteral("isAssiDone");
+const QString kAssiIndex = QStringLiteral("assiIndex");
+const QString kLanguageDefaults = QStringLiteral("languageDefaults");
+
+const char *const kLanguages[] = {"English", "German", "French", "Spanish"};
+
+QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
+{
+    auto *button = new QPushButton(localizedString(text), parent);
+    button->setObjectName(QString::fromLatin1(action));
+    button->setAccessibleName(button->text());
+    return button;
+}
+
+QLabel *heading(const char *text, QWidget *parent)
+{
+    auto *label = new QLabel(localizedString(text), parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *paragraph(const char *text, QWidget *parent)
+{
+    auto *label = new QLabel(localizedString(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit *field(const char *name, const char *label, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(localizedString(label));
+    return edit;
+}
+
+} // namespace
+
+AssistantSheet::AssistantSheet(Session &session, QNetworkAccessManager &network, std::function<void()> quit,
+                               QWidget *mainWindow, int newsletterTimeoutMs)
+    : QDialog(mainWindow)
+    , m_session(session)
+    , m_quit(std::move(quit))
+    , m_newsletter(new NewsletterRequest(network, newsletterEndpoint(session.defaults()), newsletterTimeoutMs, this))
+    , m_pages(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("assi"));
+    setWindowTitle(localizedString("Setup Assistant"));
+    setWindowModality(Qt::WindowModal);
+    m_background = new ZKSheetBox(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    m_pages->setObjectName(QStringLiteral("assiTabView"));
+    m_pages->addWidget(makeLanguagePage());
+    m_pages->addWidget(makeCompanyPage());
+    m_pages->addWidget(makeSubscribePage());
+    layout->addWidget(m_pages);
+    m_background->lower();
+    connect(m_newsletter, &NewsletterRequest::finished, this, &AssistantSheet::subscriptionFinished);
+    resize(560, 360);
+}
+
+QWidget *AssistantSheet::makeLanguagePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(heading("Welcome to Keft!", page));
+    layout->addWidget(paragraph("This assistant sets up Keft in a few steps. First choose the language of your "
+                                "invoices: Keft fills in the texts, labels and number patterns for it.",
+                                page));
+    m_language = new QComboBox(page);
+    m_language->setObjectName(kLanguageDefaults);
+    m_language->setAccessibleName(localizedString("Language of the invoices"));
+    for (const char *language : kLanguages)
+        m_language->addItem(localizedString(language));
+    auto *form = new QFormLayout;
+    form->addRow(localizedString("Language of the invoices:"), m_language);
+    layout->addLayout(form);
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { m_session.defaults().setValue(kLanguageDefaults, index); });
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *next = actionButton("Continue", "firstAssiTabAction:", page);
+    next->setDefault(true);
+    connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
+    connect(next, &QPushButton::clicked, this, &AssistantSheet::firstAssiTabAction);
+    buttons->addWidget(quit);
+    buttons->addStretch();
+    buttons->addWidget(next);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget *AssistantSheet::makeCompanyPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(heading("Your Company", page));
+    layout->addWidget(paragraph("Who sends the invoices? Name and contact appear on every document; you can change "
+                                "them later in the preferences.",
+                                page));
+    m_company = field("assiCompanyField", "Company", page);
+    // The contact runs over several lines (address, telephone, mail); a one-line field would join them.
+    m_contact = new QPlainTextEdit(page);
+    m_contact->setObjectName(QStringLiteral("assiContactField"));
+    m_contact->setAccessibleName(localizedString("Contact"));
+    m_contact->setTabChangesFocus(true);
+    m_contact->setFixedHeight(m_contact->fontMetrics().lineSpacing() * 4 + 12);
+    auto *form = new QFormLayout;
+    form->addRow(localizedString("Company:"), m_company);
+    form->addRow(localizedString("Contact:"), m_contact);
+    layout->addLayout(form);
+    UserDefaults &settings = m_session.defaults();
+    connect(m_company, &QLineEdit::textEdited, this,
+            [&settings](const QString &text) { settings.setValue(QStringLiteral("prefsName"), text); });
+    connect(m_contact, &QPlainTextEdit::textChanged, this, [this, &settings] {
+        settings.setValue(QStringLiteral("prefsContact"), m_contact->toPlainText());
+    });
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *next = actionButton("Continue", "subscribeAssiTabAction:", page);
+    connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
+    connect(next, &QPushButton::clicked, this, &AssistantSheet::subscribeAssiTabAction);
+    buttons->addWidget(quit);
+    buttons->addStretch();
+    buttons->addWidget(next);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget *AssistantSheet::makeSubscribePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(heading("Stay Informed", page));
+    layout->addWidget(paragraph("Subscribe to the newsletter for tips and news about Keft. This is optional: leave "
+                                "the field empty to skip it.",
+                                page));
+    m_subscribe = field("assiSubscribeField", "Email address", page);
+    m_subscribe->setPlaceholderText(localizedString("Email address"));
+    m_subscribeButton = actionButton("Subscribe", "subscribeAction:", page);
+    m_spinner = new QProgressBar(page);
+    m_spinner->setObjectName(QStringLiteral("subscribeSpinner"));
+    m_spinner->setAccessibleName(localizedString("Subscribing"));
+    m_spinner->setRange(0, 0);
+    m_spinner->setTextVisible(false);
+    m_spinner->setMaximumWidth(60);
+    m_spinner->hide();
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_subscribe, 1);
+    row->addWidget(m_subscribeButton);
+    row->addWidget(m_spinner);
+    layout->addLayout(row);
+    connect(m_subscribeButton, &QPushButton::clicked, this, &AssistantSheet::subscribeAction);
+    connect(m_subscribe, &QLineEdit::returnPressed, this, &AssistantSheet::subscribeAction);
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *done = actionButton("Done", "closeAssi:", page);
+    connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
+    connect(done, &QPushButton::clicked, this, &AssistantSheet::closeAssi);
+    buttons->addWidget(quit);
+    buttons->addStretch();
+    buttons->addWidget(done);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QString AssistantSheet::defaultsResource(qint64 languageDefaults)
+{
+    if (languageDefaults < 0 || languageDefaults >= qint64(std::size(kLanguages)))
+        return {};
+    return QStringLiteral(":/defaults/defaultPrefs%1.plist").arg(QLatin1String(kLanguages[languageDefaults]));
+}
+
+int AssistantSheet::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void AssistantSheet::showPage(int page)
+{
+    m_pages->setCurrentIndex(page);
+    m_session.defaults().setValue(kAssiIndex, page);
+}
+
+void AssistantSheet::beginAssistantSheet()
+{
+    m_subscribe->clear();
+    const qint64 language = m_session.defaults().integer(kLanguageDefaults);
+    m_language->setCurrentIndex(language >= 0 && language < m_language->count() ? int(language) : 0);
+    showPage(LanguagePage);
+    if (auto *host = parentWidget())
+        move(host->geometry().center() - rect().center());
+    show();
+    raise();
+    m_language->setFocus();
+}
+
+void AssistantSheet::openAssi()
+{
+    if (!m_session.defaults().boolean(kAssiDone))
+        return;
+    const Alert warning{localizedString("Warning!"),
+                        localizedString("It seems that you've already setup Pelvo and have run the setup assistant "
+                                        "at least once before. Doing this again will delete all your "
+                                        "customizations and replace them with the default values. Do you really "
+                                        "want to continue?"),
+                        {localizedString("Continue…"), localizedString("Cancel")}};
+    if (m_session.services().alerts.runModal(warning) == DefaultButton)
+        beginAssistantSheet();
+}
+
+void AssistantSheet::mergeLanguageDefaults()
+{
+    UserDefaults &settings = m_session.defaults();
+    const QString resource = defaultsResource(settings.integer(kLanguageDefaults));
+    if (resource.isEmpty())
+        return;
+    QFile file(resource);
+    QVariant values;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !plist::readAny(file.readAll(), &values, &error)
+        || values.typeId() != QMetaType::QVariantMap) {
+        m_session.services().log.line(QStringLiteral("cannot read the defaults %1: %2").arg(resource, error));
+        return;
+    }
+    settings.merge(values.toMap());
+    saveSettings();
+}
+
+void AssistantSheet::saveSettings()
+{
+    QString error;
+    if (!m_session.defaults().synchronize(&error))
+        m_session.services().alerts.runModal({localizedString("Error!"),
+                                              localizedString("The settings could not be saved.") + QLatin1Char('\n')
+                                                  + error,
+                                              {QStringLiteral("OK")}});
+}
+
+void AssistantSheet::firstAssiTabAction()
+{
+    if (ObjectContext *context = m_session.context())
+        loadTemplates(*context, m_session.defaults(), m_session.services().log);
+    mergeLanguageDefaults();
+    const UserDefaults &settings = m_session.defaults();
+    m_company->setText(settings.string(QStringLiteral("prefsName")));
+    m_contact->setPlainText(settings.string(QStringLiteral("prefsContact")));
+    showPage(CompanyPage);
+    m_company->setFocus();
+}
+
+void AssistantSheet::subscribeAssiTabAction()
+{
+    showPage(SubscribePage);
+    m_subscribe->setFocus();
+}
+
+void AssistantSheet::subscribeAction()
+{
+    if (m_newsletter->isRunning())
+        return;
+    const QString address = m_subscribe->text();
+    if (address.size() <= 6) {
+        QApplication::beep();
+        m_session.services().alerts.runModal(
+            {localizedString("Error!"), localizedString("Please provide a valid email address."), {QStringLiteral("OK")}});
+        return;
+    }
+    m_spinner->show();
+    m_subscribeButton->setEnabled(false);
+    m_newsletter->send(address);
+}
+
+void AssistantSheet::subscriptionFinished(bool subscribed)
+{
+    m_spinner->hide();
+    m_subscribeButton->setEnabled(true);
+    if (subscribed)
+        m_session.services().alerts.runModal({localizedString("Success!"),
+                                              localizedString("Thanks for subscribing. And yes, it is much more "
+                                                              "than just boring spam for Tessu Apps. I promise."),
+                                              {QStringLiteral("OK")}});
+    else
+        m_session.services().alerts.runModal({localizedString("Error!"),
+                                              localizedString("Please check your internet connection and try again."),
+                                              {QStringLiteral("OK")}});
+}
+
+void AssistantSheet::closeAssi()
+{
+    UserDefaults &settings = m_session.defaults();
+    settings.setValue(kAssiDone, true);
+    saveSettings();
+    hide();
+    const Alert rtfm{localizedString("RTFM"),
+                     localizedString("Would you like to take a quick look at the illustrated and easy-to-understand "
+                                     "instructions before you create your first invoice?"),
+                     {localizedString("Yes, please!"), localizedString("No, I prefer to suffer in silence.")}};
+    if (m_session.services().alerts.runModal(rtfm) == DefaultButton)
+        m_session.services().desktop.openUrl(manualAddress());
+}
+
+void AssistantSheet::quitAssi()
+{
+    if (isVisible())
+        hide();
+    m_quit();
+}
+
+void AssistantSheet::resizeEvent(QResizeEvent *event)
+{
+    m_background->resize(size());
+    QDialog::resizeEvent(event);
+}
+
+void AssistantSheet::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close the sheet without a decision; the assistant ends only through its buttons.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace keft

@@ -1,0 +1,66 @@
+#include "app/smallwindows/welcomewindow.h"
+
+#include "app/buttons/hoverbutton.h"
+#include "app/buttons/linkbutton.h"
+#include "app/links/links.h"
+#include "app/look/namedboxes.h"
+#include "app/smallwindows/smallwindow.h"
+#include "records/helpers/localizedstring.h"
+#include "records/services/desktop.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace keft {
+
+WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenCast, QWidget *mainWindow)
+    : m_background(new ZKWelcomeBox(this))
+{
+    makeSmallWindow(*this, mainWindow, QStringLiteral("welcomeWindow"), localizedString("Welcome to Keft"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 24, 32, 24);
+    auto *title = new QLabel(localizedString("Welcome to Keft"), this);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    auto *text = new QLabel(localizedString("Create your first invoice in a minute: pick a client, add items, and "
+                                            "save it as PDF or send it by mail. The screencast shows how, the "
+                                            "manual explains every detail."),
+                            this);
+    text->setWordWrap(true);
+    text->setMinimumWidth(380);
+    layout->addWidget(text);
+    layout->addSpacing(8);
+
+    auto *row = new QHBoxLayout;
+    auto *screencast = new ZKHoverRoundedButton(localizedString("Watch the Screencast"), this);
+    screencast->setObjectName(QStringLiteral("showScreenCast:"));
+    screencast->setAccessibleName(screencast->text());
+    connect(screencast, &QPushButton::clicked, this, [showScreenCast] { showScreenCast(); });
+    auto *manual = new ZKHoverRoundedButton(localizedString("Open the Manual"), this);
+    manual->setObjectName(QStringLiteral("openManual:"));
+    manual->setAccessibleName(manual->text());
+    connect(manual, &QPushButton::clicked, this,
+            [&desktop] { openLink(desktop, QStringLiteral("openManual:")); });
+    for (QPushButton *button : {screencast, manual}) {
+        button->setMinimumHeight(32);
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    auto *site = new ZKLinkButton(desktop, localizedString("Keft Website"), this);
+    site->setObjectName(QStringLiteral("openAppWebsite:"));
+    site->setAccessibleName(site->text());
+    site->setToolTip(linkAddress(QStringLiteral("openAppWebsite:")).toString());
+    layout->addWidget(site, 0, Qt::AlignLeft);
+    m_background->lower();
+}
+
+void WelcomeWindow::resizeEvent(QResizeEvent *event)
+{
+    m_background->resize(size());
+    QWidget::resizeEvent(event);
+}
+
+} // namespace keft

@@ -1,0 +1,347 @@
+#include "../records/sessionfixture.h"
+
+#include "app/assistant/assistantsheet.h"
+#include "app/assistant/newsletterrequest.h"
+#include "app/assistant/urlencodevalue.h"
+#include "app/links/links.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+using namespace keft;
+
+namespace {
+
+// A local HTTP endpoint that records each request and answers with a fixed status, or never.
+class RecordingServer : public QObject
+{
+public:
+    explicit RecordingServer(int status) : m_status(status)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/api/newsletter.php").arg(m_server.serverPort()));
+    }
+
+    QByteArray head;
+    QByteArray body;
+    int requests = 0;
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        m_buffer += socket->readAll();
+        const int end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        head = m_buffer.left(end);
+        const QByteArray lengthHeader = "content-length: ";
+        const int at = head.toLower().indexOf(lengthHeader);
+        const int length = head.mid(at + lengthHeader.size(), head.indexOf("\r\n", at) - at - lengthHeader.size())
+                               .trimmed()
+                               .toInt();
+        if (m_buffer.size() < end + 4 + length)
+            return;
+        body = m_buffer.mid(end + 4, length);
+        m_buffer.clear();
+        ++requests;
+        if (m_status == 0)
+            return; // never answers
+        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_buffer;
+    int m_status;
+};
+
+const QString kConnectionAlert = QStringLiteral("Please check your internet connection and try again.");
+
+struct AssistantFixture : test::SessionFixture
+{
+    QWidget mainWindow;
+    QNetworkAccessManager network;
+    int quits = 0;
+    std::unique_ptr<AssistantSheet> sheet;
+
+    explicit AssistantFixture(const QUrl &endpoint = {}, int timeoutMs = 20000)
+    {
+        if (endpoint.isValid())
+            defaults.setValue(QString::fromLatin1(kNewsletterEndpointKey), endpoint.toString());
+        mainWindow.resize(800, 600);
+        sheet = std::make_unique<AssistantSheet>(session, network, [this] { ++quits; }, &mainWindow, timeoutMs);
+    }
+
+    void subscribe(const QString &address)
+    {
+        sheet->beginAssistantSheet();
+        sheet->firstAssiTabAction();
+        sheet->subscribeAssiTabAction();
+        auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"));
+        QTest::keyClicks(field, address);
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("subscribeAction:")), Qt::LeftButton);
+    }
+
+    QString lastAlert() const { return alerts.shown().empty() ? QString() : alerts.shown().back().message; }
+};
+
+} // namespace
+
+class TestAssistant : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void urlEncodeValue_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("plain address") << "anna@example.com" << "anna@example.com";
+        QTest::newRow("form delimiters") << "a&b=c?d+e" << "a%26b%3Dc%3Fd%2Be";
+        QTest::newRow("space and percent") << "a b%" << "a%20b%25";
+        QTest::newRow("umlaut as UTF-8") << "jörg" << "j%C3%B6rg";
+        QTest::newRow("URL characters kept") << "/:;@$,!*'()-._~" << "/:;@$,!*'()-._~";
+    }
+
+    void urlEncodeValue()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, encoded);
+        QCOMPARE(keft::urlEncodeValue(value), encoded);
+    }
+
+    void subscriptionNeedsSevenCharacters_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("6 characters refused") << "a@b.de" << false;
+        QTest::newRow("7 characters sent, whatever the form") << "abcdefg" << true;
+    }
+
+    void subscriptionNeedsSevenCharacters()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, sent);
+        RecordingServer server(200);
+        AssistantFixture f(server.url());
+        f.subscribe(address);
+        if (sent) {
+            QTRY_COMPARE(f.alerts.shown().size(), size_t(1));
+            QCOMPARE(f.alerts.shown().back().title, QStringLiteral("Success!"));
+            QCOMPARE(server.requests, 1);
+        } else {
+            QCOMPARE(f.lastAlert(), QStringLiteral("Please provide a valid email address."));
+            QTest::qWait(100);
+            QCOMPARE(server.requests, 0);
+        }
+    }
+
+    void requestKeepsFiveFieldsWhateverTheAddressHolds()
+    {
+        RecordingServer server(204);
+        AssistantFixture f(server.url());
+        const QString address = QStringLiteral("x&name=y@example.com");
+        f.subscribe(address);
+        QTRY_COMPARE(f.alerts.shown().size(), size_t(1));
+        QVERIFY(server.head.startsWith("POST /api/newsletter.php"));
+        QVERIFY(server.head.toLower().contains("content-type: application/x-www-form-urlencoded"));
+        QVERIFY(server.head.contains("Content-Length: " + QByteArray::number(server.body.size())));
+        const QList<QByteArray> fields = server.body.split('&');
+        QCOMPARE(fields.size(), 5);
+        const QUrlQuery query(QString::fromUtf8(server.body.mid(1)));
+        QCOMPARE(query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded), address);
+        QCOMPARE(query.queryItemValue(QStringLiteral("message"), QUrl::FullyDecoded), address);
+        QCOMPARE(query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), QStringLiteral("New Subscriber"));
+        QVERIFY(server.body.startsWith("?action=sendmail&to="));
+    }
+
+    void failuresGiveTheConnectionAlertWithoutBlocking_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("no answer within the timeout") << 0;
+    }
+
+    void failuresGiveTheConnectionAlertWithoutBlocking()
+    {
+        QFETCH(int, status);
+        RecordingServer server(status);
+        AssistantFixture f(server.url(), 700);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        f.subscribe(QStringLiteral("anna@example.com"));
+        auto *spinner = f.sheet->findChild<QWidget *>(QStringLiteral("subscribeSpinner"));
+        QVERIFY(!spinner->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(f.alerts.shown().size(), size_t(1), 5000);
+        QCOMPARE(f.lastAlert(), kConnectionAlert);
+        QCOMPARE(f.alerts.shown().back().title, QStringLiteral("Error!"));
+        QVERIFY(spinner->isHidden());
+        if (status == 0)
+            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    }
+
+    void unreachableEndpointGivesTheConnectionAlert()
+    {
+        AssistantFixture f(QUrl(QStringLiteral("http://127.0.0.1:1/api/newsletter.php")));
+        f.subscribe(QStringLiteral("anna@example.com"));
+        QTRY_COMPARE(f.alerts.shown().size(), size_t(1));
+        QCOMPARE(f.lastAlert(), kConnectionAlert);
+    }
+
+    void firstPageLoadsTheChosenDefaults_data()
+    {
+        QTest::addColumn<int>("languageDefaults");
+        QTest::addColumn<QString>("invoicePattern");
+        QTest::newRow("2: French") << 2 << "FA-%YEAR%-%COUNT%";
+        QTest::newRow("7: nothing") << 7 << "";
+    }
+
+    void firstPageLoadsTheChosenDefaults()
+    {
+        QFETCH(int, languageDefaults);
+        QFETCH(QString, invoicePattern);
+        AssistantFixture f;
+        f.defaults.setValue(QStringLiteral("languageDefaults"), languageDefaults);
+        f.sheet->firstAssiTabAction();
+        QCOMPARE(f.defaults.string(QStringLiteral("invPattern")), invoicePattern);
+        QCOMPARE(f.sheet->currentPage(), int(AssistantSheet::CompanyPage));
+        QCOMPARE(f.defaults.integer(QStringLiteral("assiIndex")), 1);
+        // Written to disk, not only held.
+        UserDefaults reread(f.dir.filePath(QStringLiteral("prefs.plist")));
+        QCOMPARE(reread.string(QStringLiteral("invPattern")), invoicePattern);
+    }
+
+    void companyPageEditsTheCompanySettings()
+    {
+        AssistantFixture f;
+        f.defaults.setValue(QStringLiteral("prefsContact"), QStringLiteral("Street 1\n12345 Town"));
+        f.defaults.setValue(QStringLiteral("languageDefaults"), 7);
+        f.sheet->beginAssistantSheet();
+        f.sheet->firstAssiTabAction();
+        auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
+        QVERIFY(company->hasFocus() || !f.sheet->isActiveWindow());
+        QTest::keyClicks(company, QStringLiteral("Anna & Co"));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsName")), QStringLiteral("Anna & Co"));
+        auto *contact = f.sheet->findChild<QPlainTextEdit *>(QStringLiteral("assiContactField"));
+        QCOMPARE(contact->toPlainText(), QStringLiteral("Street 1\n12345 Town"));
+        contact->moveCursor(QTextCursor::End);
+        QTest::keyClicks(contact, QStringLiteral(", DE"));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsContact")), QStringLiteral("Street 1\n12345 Town, DE"));
+    }
+
+    void designsAreSeededOnceAcrossLaunches()
+    {
+        AssistantFixture f;
+        f.sheet->firstAssiTabAction();
+        const qsizetype seeded = f.context->fetchAll("Design").size();
+        QVERIFY(seeded > 0);
+        QVERIFY(f.defaults.boolean(QStringLiteral("isFirstStoreLoadEverDone")));
+
+        // The next launch: settings read again from disk, the same store, a new assistant.
+        UserDefaults relaunched(f.dir.filePath(QStringLiteral("prefs.plist")));
+        Session session(relaunched, f.session.services());
+        session.setContext(f.context.get());
+        QNetworkAccessManager network;
+        AssistantSheet again(session, network, [] {}, &f.mainWindow);
+        again.firstAssiTabAction();
+        QCOMPARE(f.context->fetchAll("Design").size(), seeded);
+        session.setContext(nullptr);
+    }
+
+    void menuAssistantOpensOnlyOnceCompletedAndAfterTheWarning_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("never completed: nothing") << false << 0 << false;
+        QTest::newRow("completed, continue") << true << int(DefaultButton) << true;
+        QTest::newRow("completed, cancel") << true << int(AlternateButton) << false;
+    }
+
+    void menuAssistantOpensOnlyOnceCompletedAndAfterTheWarning()
+    {
+        QFETCH(bool, done);
+        QFETCH(int, answer);
+        QFETCH(bool, opens);
+        AssistantFixture f;
+        f.defaults.setValue(QStringLiteral("isAssiDone"), done);
+        f.defaults.setValue(QStringLiteral("assiIndex"), 2);
+        f.sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"))->setText(QStringLiteral("old"));
+        f.alerts.answerNext(answer);
+        f.sheet->openAssi();
+        QCOMPARE(f.alerts.shown().size(), size_t(done));
+        if (done)
+            QCOMPARE(f.alerts.shown().front().title, QStringLiteral("Warning!"));
+        QCOMPARE(f.sheet->isVisible(), opens);
+        if (opens) {
+            QCOMPARE(f.sheet->windowModality(), Qt::WindowModal);
+            QCOMPARE(f.sheet->currentPage(), 0);
+            QCOMPARE(f.defaults.integer(QStringLiteral("assiIndex")), 0);
+            QVERIFY(f.sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"))->text().isEmpty());
+        }
+    }
+
+    void closingMarksDoneAndOffersTheManual_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opensManual");
+        QTest::newRow("yes, please") << int(DefaultButton) << true;
+        QTest::newRow("suffer in silence") << int(AlternateButton) << false;
+    }
+
+    void closingMarksDoneAndOffersTheManual()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opensManual);
+        AssistantFixture f;
+        f.sheet->beginAssistantSheet();
+        f.alerts.answerNext(answer);
+        f.sheet->closeAssi();
+        QVERIFY(!f.sheet->isVisible());
+        QVERIFY(UserDefaults(f.dir.filePath(QStringLiteral("prefs.plist"))).boolean(QStringLiteral("isAssiDone")));
+        QCOMPARE(f.alerts.shown().back().title, QStringLiteral("RTFM"));
+        QCOMPARE(f.desktop.opened.size(), size_t(opensManual));
+        if (opensManual)
+            QCOMPARE(f.desktop.opened.front(), manualAddress());
+    }
+
+    void quittingEndsTheSheetWithoutMarkingItDone()
+    {
+        AssistantFixture f;
+        f.sheet->beginAssistantSheet();
+        QTest::mouseClick(f.sheet->findChild<QPushButton *>(QStringLiteral("quitAssi:")), Qt::LeftButton);
+        QCOMPARE(f.quits, 1);
+        QVERIFY(!f.sheet->isVisible());
+        QVERIFY(!f.defaults.boolean(QStringLiteral("isAssiDone")));
+    }
+
+    void everyLinkActionOpensItsAddress()
+    {
+        RecordingDesktop desktop;
+        for (const QString &action : linkActions()) {
+            QVERIFY2(openLink(desktop, action), qPrintable(action));
+            QVERIFY2(desktop.opened.back().isValid() && !desktop.opened.back().scheme().isEmpty(), qPrintable(action));
+        }
+        QVERIFY(!openLink(desktop, QStringLiteral("noSuchAction:")));
+    }
+};
+
+QTEST_MAIN(TestAssistant)
+#include "tst_assistant.moc"

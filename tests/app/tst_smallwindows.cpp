@@ -1,0 +1,177 @@
+#include "app/buttons/linkbutton.h"
+#include "app/links/links.h"
+#include "app/smallwindows/aboutwindow.h"
+#include "app/smallwindows/screencastwindow.h"
+#include "app/smallwindows/smallwindows.h"
+#include "app/smallwindows/tipswindow.h"
+#include "app/smallwindows/welcomewindow.h"
+#include "records/services/desktop.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace keft;
+
+namespace {
+
+// Answers every request with a fixed status and a small page, and counts the requests.
+class PageServer : public QObject
+{
+public:
+    explicit PageServer(int status) : m_status(status)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                m_buffers[socket] += socket->readAll();
+                if (!m_buffers[socket].contains("\r\n\r\n"))
+                    return;
+                m_buffers.remove(socket);
+                ++requests;
+                const QByteArray page = "<html><body>The screencast</body></html>";
+                socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Type: text/html\r\n"
+                              "Content-Length: " + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n"
+                              + page);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/screencast").arg(m_server.serverPort())); }
+
+    int requests = 0;
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    int m_status;
+};
+
+QString pageText(QWebEngineView *view)
+{
+    QString text;
+    bool done = false;
+    view->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    for (int i = 0; i < 200 && !done; ++i)
+        QTest::qWait(50);
+    return text;
+}
+
+} // namespace
+
+class TestSmallWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsAreMadeOnceAndStayAboveTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("about") << "about";
+        QTest::newRow("welcome") << "welcome";
+        QTest::newRow("tips") << "tips";
+    }
+
+    void windowsAreMadeOnceAndStayAboveTheMainWindow()
+    {
+        QFETCH(QString, which);
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 100, 900, 700);
+        mainWindow.show();
+        RecordingDesktop desktop;
+        QNetworkAccessManager network;
+        SmallWindows windows(desktop, network, &mainWindow);
+        const auto open = [&]() -> QWidget * {
+            if (which == QLatin1String("about")) {
+                windows.showAbout();
+                return windows.about();
+            }
+            if (which == QLatin1String("welcome")) {
+                windows.showWelcome();
+                return windows.welcome();
+            }
+            windows.doYouKnowAction();
+            return windows.tips();
+        };
+        QWidget *window = open();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->parentWidget(), &mainWindow);
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // Centred on the main window, up to the window frame's margins.
+        QVERIFY((window->geometry().center() - mainWindow.geometry().center()).manhattanLength() <= 4);
+        window->close();
+        QCOMPARE(open(), window);
+        QVERIFY(window->isVisible());
+    }
+
+    void aboutLinksOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"openManuals:", "openTessu:", "openSupport:", "openACK:"})
+            QTest::newRow(action) << QString::fromLatin1(action);
+    }
+
+    void aboutLinksOpenTheirPages()
+    {
+        QFETCH(QString, action);
+        RecordingDesktop desktop;
+        AboutWindow about(desktop, nullptr);
+        about.show();
+        auto *link = about.findChild<LinkButton *>(action);
+        QVERIFY(link);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(desktop.opened.size(), size_t(1));
+        QCOMPARE(desktop.opened.front(), linkAddress(action));
+    }
+
+    void screencastFetchesOnlyWhenAskedAndSaysWhenOffline_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("page served") << 200 << true;
+        QTest::newRow("page missing") << 404 << false;
+    }
+
+    void screencastFetchesOnlyWhenAskedAndSaysWhenOffline()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        PageServer server(status);
+        QNetworkAccessManager network;
+        ScreencastWindow window(network, server.url(), nullptr);
+        QSignalSpy shown(&window, &ScreencastWindow::contentShown);
+        QTest::qWait(50);
+        QCOMPARE(server.requests, 0);
+
+        window.present();
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
+        QCOMPARE(shown.front().front().toBool(), online);
+        const QString text = pageText(window.view());
+        QCOMPARE(text.trimmed(),
+                 online ? QStringLiteral("The screencast") : QStringLiteral("Please check your internet connection!"));
+    }
+
+    void screencastWithoutNetworkSaysSo()
+    {
+        QNetworkAccessManager network;
+        ScreencastWindow window(network, QUrl(QStringLiteral("http://127.0.0.1:1/screencast")), nullptr);
+        QSignalSpy shown(&window, &ScreencastWindow::contentShown);
+        window.present();
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
+        QVERIFY(!shown.front().front().toBool());
+    }
+};
+
+QTEST_MAIN(TestSmallWindows)
+#include "tst_smallwindows.moc"
