@@ -1,8 +1,10 @@
 // The preferences window as a user works it: every field stored under its key and following the settings, the
 // panes from the toolbar, the footer font, the custom data folder and the Design pane.
 
+#include "app/translations.h"
 #include "preferences/designs/designlibrary.h"
 #include "preferences/window/preferencefields.h"
+#include "preferences/window/designpane.h"
 #include "preferences/window/preferenceswindow.h"
 #include "records/plist/plistfile.h"
 #include "records/store/record.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -177,6 +180,10 @@ private slots:
         QCOMPARE(window.windowTitle(), "Design");
         QTRY_COMPARE(window.geometry().top(), top);
         QTRY_COMPARE(window.centralWidget()->width(), window.width());
+        const QSize design = window.size();
+        items.at(0)->trigger();
+        QTRY_VERIFY(window.height() < design.height());
+        QCOMPARE(window.geometry().top(), top);
     }
 
     void footerFontStoresTheFamilyOnly()
@@ -240,6 +247,8 @@ private slots:
         fixture.window.changePanes(4);
         fixture.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        fixture.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
         fixture.window.findChild<QAbstractButton *>("addDesign:")->click();
         auto *list = fixture.window.findChild<QListWidget *>("designsTableView");
         QCOMPARE(list->count(), 1);
@@ -257,6 +266,50 @@ private slots:
         QVERIFY(design->text("css").endsWith("p { color: red; }"));
         fixture.window.hide();
         QCOMPARE(fixture.session.defaults.integer("selectedDesign"), 0);
+    }
+
+    // Last: it installs the German string table. Each pane is shown and drawn in both languages; with
+    // KEFT_SCREENSHOT_DIR set the pictures are kept for a look.
+    void everyPaneInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("companyLabel");
+        QTest::newRow("en") << "en" << "Company";
+        QTest::newRow("de") << "de" << "Firma";
+    }
+
+    void everyPaneInBothLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, companyLabel);
+        if (language == "de")
+            QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+        WindowFixture fixture;
+        Record *design = fixture.window.designLibrary().addDesign();
+        design->setValue("title", "Classic");
+        fixture.window.designLibrary().addDesign();
+        PreferencesWindow &window = fixture.window;
+        auto *pane = static_cast<QWidget *>(window.findChild<QObject *>("view5"));
+        static_cast<DesignPane *>(pane)->reload();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QAction *> items = window.findChild<QToolBar *>()->actions();
+        QCOMPARE(items.first()->text(), companyLabel);
+        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
+        for (QAction *item : items) {
+            item->trigger();
+            QTest::qWait(250);  // the resize animation
+            const QPixmap picture = window.grab();
+            QVERIFY(!picture.isNull());
+            if (!folder.isEmpty())
+                picture.save(QStringLiteral("%1/prefs_%2_%3.png").arg(folder, language, item->objectName()));
+        }
+        items.at(6)->trigger();
+        QTest::qWait(250);
+        auto *tabs = window.findChild<QTabWidget *>();
+        tabs->setCurrentIndex(2);
+        if (!folder.isEmpty())
+            window.grab().save(QStringLiteral("%1/prefs_%2_css.png").arg(folder, language));
     }
 };
 

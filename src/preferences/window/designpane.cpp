@@ -62,7 +62,6 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    setMinimumSize(760, 460);
 
     connect(add, &QPushButton::clicked, this, [this] {
         m_library.addDesign();

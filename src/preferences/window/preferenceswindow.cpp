@@ -91,6 +91,7 @@ QWidget *PreferencesWindow::buildPane(int tag)
     if (tag == 4) {
         m_designPane = new DesignPane(m_session, *m_library);
         m_designPane->setObjectName(QStringLiteral("view5"));
+        m_paneSizes.insert(tag, QSize(760, 460));
         return m_designPane;
     }
     static const QHash<int, const char *> viewNames = {{0, "view1"}, {1, "view2"}, {2, "view3"}, {3, "view4"},
@@ -112,15 +113,16 @@ QWidget *PreferencesWindow::buildPane(int tag)
         form->addRow(localizedString("Footer font:"), buildTemplateFontRow(pane));
     if (tag == 8)
         form->addRow(QString(), buildDataPane(pane));
-    pane->setMinimumWidth(560);
-    if (tag != 5 && tag != 1)
+    if (tag != 5 && tag != 1) {
+        m_paneSizes.insert(tag, pane->sizeHint().expandedTo(QSize(560, 0)));
         return pane;
+    }
     // The long panes scroll rather than outgrow the screen.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(pane->objectName() + QStringLiteral("Scroll"));
     scroll->setWidget(pane);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(600, 520);
+    m_paneSizes.insert(tag, QSize(600, 520));
     return scroll;
 }
 
@@ -193,8 +195,17 @@ void PreferencesWindow::changePanes(int tag)
         if (entry.tag == tag)
             setWindowTitle(localizedString(entry.title));
     m_current = tag;
+    // The stack is as large as its largest page unless the hidden pages give up their size.
+    for (auto it = m_panes.cbegin(); it != m_panes.cend(); ++it) {
+        const bool shown = it.value() == pane;
+        it.value()->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                  shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        it.value()->setMinimumSize(shown ? m_paneSizes.value(it.key()) : QSize(0, 0));
+    }
     m_stack->setCurrentWidget(pane);
-    const QRect target = frameForPane(pane->sizeHint().expandedTo(pane->minimumSize()));
+    m_stack->layout()->activate();
+    layout()->activate();  // the window's minimum size follows the new pane before the resize
+    const QRect target = frameForPane(m_paneSizes.value(tag));
     if (!isVisible()) {
         setGeometry(target);
         return;

@@ -58,6 +58,7 @@ private:
     DesignPane *m_designPane = nullptr;
     QStackedWidget *m_stack;
     QHash<int, QWidget *> m_panes;
+    QHash<int, QSize> m_paneSizes;  // each pane's size while it is shown
     int m_current = -1;
 };
 
