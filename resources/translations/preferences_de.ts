@@ -456,6 +456,18 @@
         <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
     </message>
     <message>
+        <source>The preview could not be printed.</source>
+        <translation>Die Vorschau konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>No design available. Please download or create a design.</source>
+        <translation>Kein Design vorhanden. Bitte laden oder erstellen Sie ein Design.</translation>
+    </message>
+    <message>
+        <source>Something went really wrong while creating the preview.</source>
+        <translation>Beim Erstellen der Vorschau ist etwas gründlich schiefgegangen.</translation>
+    </message>
+    <message>
         <source>Choose Custom Database Path</source>
         <translation>Eigenen Datenbankordner wählen</translation>
     </message>

@@ -30,7 +30,7 @@ QPushButton *button(const char *text, const char *action, QWidget *parent)
 
 DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent)
     : QWidget(parent), m_session(session), m_library(library), m_list(new QListWidget(this)),
-      m_page(new DesignTextView(this)), m_row(new DesignTextView(this)), m_css(new DesignTextView(this))
+      m_buttons(new QHBoxLayout), m_page(new DesignTextView(this)), m_row(new DesignTextView(this)), m_css(new DesignTextView(this))
 {
     m_list->setObjectName(QStringLiteral("designsTableView"));
     m_list->setAccessibleName(localizedString("Designs"));
@@ -46,7 +46,7 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
         new SyntaxColorizer(editor.view, QLatin1String(editor.definition), &session.defaults(), editor.view);
     }
 
-    auto *buttons = new QHBoxLayout;
+    QHBoxLayout *buttons = m_buttons;
     QPushButton *add = button("Add", "addDesign:", this);
     QPushButton *remove = button("Delete", "deleteDesign:", this);
     QPushButton *makeDefault = button("Make Default", "makeDefaultDesign:", this);
@@ -97,6 +97,13 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
                 design->setValue(QLatin1String(attribute), view->toPlainText());
         });
     reload();
+}
+
+void DesignPane::offerPreview(std::function<void()> preview)
+{
+    QPushButton *b = button("Preview", "previewDesign:", this);
+    m_buttons->insertWidget(m_buttons->count() - 1, b);
+    connect(b, &QPushButton::clicked, this, std::move(preview));
 }
 
 void DesignPane::reload()

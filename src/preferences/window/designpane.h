@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 
@@ -20,6 +23,9 @@ class DesignPane : public QWidget {
 public:
     DesignPane(Session &session, DesignLibrary &library, QWidget *parent = nullptr);
 
+    // Adds the "Preview" button, which calls `preview`.
+    void offerPreview(std::function<void()> preview);
+
     // Shows the library as it stands (after a store change or when the window opens).
     void reload();
 
@@ -32,6 +38,7 @@ private:
     Session &m_session;
     DesignLibrary &m_library;
     QListWidget *m_list;
+    QHBoxLayout *m_buttons;
     DesignTextView *m_page;
     DesignTextView *m_row;
     DesignTextView *m_css;

@@ -1,6 +1,7 @@
 #include "preferences/window/preferenceswindow.h"
 
 #include "preferences/designs/designlibrary.h"
+#include "preferences/preview/designpreview.h"
 #include "preferences/window/boundcontrols.h"
 #include "preferences/window/designpane.h"
 #include "records/helpers/localizedstring.h"
@@ -89,7 +90,11 @@ PreferencesWindow::~PreferencesWindow() = default;
 QWidget *PreferencesWindow::buildPane(int tag)
 {
     if (tag == 4) {
+        if (m_hooks.engine)
+            m_preview = new DesignPreview(m_session, *m_library, *m_hooks.engine, m_hooks.pdfPath, {}, this);
         m_designPane = new DesignPane(m_session, *m_library);
+        if (m_preview)
+            m_designPane->offerPreview([this] { m_preview->previewDesign(); });
         m_designPane->setObjectName(QStringLiteral("view5"));
         m_paneSizes.insert(tag, QSize(760, 460));
         return m_designPane;

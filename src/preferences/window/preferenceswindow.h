@@ -11,6 +11,8 @@ namespace keft {
 
 class DesignLibrary;
 class DesignPane;
+class DesignPreview;
+class PdfEngine;
 class Session;
 
 // The preferences window: eight panes from a toolbar, every control bound both ways to the settings, the Design
@@ -27,6 +29,9 @@ public:
         std::function<void()> restore;            // RecordBackups::restoreKeftData
         // A font family chosen by the user starting from `initial`; none when cancelled.
         std::function<std::optional<QString>(const QFont &initial)> chooseFont;
+        // The design preview renders with this engine into the working PDF file; without one it is not offered.
+        PdfEngine *engine = nullptr;
+        QString pdfPath;
     };
 
     PreferencesWindow(Session &session, Hooks hooks, QWidget *parent = nullptr);
@@ -39,6 +44,7 @@ public:
     QRect frameForPane(const QSize &pane) const;
 
     DesignLibrary &designLibrary() { return *m_library; }
+    DesignPreview *designPreview() const { return m_preview; }
 
     void chooseFont();
     void chooseCustomPath();
@@ -56,6 +62,7 @@ private:
     Hooks m_hooks;
     DesignLibrary *m_library;
     DesignPane *m_designPane = nullptr;
+    DesignPreview *m_preview = nullptr;
     QStackedWidget *m_stack;
     QHash<int, QWidget *> m_panes;
     QHash<int, QSize> m_paneSizes;  // each pane's size while it is shown
