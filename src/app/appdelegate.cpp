@@ -5,12 +5,14 @@
 #include "app/report/reportwindow.h"
 #include "app/services/printsettings.h"
 #include "app/links/links.h"
+#include "preferences/window/preferenceswindow.h"
 #include "records/backup/recordbackups.h"
 #include "render/accountbook/accountbook.h"
 #include "render/html/valueformatter.h"
 #include "render/seeding/builtindesigns.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QAction>
@@ -90,6 +92,7 @@ AppDelegate::~AppDelegate()
     // let go of it first.
     m_outputs.reset();
     delete m_report;
+    delete m_preferences;
     m_window.setSession(nullptr);
 }
 
@@ -113,6 +116,15 @@ void AppDelegate::connectWindows()
         connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, slot);
     };
     on("showReportsWindow:", [this] { m_report->showReportsWindow(); });
+    m_window.setPreferencesWindowFactory([this] {
+        PreferencesWindow::Hooks hooks{[this] { m_store.customPathChanged(); }, [this] { m_store.iCloudNF(); },
+                                       [this] { RecordBackups(m_session).backupKeftData(); },
+                                       [this] { RecordBackups(m_session).restoreKeftData(); }, {}, &m_engine,
+                                       // The design preview never replaces the PDF a document sheet shows.
+                                       QFileInfo(m_session.pdfPath).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
+        m_preferences = new PreferencesWindow(m_session, std::move(hooks), &m_window);
+        return m_preferences;
+    });
     on("printAccountBook:", [this] {
         m_window.commitEditing();
         DialogPdfPrintPanel panel(&m_window);

@@ -25,6 +25,7 @@
 namespace keft {
 
 class DocumentOutputs;
+class PreferencesWindow;
 class ReportWindow;
 
 // The application's one controller: it owns the settings, the services, the shared state and the store, and
@@ -87,6 +88,7 @@ private:
     bool m_terminating = false;
     QPageLayout m_printSettings;
     ReportWindow *m_report = nullptr;
+    PreferencesWindow *m_preferences = nullptr;
     PdfEngine m_engine;
     std::unique_ptr<DocumentOutputs> m_outputs;
 };

@@ -1,0 +1,173 @@
+#include "preferences/designs/designlibrary.h"
+
+#include "records/dictionary/recorddictionary.h"
+#include "records/helpers/localizedstring.h"
+#include "records/plist/keyedarchive.h"
+#include "records/plist/plistfile.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/objectcontext.h"
+#include "records/store/record.h"
+#include "render/seeding/designfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace keft {
+
+namespace {
+
+const QString kDesign = QStringLiteral("Design");
+const QString kExtension = QStringLiteral("design");
+// A design is three texts of a few kilobytes; a file far beyond that is refused before it is read.
+constexpr qint64 kLargestDesignFile = 32 * 1024 * 1024;
+
+QVariant templateText(const QString &name)
+{
+    QFile file(QStringLiteral(":/templates/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+DesignLibrary::DesignLibrary(Session &session, QObject *parent) : QObject(parent), m_session(session)
+{
+    designsController.setSortKeys({{QStringLiteral("title"), true, false}});
+    designsController.setContentSource([this] {
+        ObjectContext *context = m_session.context();
+        return context ? context->fetchAll(kDesign) : QList<Record *>();
+    });
+    reload();
+}
+
+void DesignLibrary::reload() { designsController.rearrange(); }
+
+Record *DesignLibrary::addDesign()
+{
+    ObjectContext *context = m_session.context();
+    if (!context)
+        return nullptr;
+    Record *design = context->insert(kDesign);
+    design->setValue(QStringLiteral("uniqueID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    design->setValue(QStringLiteral("title"), QStringLiteral("New Design"));
+    design->setValue(QStringLiteral("invoice"), templateText(QStringLiteral("Invoice.htm")));
+    design->setValue(QStringLiteral("item"), templateText(QStringLiteral("Item.htm")));
+    design->setValue(QStringLiteral("css"), templateText(QStringLiteral("CSS.css")));
+    design->setValue(QStringLiteral("isDefault"), false);
+    designsController.rearrange();
+    designsController.setSelectedObjects({design});
+    m_session.saveContext();
+    storeSelection();
+    return design;
+}
+
+void DesignLibrary::deleteDesign()
+{
+    const Alert alert{localizedString("Delete Design"),
+                      localizedString("Deleting designs is permanent and cannot be undone. Do you really want to "
+                                      "delete the selected design?"),
+                      {localizedString("Delete"), localizedString("Cancel")}};
+    m_session.services().alerts.showSheet(alert, [this](int answer) {
+        const QList<Record *> selected = designsController.selectedObjects();
+        ObjectContext *context = m_session.context();
+        if (answer != DefaultButton || selected.isEmpty() || !context)
+            return;
+        const int index = designsController.selectionIndex();
+        context->remove(selected.first());
+        designsController.rearrange();
+        // As an array controller does: the row that took the deleted one's place, else the last.
+        const int count = int(designsController.arrangedObjects().size());
+        if (count > 0)
+            designsController.setSelectionIndex(std::min(index, count - 1));
+        m_session.saveContext();
+        storeSelection();
+    });
+}
+
+void DesignLibrary::makeDefaultDesign()
+{
+    const QList<Record *> selected = designsController.selectedObjects();
+    for (Record *design : designsController.arrangedObjects())
+        design->setValue(QStringLiteral("isDefault"), false);
+    if (!selected.isEmpty())
+        selected.first()->setValue(QStringLiteral("isDefault"), true);
+}
+
+Record *DesignLibrary::importDesignFile(const QString &path, QString *error)
+{
+    ObjectContext *context = m_session.context();
+    QFile file(path);
+    if (!context || !file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return nullptr;
+    }
+    if (file.size() > kLargestDesignFile) {
+        *error = localizedString("The file is too large for a design.");
+        return nullptr;
+    }
+    const QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
+    if (dictionary.isEmpty())
+        return nullptr;
+    Record *design = createManagedObjectFromDictionary(dictionary, *context, error);
+    if (!design)
+        return nullptr;
+    design->setValue(QStringLiteral("isDefault"), false);
+    designsController.rearrange();
+    return design;
+}
+
+Record *DesignLibrary::importDesign()
+{
+    const OpenPanelRequest request{localizedString("Import Keft Design"), {kExtension}, false, {}};
+    const std::optional<QString> path = m_session.services().filePanels.askOpenPath(request);
+    if (!path)
+        return nullptr;
+    QString error;
+    Record *design = importDesignFile(*path, &error);
+    if (!design)
+        m_session.services().alerts.runModal({localizedString("The design could not be imported."),
+                                              QFileInfo(*path).fileName() + QStringLiteral(": ") + error,
+                                              {localizedString("OK")}});
+    return design;
+}
+
+bool DesignLibrary::exportDesignFile(const Record &design, const QString &path, QString *error)
+{
+    QVariantMap dictionary = toDictionary(design);
+    dictionary.insert(QStringLiteral("class"), kDesign);
+    const QByteArray bytes = plist::archive(QVariantMap{{QStringLiteral("designDic"), dictionary}});
+    if (bytes.isEmpty()) {
+        *error = localizedString("The design could not be archived.");
+        return false;
+    }
+    return plist::writeFileAtomically(path, bytes, error);
+}
+
+void DesignLibrary::exportDesign()
+{
+    const QList<Record *> selected = designsController.selectedObjects();
+    if (selected.isEmpty())
+        return;
+    const SavePanelRequest request{localizedString("Export Keft Design"), selected.first()->text(QStringLiteral("title")),
+                                   {kExtension}, {}};
+    std::optional<QString> path = m_session.services().filePanels.askSavePath(request);
+    if (!path)
+        return;
+    if (!path->endsWith(QLatin1Char('.') + kExtension))
+        path->append(QLatin1Char('.') + kExtension);
+    QString error;
+    if (!exportDesignFile(*selected.first(), *path, &error))
+        m_session.services().alerts.runModal(
+            {localizedString("The design could not be exported."), error, {localizedString("OK")}});
+}
+
+void DesignLibrary::storeSelection()
+{
+    const int index = designsController.selectionIndex();
+    m_session.defaults().setValue(QStringLiteral("selectedDesign"), index < 0 ? kNotFound : qint64(index));
+}
+
+} // namespace keft

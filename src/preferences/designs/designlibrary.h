@@ -1,0 +1,51 @@
+#pragma once
+
+#include "records/session/listcontroller.h"
+
+#include <QObject>
+#include <QString>
+
+namespace keft {
+
+class Record;
+class Session;
+
+// The preferences' library of designs: every Design of the store, sorted by title as plain case-sensitive text
+// (the main window's design list sorts the same way, so the stored "selectedDesign" index names the same design
+// in both), with adding from the new-design templates, deleting after a question, marking the default, and
+// design files (".design": a keyed archive {"designDic": the design's record dictionary}). Questions, panels and
+// failures go through the session's services.
+class DesignLibrary : public QObject {
+    Q_OBJECT
+public:
+    // NSNotFound's value: what "selectedDesign" holds when no design is selected.
+    static constexpr qint64 kNotFound = 0x7fffffffffffffffLL;
+
+    explicit DesignLibrary(Session &session, QObject *parent = nullptr);
+
+    ListController designsController;
+
+    // Reads the store's designs again (call when the store changes).
+    void reload();
+
+    // A design from the templates, titled "New Design", selected; the window then edits its title.
+    Record *addDesign();
+    // Asks first; deletes the selected design when the user confirms.
+    void deleteDesign();
+    void makeDefaultDesign();
+    // Through the open and save panels. A file that is no design adds nothing, and the user is told why.
+    Record *importDesign();
+    void exportDesign();
+
+    // Without panels, for the above and for tests.
+    Record *importDesignFile(const QString &path, QString *error);
+    bool exportDesignFile(const Record &design, const QString &path, QString *error);
+
+    // "selectedDesign" = the list's selection index, or kNotFound.
+    void storeSelection();
+
+private:
+    Session &m_session;
+};
+
+} // namespace keft

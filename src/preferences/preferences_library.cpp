@@ -1,1 +1,0 @@
-// The preferences library is filled by its subsystem; this file keeps it buildable.

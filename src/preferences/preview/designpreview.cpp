@@ -1,0 +1,143 @@
+#include "preferences/preview/designpreview.h"
+
+#include "preferences/designs/designlibrary.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/record.h"
+#include "render/footer/footerstamp.h"
+#include "render/footer/pagefooter.h"
+#include "render/pdf/documentpaper.h"
+#include "render/pdf/pdfengine.h"
+#include "render/sample/sampledocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+// Prints the pages as pictures at the printer's resolution, one page of paper each.
+void printWithDialog(QWidget *parent, const QString &pdfPath, const QString &jobTitle)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobTitle);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPdfDocument document;
+    document.load(pdfPath);
+    QPainter painter(&printer);
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0)
+            printer.newPage();
+        const QRect target = painter.viewport();
+        painter.drawImage(target, document.render(page, target.size()));
+    }
+}
+
+} // namespace
+
+DesignPreview::DesignPreview(Session &session, DesignLibrary &library, PdfEngine &engine, QString pdfPath, Print print,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_library(library), m_engine(engine),
+      m_pdfPath(std::move(pdfPath)), m_print(std::move(print)), m_document(new QPdfDocument(this)),
+      m_pdfView(new QPdfView(this))
+{
+    setObjectName(QStringLiteral("previewWindow"));
+    setWindowTitle(localizedString("Preview"));
+    if (!m_print)
+        m_print = [this](const QString &path, const QString &title) { printWithDialog(this, path, title); };
+    m_pdfView->setObjectName(QStringLiteral("pdfView"));
+    m_pdfView->setAccessibleName(localizedString("Preview"));
+    m_pdfView->setDocument(m_document);
+    m_pdfView->setPageMode(QPdfView::PageMode::SinglePage);
+    m_pdfView->setZoomMode(QPdfView::ZoomMode::FitInView);
+    auto *printButton = new QPushButton(localizedString("Print…"), this);
+    printButton->setObjectName(QStringLiteral("printPreview:"));
+    printButton->setAccessibleName(printButton->text());
+    connect(printButton, &QPushButton::clicked, this, &DesignPreview::printPreview);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pdfView, 1);
+    layout->addWidget(printButton, 0, Qt::AlignRight);
+    resize(520, 700);
+}
+
+void DesignPreview::previewDesign()
+{
+    if (m_library.designsController.arrangedObjects().isEmpty()) {
+        m_session.services().alerts.runModal({localizedString("Error!"),
+                                              localizedString("No design available. Please download or create a design."),
+                                              {localizedString("OK")}});
+        return;
+    }
+    m_library.storeSelection();
+    showPreview();
+}
+
+void DesignPreview::showPreview()
+{
+    if (isVisible()) {
+        close();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+    generatePreview();
+}
+
+void DesignPreview::generatePreview()
+{
+    m_session.defaults().setValue(QStringLiteral("isMainPreviewAction"), false);
+    const QList<Record *> selected = m_library.designsController.selectedObjects();
+    const Record *design = selected.isEmpty() ? m_library.designsController.arrangedObjects().value(0) : selected.first();
+    const QString folder = QFileInfo(m_pdfPath).absolutePath();
+    QDir().mkpath(folder);
+    QFile::remove(m_pdfPath);
+    const SampleDocument sample(m_session.defaults(), m_session.services().clock, QLocale().name(), folder);
+    PdfJob job{sample.invoiceHTMLString(design), folder, documentPageLayout(m_session.defaults()), m_pdfPath};
+    m_engine.render(std::move(job), [this](const PdfResult &result) {
+        if (result.written()) {
+            m_document->load(m_pdfPath);
+        } else {
+            m_session.services().log.line(result.error);
+            m_session.services().alerts.runModal({localizedString("Ooops!"),
+                                                  localizedString("Something went really wrong while creating the preview."),
+                                                  {localizedString("OK")}});
+        }
+        emit pdfCreated(result.written());
+    });
+}
+
+void DesignPreview::printPreview()
+{
+    UserDefaults &settings = m_session.defaults();
+    const QString number =
+        SampleDocument(settings, m_session.services().clock, QLocale().name(), QString()).invoiceNumberString();
+    const QString title = QStringLiteral("%1 - %2 - %3").arg(settings.string(QStringLiteral("prefsName")),
+                                                             QStringLiteral("Invoice"), number);
+    settings.setValue(QStringLiteral("currentPrintJobTitle"), title);
+    QTemporaryDir scratch;
+    const QString stamped = scratch.filePath(QStringLiteral("Invoice.pdf"));
+    QString error;
+    if (!stampPageFooter(m_pdfPath, stamped, PageFooter::fromSettings(settings), &error)) {
+        m_session.services().alerts.runModal(
+            {localizedString("The preview could not be printed."), error, {localizedString("OK")}});
+        return;
+    }
+    m_print(stamped, title);
+}
+
+} // namespace keft

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPdfDocument;
+class QPdfView;
+
+namespace keft {
+
+class DesignLibrary;
+class PdfEngine;
+class Session;
+
+// The preview of the selected design: the sample document rendered through it into the working PDF file and shown
+// page by page in a small window of its own, from which it prints with the page footer. The Design pane's
+// "previewDesign:" calls previewDesign().
+class DesignPreview : public QWidget {
+    Q_OBJECT
+public:
+    // Sends the stamped PDF file to a printer under the job title (a print dialog in the application).
+    using Print = std::function<void(const QString &pdfPath, const QString &jobTitle)>;
+
+    DesignPreview(Session &session, DesignLibrary &library, PdfEngine &engine, QString pdfPath, Print print = {},
+                  QWidget *parent = nullptr);
+
+    // Says so when there is no design; otherwise stores the selection and shows or closes the preview.
+    void previewDesign();
+    void showPreview();
+    void printPreview();
+
+    QString pdfPath() const { return m_pdfPath; }
+    QPdfDocument *document() const { return m_document; }
+
+signals:
+    // The PDF creation has ended: the file was written and is shown, or the failure was reported.
+    void pdfCreated(bool written);
+
+private:
+    void generatePreview();
+
+    Session &m_session;
+    DesignLibrary &m_library;
+    PdfEngine &m_engine;
+    QString m_pdfPath;
+    Print m_print;
+    QPdfDocument *m_document;
+    QPdfView *m_pdfView;
+};
+
+} // namespace keft

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace keft {
+
+// The panes of the preferences window, by tag, in the toolbar's order of the table below.
+struct PreferencePane {
+    int tag;
+    const char *identifier;  // the toolbar item's name
+    const char *label;       // toolbar label (English, looked up in the string table)
+    const char *title;       // window title while the pane is shown
+    const char *icon;        // resource image
+};
+const QList<PreferencePane> &preferencePanes();  // toolbar order
+
+// One setting edited in a pane.
+struct PreferenceField {
+    enum Kind { Line, Text, Check, Number, Percent, Choice };
+    int pane;                // tag
+    Kind kind;
+    const char *key;         // the settings key
+    const char *label;       // English
+    const char *objectName;  // the control's name (the fourteen multi-line fields have their own)
+    QStringList choices = {};  // Choice: English texts, the index is stored
+};
+const QList<PreferenceField> &preferenceFields();
+
+} // namespace keft

@@ -1,0 +1,271 @@
+#include "preferences/window/preferenceswindow.h"
+
+#include "preferences/designs/designlibrary.h"
+#include "preferences/preview/designpreview.h"
+#include "preferences/window/boundcontrols.h"
+#include "preferences/window/designpane.h"
+#include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QActionGroup>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace keft {
+
+namespace {
+
+const QString kBorderFont = QStringLiteral("tempBorderFont");
+
+std::optional<QString> fontFromDialog(QWidget *parent, const QFont &initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, localizedString("Footer Font"));
+    return ok ? std::optional<QString>(font.family()) : std::nullopt;
+}
+
+QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
+{
+    auto *b = new QPushButton(localizedString(text), parent);
+    b->setObjectName(QLatin1String(action));
+    b->setAccessibleName(b->text());
+    return b;
+}
+
+} // namespace
+
+PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)), m_library(new DesignLibrary(session, this)),
+      m_stack(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    if (!m_hooks.chooseFont)
+        m_hooks.chooseFont = [this](const QFont &initial) { return fontFromDialog(this, initial); };
+
+    auto *toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("Keft.zkpreferencepanel.toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(toolbar);
+    auto *group = new QActionGroup(this);
+    for (const PreferencePane &pane : preferencePanes()) {
+        QAction *item = toolbar->addAction(QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(pane.icon))),
+                                           localizedString(pane.label));
+        item->setObjectName(QLatin1String(pane.identifier));
+        item->setCheckable(true);
+        item->setData(pane.tag);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag = pane.tag] { changePanes(tag); });
+    }
+    group->actions().first()->setChecked(true);
+
+    setCentralWidget(m_stack);
+    for (const PreferencePane &pane : preferencePanes()) {
+        QWidget *widget = buildPane(pane.tag);
+        m_panes.insert(pane.tag, widget);
+        m_stack->addWidget(widget);
+    }
+    // Before the first choice the Company pane shows under no title.
+    changePanes(0);
+    setWindowTitle(QString());
+}
+
+PreferencesWindow::~PreferencesWindow() = default;
+
+QWidget *PreferencesWindow::buildPane(int tag)
+{
+    if (tag == 4) {
+        if (m_hooks.engine)
+            m_preview = new DesignPreview(m_session, *m_library, *m_hooks.engine, m_hooks.pdfPath, {}, this);
+        m_designPane = new DesignPane(m_session, *m_library);
+        if (m_preview)
+            m_designPane->offerPreview([this] { m_preview->previewDesign(); });
+        m_designPane->setObjectName(QStringLiteral("view5"));
+        m_paneSizes.insert(tag, QSize(760, 460));
+        return m_designPane;
+    }
+    static const QHash<int, const char *> viewNames = {{0, "view1"}, {1, "view2"}, {2, "view3"}, {3, "view4"},
+                                                       {5, "view6"}, {6, "view7"}, {8, "view9"}};
+    auto *pane = new QWidget;
+    pane->setObjectName(QLatin1String(viewNames.value(tag)));
+    auto *form = new QFormLayout(pane);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const PreferenceField &field : preferenceFields()) {
+        if (field.pane != tag)
+            continue;
+        QWidget *control = boundControl(field, m_session.defaults(), pane);
+        if (field.kind == PreferenceField::Check)
+            form->addRow(QString(), control);
+        else
+            form->addRow(localizedString(field.label), control);
+    }
+    if (tag == 3)
+        form->addRow(localizedString("Footer font:"), buildTemplateFontRow(pane));
+    if (tag == 8)
+        form->addRow(QString(), buildDataPane(pane));
+    if (tag != 5 && tag != 1) {
+        m_paneSizes.insert(tag, pane->sizeHint().expandedTo(QSize(560, 0)));
+        return pane;
+    }
+    // The long panes scroll rather than outgrow the screen.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(pane->objectName() + QStringLiteral("Scroll"));
+    scroll->setWidget(pane);
+    scroll->setWidgetResizable(true);
+    m_paneSizes.insert(tag, QSize(600, 520));
+    return scroll;
+}
+
+QWidget *PreferencesWindow::buildTemplateFontRow(QWidget *pane)
+{
+    auto *row = new QWidget(pane);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *name = new QLabel(row);
+    name->setObjectName(QStringLiteral("tempBorderFontLabel"));
+    const auto show = [name, this] { name->setText(m_session.defaults().string(kBorderFont)); };
+    show();
+    connect(&m_session.defaults(), &UserDefaults::changed, name, [show](const QString &key) {
+        if (key == kBorderFont)
+            show();
+    });
+    QPushButton *choose = actionButton("Choose Font…", "chooseFont:", row);
+    connect(choose, &QPushButton::clicked, this, &PreferencesWindow::chooseFont);
+    layout->addWidget(name, 1);
+    layout->addWidget(choose);
+    return row;
+}
+
+QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
+{
+    auto *box = new QWidget(pane);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *folder = new QLabel(box);
+    folder->setObjectName(QStringLiteral("customDatabasePath"));
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const auto show = [folder, this] { folder->setText(m_session.defaults().string(QStringLiteral("customDatabasePath"))); };
+    show();
+    connect(&m_session.defaults(), &UserDefaults::changed, folder, [show](const QString &key) {
+        if (key == QLatin1String("customDatabasePath"))
+            show();
+    });
+    QPushButton *choose = actionButton("Apply Folder…", "chooseCustomPath:", box);
+    QPushButton *backup = actionButton("Back Up Data…", "backupKeftData:", box);
+    QPushButton *restore = actionButton("Restore Data…", "restoreKeftData:", box);
+    layout->addWidget(folder);
+    layout->addWidget(choose, 0, Qt::AlignLeft);
+    auto *backups = new QHBoxLayout;
+    backups->addWidget(backup);
+    backups->addWidget(restore);
+    backups->addStretch();
+    layout->addLayout(backups);
+    connect(choose, &QPushButton::clicked, this, &PreferencesWindow::chooseCustomPath);
+    connect(backup, &QPushButton::clicked, this, [this] { if (m_hooks.backup) m_hooks.backup(); });
+    connect(restore, &QPushButton::clicked, this, [this] { if (m_hooks.restore) m_hooks.restore(); });
+    // The cloud switch takes effect through the store as soon as it is turned.
+    if (auto *cloud = pane->findChild<QAbstractButton *>(QStringLiteral("isICloudAllowed")))
+        connect(cloud, &QAbstractButton::clicked, this, [this] { if (m_hooks.iCloudChanged) m_hooks.iCloudChanged(); });
+    return box;
+}
+
+QRect PreferencesWindow::frameForPane(const QSize &pane) const
+{
+    const QRect now = geometry();
+    const int extra = height() - centralWidget()->height();
+    return QRect(now.x(), now.y(), pane.width(), pane.height() + extra);
+}
+
+void PreferencesWindow::changePanes(int tag)
+{
+    QWidget *pane = m_panes.value(tag);
+    if (!pane)
+        return;
+    for (const PreferencePane &entry : preferencePanes())
+        if (entry.tag == tag)
+            setWindowTitle(localizedString(entry.title));
+    m_current = tag;
+    // The stack is as large as its largest page unless the hidden pages give up their size.
+    for (auto it = m_panes.cbegin(); it != m_panes.cend(); ++it) {
+        const bool shown = it.value() == pane;
+        it.value()->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                  shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        it.value()->setMinimumSize(shown ? m_paneSizes.value(it.key()) : QSize(0, 0));
+    }
+    m_stack->setCurrentWidget(pane);
+    m_stack->layout()->activate();
+    layout()->activate();  // the window's minimum size follows the new pane before the resize
+    const QRect target = frameForPane(m_paneSizes.value(tag));
+    if (!isVisible()) {
+        setGeometry(target);
+        return;
+    }
+    auto *animation = new QPropertyAnimation(this, "geometry", this);
+    animation->setDuration(150);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PreferencesWindow::chooseFont()
+{
+    setFocus();  // ends the editing of any field first
+    QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (const std::optional<QString> family = m_hooks.chooseFont(system))
+        m_session.defaults().setValue(kBorderFont, *family);
+}
+
+void PreferencesWindow::chooseCustomPath()
+{
+    UserDefaults &settings = m_session.defaults();
+    const Services &services = m_session.services();
+    services.alerts.runModal({localizedString("Hint!"),
+                              localizedString("For your own safety Keft will create a backup of your current data "
+                                              "before moving your database to the changed location. You may want to "
+                                              "save it temporarily on your desktop.\n\nAfterwards Keft will "
+                                              "automatically restart."),
+                              {localizedString("OK")}});
+    if (settings.boolean(QStringLiteral("useCustomPath"))) {
+        const OpenPanelRequest request{localizedString("Choose Custom Database Path"), {}, true, {}};
+        if (const std::optional<QString> folder = services.filePanels.askOpenPath(request)) {
+            settings.setValue(QStringLiteral("customDatabasePath"), *folder);
+            QString error;
+            if (!settings.synchronize(&error))
+                services.alerts.runModal({localizedString("The settings could not be saved."), error,
+                                          {localizedString("OK")}});
+        } else {
+            settings.setValue(QStringLiteral("useCustomPath"), false);
+        }
+    }
+    if (m_hooks.customPathChanged)
+        m_hooks.customPathChanged();
+}
+
+void PreferencesWindow::hideEvent(QHideEvent *event)
+{
+    m_library->storeSelection();
+    QMainWindow::hideEvent(event);
+}
+
+void PreferencesWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_library->storeSelection();
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace keft

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+
+class QStackedWidget;
+
+namespace keft {
+
+class DesignLibrary;
+class DesignPane;
+class DesignPreview;
+class PdfEngine;
+class Session;
+
+// The preferences window: eight panes from a toolbar, every control bound both ways to the settings, the Design
+// pane's library and editors, the footer font choice and the Data pane's folder, cloud and backup commands.
+// Made once by the application and shown again on each request: the main window's "showPreferences:" calls
+// show() on it (MainWindow::setPreferencesWindowFactory).
+class PreferencesWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void()> customPathChanged;  // StoreController::customPathChanged
+        std::function<void()> iCloudChanged;      // StoreController::iCloudNF
+        std::function<void()> backup;             // RecordBackups::backupKeftData
+        std::function<void()> restore;            // RecordBackups::restoreKeftData
+        // A font family chosen by the user starting from `initial`; none when cancelled.
+        std::function<std::optional<QString>(const QFont &initial)> chooseFont;
+        // The design preview renders with this engine into the working PDF file; without one it is not offered.
+        PdfEngine *engine = nullptr;
+        QString pdfPath;
+    };
+
+    PreferencesWindow(Session &session, Hooks hooks, QWidget *parent = nullptr);
+    ~PreferencesWindow() override;
+
+    // Shows the pane with this tag (the toolbar's tags), resizing the window with its top edge kept.
+    void changePanes(int tag);
+    int currentPane() const { return m_current; }
+    // The window frame for a pane of this size: as wide as the pane, the toolbar's height taller, same top edge.
+    QRect frameForPane(const QSize &pane) const;
+
+    DesignLibrary &designLibrary() { return *m_library; }
+    DesignPreview *designPreview() const { return m_preview; }
+
+    void chooseFont();
+    void chooseCustomPath();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *buildPane(int tag);
+    QWidget *buildDataPane(QWidget *pane);
+    QWidget *buildTemplateFontRow(QWidget *pane);
+
+    Session &m_session;
+    Hooks m_hooks;
+    DesignLibrary *m_library;
+    DesignPane *m_designPane = nullptr;
+    DesignPreview *m_preview = nullptr;
+    QStackedWidget *m_stack;
+    QHash<int, QWidget *> m_panes;
+    QHash<int, QSize> m_paneSizes;  // each pane's size while it is shown
+    int m_current = -1;
+};
+
+} // namespace keft

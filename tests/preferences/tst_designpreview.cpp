@@ -1,0 +1,70 @@
+// The design preview: the sample document through the selected design into the working PDF, shown, closed on the
+// second request, printed with the job title.
+
+#include "preferences/designs/designlibrary.h"
+#include "preferences/preview/designpreview.h"
+#include "records/store/record.h"
+#include "render/pdf/pdfengine.h"
+
+#include "../records/sessionfixture.h"
+
+#include <QPdfDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace keft;
+
+class TestDesignPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void noDesignSaysSo()
+    {
+        test::SessionFixture fixture;
+        DesignLibrary library(fixture.session);
+        PdfEngine engine;
+        DesignPreview preview(fixture.session, library, engine, fixture.dir.filePath("Keft/Invoice.pdf"));
+        preview.previewDesign();
+        QCOMPARE(fixture.alerts.shown().size(), size_t(1));
+        QCOMPARE(fixture.alerts.shown().front().message, "No design available. Please download or create a design.");
+        QVERIFY(!preview.isVisible());
+    }
+
+    void previewShowsAndPrints()
+    {
+        test::SessionFixture fixture;
+        fixture.defaults.setValue("prefsName", "Acme");
+        DesignLibrary library(fixture.session);
+        library.addDesign();
+        PdfEngine engine;
+        QStringList printed;
+        DesignPreview preview(fixture.session, library, engine, fixture.dir.filePath("Keft/Invoice.pdf"),
+                              [&](const QString &path, const QString &title) {
+                                  QVERIFY(QFile::exists(path));
+                                  printed << title;
+                              });
+        QSignalSpy created(&preview, &DesignPreview::pdfCreated);
+        preview.previewDesign();
+        QVERIFY(preview.isVisible());
+        QVERIFY(created.wait(60000));
+        QCOMPARE(created.first().first().toBool(), true);
+        QVERIFY(preview.document()->pageCount() >= 1);
+        if (const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QTest::qWait(300);
+            preview.grab().save(folder + "/design_preview.png");
+        }
+        QCOMPARE(fixture.defaults.integer("selectedDesign"), 0);
+        QCOMPARE(fixture.defaults.object("isMainPreviewAction"), QVariant(false));
+
+        preview.printPreview();
+        QCOMPARE(printed.size(), 1);
+        QVERIFY(printed.first().startsWith("Acme - Invoice - "));
+        QCOMPARE(fixture.defaults.string("currentPrintJobTitle"), printed.first());
+
+        preview.previewDesign();  // the second request closes it and renders nothing
+        QVERIFY(!preview.isVisible());
+        QCOMPARE(engine.pendingCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestDesignPreview)
+#include "tst_designpreview.moc"

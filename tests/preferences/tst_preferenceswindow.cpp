@@ -1,0 +1,317 @@
+// The preferences window as a user works it: every field stored under its key and following the settings, the
+// panes from the toolbar, the footer font, the custom data folder and the Design pane.
+
+#include "app/translations.h"
+#include "preferences/designs/designlibrary.h"
+#include "preferences/window/preferencefields.h"
+#include "preferences/window/designpane.h"
+#include "preferences/window/preferenceswindow.h"
+#include "records/plist/plistfile.h"
+#include "records/store/record.h"
+
+#include "../records/sessionfixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace keft;
+
+namespace {
+
+struct WindowFixture {
+    test::SessionFixture session;
+    // The application registers its defaults before any window binds to them.
+    bool registered = registerEnglishDefaults(session.defaults);
+    int pathChanges = 0;
+    QList<QFont> fontPanelStarts;
+    std::optional<QString> pickedFont = QStringLiteral("DejaVu Serif");
+    PreferencesWindow window{session.session, PreferencesWindow::Hooks{
+                                                  [this] { ++pathChanges; }, {}, {}, {},
+                                                  [this](const QFont &initial) {
+                                                      fontPanelStarts.append(initial);
+                                                      return pickedFont;
+                                                  }}};
+
+    static bool registerEnglishDefaults(UserDefaults &settings)
+    {
+        QFile file(":/defaults/defaultPrefsEnglish.plist");
+        QVariant defaults;
+        const bool read = file.open(QIODevice::ReadOnly) && plist::readAny(file.readAll(), &defaults, nullptr);
+        settings.registerDefaults(defaults.toMap());
+        return read;
+    }
+};
+
+const PreferenceField *field(const QString &key)
+{
+    for (const PreferenceField &f : preferenceFields())
+        if (QLatin1String(f.key) == key)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+class TestPreferencesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFieldRoundTrips_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const PreferenceField &f : preferenceFields())
+            QTest::newRow(f.key) << QString::fromLatin1(f.key);
+    }
+
+    void everyFieldRoundTrips()
+    {
+        QFETCH(QString, key);
+        WindowFixture fixture;
+        const PreferenceField &f = *field(key);
+        UserDefaults &settings = fixture.session.defaults;
+        fixture.window.changePanes(f.pane);
+        QWidget *control = fixture.window.findChild<QWidget *>(QLatin1String(f.objectName));
+        QVERIFY(control);
+        QVERIFY(!control->accessibleName().isEmpty());
+        // The user enters a value: it is stored under the key.
+        switch (f.kind) {
+        case PreferenceField::Line: {
+            auto *edit = qobject_cast<QLineEdit *>(control);
+            edit->selectAll();
+            QTest::keyClicks(edit, "Typed");
+            QCOMPARE(settings.object(key), QVariant("Typed"));
+            settings.setValue(key, "From elsewhere");
+            QCOMPARE(edit->text(), "From elsewhere");
+            break;
+        }
+        case PreferenceField::Text: {
+            auto *edit = qobject_cast<QPlainTextEdit *>(control);
+            edit->selectAll();
+            QTest::keyClicks(edit, "one");
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, "two");
+            QCOMPARE(settings.object(key), QVariant("one\ntwo"));
+            settings.setValue(key, "a\nb");
+            QCOMPARE(edit->toPlainText(), "a\nb");
+            break;
+        }
+        case PreferenceField::Check: {
+            auto *box = qobject_cast<QCheckBox *>(control);
+            const bool before = settings.boolean(key);
+            QCOMPARE(box->isChecked(), before);
+            box->click();
+            QCOMPARE(settings.object(key), QVariant(!before));
+            settings.setValue(key, before);
+            QCOMPARE(box->isChecked(), before);
+            break;
+        }
+        case PreferenceField::Number: {
+            auto *spin = qobject_cast<QSpinBox *>(control);
+            spin->selectAll();
+            QTest::keyClicks(spin, "42");
+            QCOMPARE(settings.object(key).toLongLong(), 42);
+            settings.setValue(key, 7);
+            QCOMPARE(spin->value(), 7);
+            break;
+        }
+        case PreferenceField::Percent: {
+            auto *spin = qobject_cast<QDoubleSpinBox *>(control);
+            spin->setValue(19);
+            QCOMPARE(settings.real(key), 0.19);
+            settings.setValue(key, 0.07);
+            QCOMPARE(spin->value(), 7.0);
+            break;
+        }
+        case PreferenceField::Choice: {
+            auto *combo = qobject_cast<QComboBox *>(control);
+            combo->setCurrentIndex(2);
+            QCOMPARE(settings.object(key).toLongLong(), 2);
+            settings.setValue(key, 4);
+            QCOMPARE(combo->currentIndex(), 4);
+            break;
+        }
+        }
+    }
+
+    void fourteenMultiLineFields()
+    {
+        QStringList names;
+        for (const PreferenceField &f : preferenceFields())
+            if (f.kind == PreferenceField::Text)
+                names << f.objectName;
+        names.sort();
+        QStringList expected = {"addressField",       "invoiceConditions", "invoiceFooter", "quoteConditions",
+                                "quoteFooter",        "reminderConditions", "reminderFooter", "cssField",
+                                "templateField",      "itemFieldField",    "addressPatternField", "misc1Field",
+                                "misc2Field",         "misc3Field"};
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
+
+    void panesFromTheToolbar()
+    {
+        WindowFixture fixture;
+        PreferencesWindow &window = fixture.window;
+        QVERIFY(fixture.registered);
+        QCOMPARE(window.windowTitle(), QString());
+        QCOMPARE(window.currentPane(), 0);
+        const QList<QAction *> items = window.findChild<QToolBar *>()->actions();
+        QStringList labels;
+        for (QAction *item : items)
+            labels << item->text();
+        QCOMPARE(labels, QStringList({"Company", "Region", "Invoice", "Taxes", "Clients", "Template", "Design", "Data"}));
+        QCOMPARE(items.last()->objectName(), "View9ItemIdentifier");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int top = window.geometry().top();
+        items.last()->trigger();
+        QCOMPARE(window.windowTitle(), "iCloud");
+        QCOMPARE(window.currentPane(), 8);
+        items.at(6)->trigger();
+        QCOMPARE(window.windowTitle(), "Design");
+        QTRY_COMPARE(window.geometry().top(), top);
+        QTRY_COMPARE(window.centralWidget()->width(), window.width());
+        const QSize design = window.size();
+        items.at(0)->trigger();
+        QTRY_VERIFY(window.height() < design.height());
+        QCOMPARE(window.geometry().top(), top);
+    }
+
+    void footerFontStoresTheFamilyOnly()
+    {
+        WindowFixture fixture;
+        fixture.session.defaults.setValue("tempBorderFont", "Liberation Sans");
+        fixture.window.chooseFont();
+        fixture.window.chooseFont();
+        QCOMPARE(fixture.fontPanelStarts.size(), 2);
+        QCOMPARE(fixture.fontPanelStarts.at(0), fixture.fontPanelStarts.at(1));
+        QCOMPARE(fixture.session.defaults.object("tempBorderFont"), QVariant("DejaVu Serif"));
+        fixture.pickedFont.reset();
+        fixture.window.chooseFont();
+        QCOMPARE(fixture.session.defaults.string("tempBorderFont"), "DejaVu Serif");
+    }
+
+    void customFolder_data()
+    {
+        QTest::addColumn<bool>("useCustomPath");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<bool>("stillOn");
+        QTest::newRow("turned off: no panel") << false << false << false << false;
+        QTest::newRow("folder chosen") << true << true << true << true;
+        QTest::newRow("panel cancelled turns it off") << true << false << true << false;
+    }
+
+    void customFolder()
+    {
+        QFETCH(bool, useCustomPath);
+        QFETCH(bool, chosen);
+        QFETCH(bool, panelShown);
+        QFETCH(bool, stillOn);
+        WindowFixture fixture;
+        UserDefaults &settings = fixture.session.defaults;
+        settings.setValue("useCustomPath", useCustomPath);
+        const QString folder = fixture.session.dir.filePath("Elsewhere");
+        fixture.session.panels.answerNext(chosen ? std::optional<QString>(folder) : std::nullopt);
+        fixture.window.changePanes(8);
+        fixture.window.findChild<QAbstractButton *>("chooseCustomPath:")->click();
+        QCOMPARE(fixture.session.alerts.shown().size(), size_t(1));
+        QCOMPARE(fixture.session.alerts.shown().front().title, "Hint!");
+        QCOMPARE(fixture.pathChanges, 1);
+        QCOMPARE(settings.boolean("useCustomPath"), stillOn);
+        QCOMPARE(settings.string("customDatabasePath"), chosen ? folder : QString());
+        if (chosen) {  // written to disk before the store reads it
+            UserDefaults reread(fixture.session.dir.filePath("prefs.plist"));
+            QCOMPARE(reread.string("customDatabasePath"), folder);
+        }
+        const auto &opens = fixture.session.panels.openRequests();
+        QCOMPARE(opens.size(), size_t(panelShown ? 1 : 0));
+        if (panelShown) {
+            QCOMPARE(opens.front().title, "Choose Custom Database Path");
+            QVERIFY(opens.front().chooseDirectories);
+        }
+    }
+
+    void designPane()
+    {
+        WindowFixture fixture;
+        fixture.window.changePanes(4);
+        fixture.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        fixture.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.window.findChild<QAbstractButton *>("addDesign:")->click();
+        auto *list = fixture.window.findChild<QListWidget *>("designsTableView");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentItem()->text(), "New Design");
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "My Design");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Record *design = fixture.window.designLibrary().designsController.arrangedObjects().value(0);
+        QTRY_COMPARE(design->text("title"), "My Design");
+
+        auto *css = fixture.window.findChild<QPlainTextEdit *>("cssTextView");
+        css->moveCursor(QTextCursor::End);
+        QTest::keyClick(css, Qt::Key_Return);
+        QTest::keyClicks(css, "p { color: red; }");
+        QVERIFY(design->text("css").endsWith("p { color: red; }"));
+        fixture.window.hide();
+        QCOMPARE(fixture.session.defaults.integer("selectedDesign"), 0);
+    }
+
+    // Last: it installs the German string table. Each pane is shown and drawn in both languages; with
+    // KEFT_SCREENSHOT_DIR set the pictures are kept for a look.
+    void everyPaneInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("companyLabel");
+        QTest::newRow("en") << "en" << "Company";
+        QTest::newRow("de") << "de" << "Firma";
+    }
+
+    void everyPaneInBothLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, companyLabel);
+        if (language == "de")
+            QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+        WindowFixture fixture;
+        Record *design = fixture.window.designLibrary().addDesign();
+        design->setValue("title", "Classic");
+        fixture.window.designLibrary().addDesign();
+        PreferencesWindow &window = fixture.window;
+        auto *pane = static_cast<QWidget *>(window.findChild<QObject *>("view5"));
+        static_cast<DesignPane *>(pane)->reload();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QAction *> items = window.findChild<QToolBar *>()->actions();
+        QCOMPARE(items.first()->text(), companyLabel);
+        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
+        for (QAction *item : items) {
+            item->trigger();
+            QTest::qWait(250);  // the resize animation
+            const QPixmap picture = window.grab();
+            QVERIFY(!picture.isNull());
+            if (!folder.isEmpty())
+                picture.save(QStringLiteral("%1/prefs_%2_%3.png").arg(folder, language, item->objectName()));
+        }
+        items.at(6)->trigger();
+        QTest::qWait(250);
+        auto *tabs = window.findChild<QTabWidget *>();
+        tabs->setCurrentIndex(2);
+        if (!folder.isEmpty())
+            window.grab().save(QStringLiteral("%1/prefs_%2_css.png").arg(folder, language));
+    }
+};
+
+QTEST_MAIN(TestPreferencesWindow)
+#include "tst_preferenceswindow.moc"
