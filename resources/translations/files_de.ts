@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Keft</name>
+    <message>
+        <source>Export As Keft Document</source>
+        <translation>Als Keft-Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Export As XML Document</source>
+        <translation>Als XML-Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Export Keft Database As XML</source>
+        <translation>Keft-Datenbank als XML exportieren</translation>
+    </message>
+    <message>
+        <source>Keft Database</source>
+        <translation>Keft-Datenbank</translation>
+    </message>
+    <message>
+        <source>Export As Invoices Dump</source>
+        <translation>Als Rechnungsarchiv exportieren</translation>
+    </message>
+    <message>
+        <source>Invoices Dump</source>
+        <translation>Rechnungsarchiv</translation>
+    </message>
+    <message>
+        <source>Import Keft Document</source>
+        <translation>Keft-Dokument importieren</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>The integrity of your data is your responsibility, and yours alone. Keft is just a stupid App and by design it can't know or care about duplicate invoices, messed up numbers, or if you're having a bad hair day. So please, do yourself a favor and check what you are doing here. Do you still want to import the invoice?</source>
+        <translation>Für die Richtigkeit Ihrer Daten sind Sie allein verantwortlich. Keft ist nur eine dumme App und kann von sich aus weder doppelte Rechnungen noch durcheinandergeratene Nummern erkennen, und auch nicht, ob Sie einen schlechten Tag haben. Tun Sie sich also selbst einen Gefallen und prüfen Sie, was Sie hier tun. Möchten Sie die Rechnung trotzdem importieren?</translation>
+    </message>
+    <message>
+        <source>The file %1 is unreadable: it is no Keft document.</source>
+        <translation>Die Datei %1 ist nicht lesbar: Sie ist kein Keft-Dokument.</translation>
+    </message>
+</context>
+</TS>
