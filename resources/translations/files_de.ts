@@ -43,5 +43,35 @@
         <source>The file %1 is unreadable: it is no Keft document.</source>
         <translation>Die Datei %1 ist nicht lesbar: Sie ist kein Keft-Dokument.</translation>
     </message>
+    <message>
+        <source>Could not generate import data.
+Please check your import settings in Ledvar.</source>
+        <translation>Importdaten konnten nicht erzeugt werden.
+Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
+    </message>
+    <message>
+        <source>Send Invoices To Ledvar</source>
+        <translation>Rechnungen an Ledvar senden</translation>
+    </message>
+    <message>
+        <source>Send Invoices To Brimsell</source>
+        <translation>Rechnungen an Brimsell senden</translation>
+    </message>
+    <message>
+        <source>Could not write Ledvar/Brimsell export data.</source>
+        <translation>Die Exportdaten für Ledvar/Brimsell konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ledvar/Brimsell export file couldn't be opened. Please ensure that Ledvar or Brimsell is installed on your Mac and running.</source>
+        <translation>Die Exportdatei für Ledvar/Brimsell konnte nicht geöffnet werden. Bitte stellen Sie sicher, dass Ledvar oder Brimsell installiert ist und läuft.</translation>
+    </message>
+    <message>
+        <source>'Send To' is obsolete. Please directly import invoices from within Ledvar.
+
+Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</source>
+        <translation>„Senden an“ ist veraltet. Bitte importieren Sie Rechnungen direkt in Ledvar.
+
+Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</translation>
+    </message>
 </context>
 </TS>
