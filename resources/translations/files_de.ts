@@ -73,5 +73,45 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
 
 Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</translation>
     </message>
+    <message>
+        <source>Notification Already Created</source>
+        <translation>Mitteilung bereits erstellt</translation>
+    </message>
+    <message>
+        <source>You've already created a notification for this invoice. Do you really want to create another one?</source>
+        <translation>Sie haben für diese Rechnung bereits eine Mitteilung erstellt. Möchten Sie wirklich eine weitere erstellen?</translation>
+    </message>
+    <message>
+        <source>Notifications cannot be shown: the desktop has no notification service running.</source>
+        <translation>Mitteilungen können nicht angezeigt werden: Auf dem Desktop läuft kein Mitteilungsdienst.</translation>
+    </message>
+    <message>
+        <source>The notification could not be stored.</source>
+        <translation>Die Mitteilung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Mitteilung</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
 </context>
 </TS>
