@@ -22,13 +22,10 @@ namespace keft {
 
 int runApplication(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keft"));
-    QApplication::setOrganizationName(QStringLiteral("Keft"));
-    QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
-    installTranslations(QLocale());
     StderrLog instanceLog;
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QStringList requests;
     for (const QString &argument : arguments)
         if (argument.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
@@ -36,8 +33,14 @@ int runApplication(int argc, char *argv[])
     for (const QString &file : filesToOpen(arguments))
         requests << QFileInfo(file).absoluteFilePath();
     // A second start hands its links and files to the running Keft and ends.
+    // Before the application object: a hand-over should not wait for the desktop's set-up.
     if (SingleInstance::handOver(requests))
         return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Keft"));
+    QApplication::setOrganizationName(QStringLiteral("Keft"));
+    QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
+    installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();
     installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
