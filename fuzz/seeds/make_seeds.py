@@ -39,3 +39,7 @@ variant = {"keftDic": {"number": MutableString("R-1"), "pdf": MutableData(b"%PDF
 write("fuzz_keyedarchive", "variant.bplist", Archiver().archive({"root": variant}))
 write("fuzz_keyedarchive", "variant.xml", Archiver().archive({"root": variant}, fmt=plistlib.FMT_XML))
 write("fuzz_keyedarchive", "records.bplist", Archiver().archive({"root": records}))
+
+sys.path.insert(0, str(here.parent.parent / "tests" / "data" / "exchange" / "documentfiles"))
+from documentfile import document  # noqa: E402
+write("fuzz_documentfile", "platform.keft", Archiver().archive({"root": {"keftDic": document()}}))

@@ -1,26 +1,50 @@
 #include "app/application.h"
 
 #include "app/appdelegate.h"
+#include "app/instance/desktopintegration.h"
+#include "app/instance/singleinstance.h"
 #include "app/sessionend.h"
 #include "app/startup/processentry.h"
 #include "app/startup/startup.h"
 #include "app/translations.h"
+#include "exchange/urlscheme/urlscheme.h"
+#include "records/services/scheduler.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace keft {
 
 int runApplication(int argc, char *argv[])
 {
+    StderrLog instanceLog;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QStringList requests;
+    for (const QString &argument : arguments)
+        if (argument.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
+            requests << argument;
+    for (const QString &file : filesToOpen(arguments))
+        requests << QFileInfo(file).absoluteFilePath();
+    // A second start hands its links and files to the running Keft and ends.
+    // Before the application object: a hand-over should not wait for the desktop's set-up.
+    if (SingleInstance::handOver(requests))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keft"));
     QApplication::setOrganizationName(QStringLiteral("Keft"));
     QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
     installTranslations(QLocale());
+    SingleInstance instance(instanceLog);
+    instance.listen();
+    installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                              QApplication::applicationFilePath(), instanceLog);
     {
         // Written to disk before the application's own settings object reads the file.
         UserDefaults defaults;
@@ -31,8 +55,19 @@ int runApplication(int argc, char *argv[])
     // A logout or `kill` asks to end the run as the Quit command does, so the store is saved.
     onTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.start();
-    for (const QString &file : filesToOpen(app.arguments().mid(1)))
-        QTimer::singleShot(0, &delegate, [&delegate, file] { delegate.openFile(file); });
+    MainLoopScheduler urlScheduler;
+    UrlScheme urlScheme(urlScheduler, instanceLog, [&instanceLog](const LedvarRequest &) {
+        instanceLog.line(QStringLiteral("the accounting import is not available in this build"));
+    });
+    const auto handle = [&delegate, &urlScheme](const QString &request) {
+        if (request.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
+            urlScheme.handleURL(request);
+        else
+            delegate.openFile(request);
+    };
+    QObject::connect(&instance, &SingleInstance::requestReceived, &delegate, handle);
+    for (const QString &request : requests)
+        QTimer::singleShot(0, &delegate, [handle, request] { handle(request); });
     return app.exec();
 }
 

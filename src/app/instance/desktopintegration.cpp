@@ -1,0 +1,85 @@
+#include "app/instance/desktopintegration.h"
+
+#include "records/plist/plistfile.h"
+#include "records/services/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+// The packaging files are compiled into this static library; its resources are registered on first use.
+static void initPackagingResources()
+{
+    Q_INIT_RESOURCE(desktopentry);
+}
+
+namespace keft {
+
+namespace {
+
+QByteArray resource(const QString &name)
+{
+    QFile file(QStringLiteral(":/packaging/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The Exec key's quoting: the program in double quotes, with the characters the desktop entry reserves escaped.
+QByteArray quotedProgram(const QString &executable)
+{
+    QByteArray quoted;
+    for (const char c : executable.toUtf8()) {
+        if (c == '\\' || c == '"' || c == '`' || c == '$')
+            quoted += "\\\\"; // escaped inside the quotes, and that escape escaped as a string
+        quoted += c == '\\' ? QByteArray("\\\\") : QByteArray(1, c);
+    }
+    return '"' + quoted + '"';
+}
+
+// Writes the file unless it already holds `bytes`; true when it changed.
+bool writeWhenChanged(const QString &path, const QByteArray &bytes, bool *changed, Log &log)
+{
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return true;
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !plist::writeFileAtomically(path, bytes, &error)) {
+        log.line(QStringLiteral("desktop integration: %1").arg(error.isEmpty() ? path : error));
+        return false;
+    }
+    *changed = true;
+    return true;
+}
+
+void run(const QString &program, const QStringList &arguments, Log &log)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        log.line(QStringLiteral("desktop integration: %1 %2 failed: %3")
+                     .arg(program, arguments.join(QLatin1Char(' ')),
+                          QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+}
+
+} // namespace
+
+bool installDesktopIntegration(const QString &dataHome, const QString &executable, Log &log)
+{
+    initPackagingResources();
+    const QDir data(dataHome);
+    QByteArray entry = resource(kDesktopEntryName);
+    entry.replace("Exec=keft ", "Exec=" + quotedProgram(executable) + ' ');
+    bool changed = false;
+    const bool written = writeWhenChanged(data.filePath(QStringLiteral("applications/") + kDesktopEntryName), entry, &changed, log)
+                         && writeWhenChanged(data.filePath(QStringLiteral("mime/packages/com.zembrova.Keft.xml")),
+                                             resource(QStringLiteral("com.zembrova.Keft.xml")), &changed, log);
+    if (written && changed) {
+        run(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))}, log);
+        run(QStringLiteral("xdg-mime"),
+            {QStringLiteral("default"), kDesktopEntryName, QStringLiteral("x-scheme-handler/keft"),
+             QStringLiteral("application/x-keft-document")},
+            log);
+    }
+    return written;
+}
+
+} // namespace keft

@@ -1,0 +1,130 @@
+#include "exchange/accounting/ledvarsendto.h"
+
+#include "exchange/accounting/ledvarselection.h"
+#include "records/backup/recordfiles.h"
+#include "records/dictionary/recorddictionary.h"
+#include "records/helpers/localizedstring.h"
+#include "records/helpers/privatefiles.h"
+#include "records/plist/xmlplist.h"
+#include "records/session/session.h"
+#include "records/settings/userdefaults.h"
+#include "records/store/record.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace keft {
+
+namespace {
+
+const QString kBeginDate = QStringLiteral("prefsLedvarExportBeginDate");
+const QString kEndDate = QStringLiteral("prefsLedvarExportEndDate");
+
+// One item standing for the whole invoice: its figures, each key present when the invoice has the value.
+QVariantMap summaryItem(const Record &invoice)
+{
+    static const std::pair<const char *, const char *> keys[] = {
+        {"amount", "amount"},         {"title", "number"},          {"paidDate", "paid"},
+        {"sentDate", "sent"},         {"dateDate", "date"},         {"subAmount", "subAmount"},
+        {"tax1Amount", "tax1Amount"}, {"tax1Percent", "tax1Percent"}, {"tax2Amount", "tax2Amount"},
+        {"tax2Percent", "tax2Percent"}, {"tax3Amount", "tax3Amount"}, {"tax3Percent", "tax3Percent"},
+    };
+    QVariantMap summary;
+    for (const auto &[key, attribute] : keys)
+        if (invoice.isSet(QLatin1String(attribute)))
+            summary.insert(QLatin1String(key), invoice.value(QLatin1String(attribute)));
+    const QList<Record *> items = invoice.relatedSet(QStringLiteral("items"));
+    for (const QString &tax : {QStringLiteral("isTax1Applied"), QStringLiteral("isTax2Applied"), QStringLiteral("isTax3Applied")})
+        summary.insert(tax, std::any_of(items.cbegin(), items.cend(), [&tax](const Record *item) { return item->flag(tax); }));
+    return summary;
+}
+
+void showError(Session &session, const char *message)
+{
+    session.services().alerts.runModal({localizedString("Error!"), localizedString(message), {QStringLiteral("OK")}});
+}
+
+} // namespace
+
+LedvarSendTo::LedvarSendTo(Session &session, QString workingFolder)
+    : m_session(session), m_workingFolder(std::move(workingFolder))
+{
+}
+
+SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
+{
+    QList<Record *> invoices;
+    for (Record *record : m_session.invoicesController.arrangedObjects())
+        if (record->integer(QStringLiteral("kind")) == 1)
+            invoices.append(record);
+    m_session.ledvarArray = invoices;
+    if (!invoices.isEmpty()) {
+        m_session.defaults().setValue(kBeginDate, invoices.last()->value(QStringLiteral("date")));
+        m_session.defaults().setValue(kEndDate, invoices.first()->value(QStringLiteral("date")));
+    }
+    doTheFilter();
+    m_session.sendToTag = tag != 0 ? 1 : 0;
+    if (tag != 0)
+        return {QStringLiteral("BrimsellPROIcon"), localizedString("Send Invoices To Brimsell"),
+                QStringLiteral("https://www.brimsell.de")};
+    return {QStringLiteral("LedvarIcon"), localizedString("Send Invoices To Ledvar"), QStringLiteral("https://www.ledvar.de")};
+}
+
+void LedvarSendTo::doTheFilter()
+{
+    UserDefaults &defaults = m_session.defaults();
+    const QDateTime begin = defaults.date(kBeginDate);
+    const QDateTime end = defaults.date(kEndDate);
+    const std::optional<InvoicePredicate> matches = ledvarKindPredicate(defaults.integer(QStringLiteral("prefsLedvarExportKind")));
+    QList<Record *> invoices;
+    if (matches && begin.isValid() && end.isValid())
+        for (Record *record : m_session.invoicesController.arrangedObjects()) {
+            const QDateTime date = record->date(QStringLiteral("date"));
+            if (date.isValid() && date >= begin && date <= end && (*matches)(*record))
+                invoices.append(record);
+        }
+    m_session.ledvarArray = invoices;
+    defaults.setValue(QStringLiteral("prefsLedvarExportCount"), qint64(invoices.size()));
+}
+
+QString LedvarSendTo::sendToFilePath() const
+{
+    return QDir(m_workingFolder).filePath(m_session.sendToTag == 0 ? QStringLiteral("brimsellExport.ldvkeft")
+                                                                   : QStringLiteral("brimsellExport.brimskeft"));
+}
+
+void LedvarSendTo::closeLedvarSheet()
+{
+    const bool summaries = m_session.defaults().integer(QStringLiteral("prefsLedvarExportItemsKind")) == 0;
+    QVariantList list;
+    for (const Record *invoice : m_session.ledvarArray) {
+        QVariantMap dictionary = toDictionary(*invoice);
+        if (summaries)
+            dictionary.insert(QStringLiteral("items"), QVariantList{summaryItem(*invoice)});
+        list.append(dictionary);
+    }
+    const QString path = sendToFilePath();
+    QString error;
+    if (!privatefiles::makeFolder(m_workingFolder) || !writeFileAtomically(path, plist::writeXml(list), &error)) {
+        m_session.services().log.line(QStringLiteral("writing %1 failed: %2").arg(path, error));
+        // An older file at the path would go out in place of this one.
+        showError(m_session, "Could not write Ledvar/Brimsell export data.");
+        return;
+    }
+    if (!m_session.services().desktop.openUrl(QUrl::fromLocalFile(path)))
+        showError(m_session, "Ledvar/Brimsell export file couldn't be opened. Please ensure that Ledvar or Brimsell "
+                             "is installed on your Mac and running.");
+}
+
+void LedvarSendTo::newLedvarImportHint()
+{
+    m_session.services().alerts.runModal(
+        {localizedString("Hint!"),
+         localizedString("'Send To' is obsolete. Please directly import invoices from within Ledvar.\n\nLedvar > Menü > "
+                         "Ablage > Posten aus anderen Programmen importieren \u2026"),
+         {QStringLiteral("OK")}});
+}
+
+} // namespace keft

@@ -1,0 +1,145 @@
+#include "app/instance/desktopintegration.h"
+#include "app/instance/singleinstance.h"
+#include "records/services/log.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace keft;
+
+namespace {
+
+// The environment of a Keft run of its own: home, data, settings and runtime folders in `dir`.
+QProcessEnvironment privateEnvironment(const QTemporaryDir &dir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    return environment;
+}
+
+QString runToEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handOverReachesTheListener();
+    void staleSocketIsReplaced();
+    void desktopIntegrationMakesKeftTheHandler();
+    void secondStartHandsItsUrlToTheFirst();
+};
+
+void TestInstance::handOverReachesTheListener()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keft.socket"));
+    QVERIFY(!SingleInstance::handOver({QStringLiteral("keft://action")}, path));
+
+    MemoryLog log;
+    SingleInstance instance(log);
+    QVERIFY(instance.listen(path));
+    // Owner-only: neither group nor others may connect.
+    QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    QSignalSpy received(&instance, &SingleInstance::requestReceived);
+    const QStringList requests{QStringLiteral("keft://action?key=ä&kind=x"), QStringLiteral("/tmp/a b.keft")};
+    QVERIFY(SingleInstance::handOver(requests, path));
+    QTRY_COMPARE(received.size(), 2);
+    QCOMPARE(received[0][0].toString(), requests[0]);
+    QCOMPARE(received[1][0].toString(), requests[1]);
+    QVERIFY(log.lines.isEmpty());
+}
+
+void TestInstance::staleSocketIsReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keft.socket"));
+    MemoryLog log;
+    {
+        SingleInstance first(log);
+        QVERIFY(first.listen(path));
+    }
+    // A crashed run leaves its socket file behind.
+    QFile leftOver(path);
+    if (!leftOver.exists())
+        QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    SingleInstance second(log);
+    QVERIFY(second.listen(path));
+}
+
+void TestInstance::desktopIntegrationMakesKeftTheHandler()
+{
+    QTemporaryDir dir;
+    const QProcessEnvironment environment = privateEnvironment(dir);
+    // xdg-mime reads the folders from the environment: run it as Keft would, in the private home.
+    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    qputenv("XDG_CONFIG_HOME", environment.value(QStringLiteral("XDG_CONFIG_HOME")).toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    qputenv("HOME", dir.path().toUtf8());
+    MemoryLog log;
+    QVERIFY(installDesktopIntegration(dataHome, QStringLiteral("/opt/My Keft/keft"), log));
+    QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(QLatin1Char('\n'))));
+
+    QFile entry(dataHome + QStringLiteral("/applications/") + kDesktopEntryName);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY2(text.contains("Exec=\"/opt/My Keft/keft\" %u\n"), text.constData());
+    QVERIFY(text.contains("MimeType=x-scheme-handler/keft;"));
+    QCOMPARE(runToEnd(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                   QStringLiteral("x-scheme-handler/keft")}, environment),
+             kDesktopEntryName);
+    QFile document(dir.filePath(QStringLiteral("invoice.keft")));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.close();
+    QCOMPARE(runToEnd(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), document.fileName()},
+                      environment),
+             QStringLiteral("application/x-keft-document"));
+}
+
+void TestInstance::secondStartHandsItsUrlToTheFirst()
+{
+    QTemporaryDir dir;
+    const QString program = QStringLiteral(KEFT_BUILD_DIR "/keft");
+    QVERIFY2(QFile::exists(program), "build the keft target first");
+    QProcessEnvironment environment = privateEnvironment(dir);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(program);
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))), 30000);
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(program, {QStringLiteral("keft://action?key=LedvarKey&kind=paid")});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains("aKey: LedvarKey, aKind: paid"), 20000);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+QTEST_MAIN(TestInstance)
+#include "tst_instance.moc"
