@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation>Ansprechpartner</translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Contacts</source>

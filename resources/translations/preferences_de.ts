@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Import…</source>
-        <translation>Importieren …</translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Export…</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>No design available. Please download or create a design.</source>
-        <translation>Kein Design vorhanden. Bitte laden oder erstellen Sie ein Design.</translation>
+        <translation>Kein Design verfügbar. Bitte laden Sie ein Design herunter oder erstellen Sie eines.</translation>
     </message>
     <message>
         <source>Something went really wrong while creating the preview.</source>

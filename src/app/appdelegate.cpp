@@ -1,11 +1,13 @@
 #include "app/appdelegate.h"
 
 #include "app/export/documentoutputs.h"
+#include "app/export/exportactions.h"
 #include "app/report/dialogpdfprintpanel.h"
 #include "app/report/reportwindow.h"
 #include "app/services/printsettings.h"
 #include "app/links/links.h"
 #include "preferences/window/preferenceswindow.h"
+#include "exchange/documentfiles/documentfiles.h"
 #include "records/backup/recordbackups.h"
 #include "render/accountbook/accountbook.h"
 #include "render/html/valueformatter.h"
@@ -112,8 +114,12 @@ void AppDelegate::connectWindows()
     m_engine.warmUp();
     m_report = new ReportWindow(m_session, m_printSettings, &m_window);
     m_window.setReportWindow(m_report, [this] { m_report->generateReportAction(); });
+    // What the user typed last is in the document before any command reads or writes it.
     auto on = [this](const char *name, auto slot) {
-        connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, slot);
+        connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, [this, slot] {
+            m_window.commitEditing();
+            slot();
+        });
     };
     on("showReportsWindow:", [this] { m_report->showReportsWindow(); });
     m_window.setPreferencesWindowFactory([this] {
@@ -125,8 +131,26 @@ void AppDelegate::connectWindows()
         m_preferences = new PreferencesWindow(m_session, std::move(hooks), &m_window);
         return m_preferences;
     });
+    m_outputs->exports().setDocumentFileExport([this](Record &, QWidget *) {
+        return DocumentFiles(m_session).exportDocument(m_defaults.integer(QStringLiteral("exportFormat")));
+    });
+    on("importInvoice:", [this] {
+        if (DocumentFiles(m_session).importInvoice())
+            m_window.setSelectedToolbarItem(0);
+    });
+    on("exportItems:", [this] { DocumentFiles(m_session).exportItems(); });
+    on("exportKeftDataXML:", [this] { DocumentFiles(m_session).exportKeftDataXML(); });
+    on("exportAsInvoiceFile:", [this] { DocumentFiles(m_session).exportAsInvoiceFile(); });
+    on("backupCompleteKeftData:", [this] { m_backups.backupCompleteKeftData(); });
+    on("restoreCompleteKeftData:", [this] { m_backups.restoreCompleteKeftData(); });
+    on("backupCDAction:", [this] { m_backups.backupCDAction(); });
+    on("restoreCDAction:", [this] { m_backups.restoreCDAction(); });
+    on("backupKeftData:", [this] { RecordBackups(m_session).backupKeftData(); });
+    on("restoreKeftData:", [this] { RecordBackups(m_session).restoreKeftData(); });
+    on("backupItems:", [this] { RecordBackups(m_session).backupItems(); });
+    on("restoreItems:", [this] { RecordBackups(m_session).restoreItems(); });
+    on("freeCD:", [this] { m_store.freeCD(); });
     on("printAccountBook:", [this] {
-        m_window.commitEditing();
         DialogPdfPrintPanel panel(&m_window);
         printAccountBook(m_session, panel, userLocaleName());
     });
