@@ -111,9 +111,8 @@ void AppDelegate::connectWindows()
 {
     m_outputs = std::make_unique<DocumentOutputs>(m_window, m_session, m_engine,
                                                   QFileInfo(m_session.pdfPath).absolutePath());
-    m_engine.warmUp();
-    m_report = new ReportWindow(m_session, m_printSettings, &m_window);
-    m_window.setReportWindow(m_report, [this] { m_report->generateReportAction(); });
+    // The engine's renderer starts once the window is up, so it does not delay the first sight of the list.
+    m_scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
     // What the user typed last is in the document before any command reads or writes it.
     auto on = [this](const char *name, auto slot) {
         connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, [this, slot] {
@@ -121,7 +120,7 @@ void AppDelegate::connectWindows()
             slot();
         });
     };
-    on("showReportsWindow:", [this] { m_report->showReportsWindow(); });
+    on("showReportsWindow:", [this] { reportWindow().showReportsWindow(); });
     m_window.setPreferencesWindowFactory([this] {
         PreferencesWindow::Hooks hooks{[this] { m_store.customPathChanged(); }, [this] { m_store.iCloudNF(); },
                                        [this] { RecordBackups(m_session).backupKeftData(); },
@@ -154,6 +153,16 @@ void AppDelegate::connectWindows()
         DialogPdfPrintPanel panel(&m_window);
         printAccountBook(m_session, panel, userLocaleName());
     });
+}
+
+ReportWindow &AppDelegate::reportWindow()
+{
+    // Made on first use: its web view starts an HTML engine, which the start of the application need not wait for.
+    if (!m_report) {
+        m_report = new ReportWindow(m_session, m_printSettings, &m_window);
+        m_window.setReportWindow(m_report, [this] { m_report->generateReportAction(); });
+    }
+    return *m_report;
 }
 
 void AppDelegate::saveAction()

@@ -68,6 +68,7 @@ private:
     void connectLookActions();
     void seedNewestDesign();
     void connectWindows();
+    ReportWindow &reportWindow();
 
     UserDefaults m_defaults;
     SystemClock m_clock;
