@@ -73,8 +73,8 @@ const QStringList &EvoiceSheets::detailFields()
 {
     static const QStringList fields = [] {
         QStringList names;
-        for (const FieldSpec &spec : kDetailFields)
-            names << QLatin1String(spec.attribute);
+        for (const FieldSpec &row : kDetailFields)
+            names << QLatin1String(row.attribute);
         return names;
     }();
     return fields;
@@ -124,11 +124,11 @@ void EvoiceSheets::buildDetailsSheet()
     auto *heading = new QLabel(localizedString("The buyer's information of this invoice's E-Invoice:"), m_details);
     layout->addWidget(heading);
     auto *form = new QFormLayout;
-    for (const FieldSpec &spec : kDetailFields) {
+    for (const FieldSpec &row : kDetailFields) {
         auto *field = new QLineEdit(m_details);
-        field->setObjectName(QLatin1String(spec.attribute));
-        field->setAccessibleName(localizedString(spec.label));
-        form->addRow(localizedString(spec.label) + QLatin1Char(':'), field);
+        field->setObjectName(QLatin1String(row.attribute));
+        field->setAccessibleName(localizedString(row.label));
+        form->addRow(localizedString(row.label) + QLatin1Char(':'), field);
     }
     layout->addLayout(form);
     auto *row = new QHBoxLayout;

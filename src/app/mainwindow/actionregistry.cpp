@@ -104,14 +104,14 @@ const char kTagProperty[] = "keftTag";
 ActionRegistry::ActionRegistry(QObject *parent)
     : QObject(parent)
 {
-    for (const ActionSpec &spec : kActions) {
-        auto *action = new QAction(localizedString(spec.text), this);
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ActionSpec &row : kActions) {
+        auto *action = new QAction(localizedString(row.text), this);
+        const QString name = QString::fromLatin1(row.name);
         action->setObjectName(name);
-        if (*spec.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        action->setProperty(kCommandProperty, *spec.command ? QString::fromLatin1(spec.command) : name);
-        action->setProperty(kTagProperty, spec.tag);
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        action->setProperty(kCommandProperty, *row.command ? QString::fromLatin1(row.command) : name);
+        action->setProperty(kTagProperty, row.tag);
         m_actions.insert(name, action);
         m_ordered.append(action);
     }
