@@ -4,6 +4,7 @@
 
 #include "app/export/documentoutputs.h"
 #include "app/mainwindow.h"
+#include "app/preview/fittedpdfview.h"
 #include "app/preview/previewactions.h"
 #include "app/preview/previewwindow.h"
 #include "records/calc/invoicecalculation.h"
@@ -21,8 +22,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -37,26 +36,6 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values.empty() ? -1 : values[values.size() / 2];
 }
-
-// Quits `loop` at the first paint of the view's viewport once it shows a page.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QPdfView &view, QEventLoop &loop) : m_view(view), m_loop(loop) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_view.document()
-            && m_view.document()->status() == QPdfDocument::Status::Ready && m_view.document()->pageCount() > 0)
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit); // after the paint has been drawn
-        return false;
-    }
-
-private:
-    QPdfView &m_view;
-    QEventLoop &m_loop;
-};
 
 } // namespace
 
@@ -119,14 +98,17 @@ int main(int argc, char **argv)
     for (int run = 0; run < 14; ++run) {
         {
             QEventLoop loop;
-            FirstPaint firstPaint(*preview.pdfView(), loop);
+            // Ends once the paint that drew the page image has been drawn: a paint of the empty view or of
+            // blank paper does not count.
+            const QMetaObject::Connection painted =
+                QObject::connect(preview.pdfView(), &FittedPdfView::pagePainted, &loop,
+                                 [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
             QTimer::singleShot(30000, &loop, &QEventLoop::quit);
             QElapsedTimer timer;
             timer.start();
             showPreview->trigger();
-            preview.pdfView()->viewport()->installEventFilter(&firstPaint);
             loop.exec();
-            preview.pdfView()->viewport()->removeEventFilter(&firstPaint);
+            QObject::disconnect(painted);
             if (run > 1)
                 opens.push_back(timer.nsecsElapsed() / 1e6);
             showPreview->trigger(); // closes it

@@ -8,6 +8,14 @@
         <translation>Wählen Sie das Design Ihrer Dokumente:</translation>
     </message>
     <message>
+        <source>Choose a location to save your E-Invoice XML file.</source>
+        <translation>Wählen Sie einen Ort, an dem Ihre E-Rechnung als XML-Datei gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>Save E-Invoice XML File</source>
+        <translation>E-Rechnung als XML-Datei sichern</translation>
+    </message>
+    <message>
         <source>Create an E-Invoice (XRechnung) of this invoice.</source>
         <translation>Eine E-Rechnung (XRechnung) dieser Rechnung erstellen.</translation>
     </message>

@@ -6,6 +6,8 @@
 #include "records/settings/userdefaults.h"
 
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -102,16 +104,82 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::newRow("toolbar") << "evoiceActionToolbar:";
         QTest::newRow("details") << "openEnvoiceDetailsSheet:";
+        QTest::newRow("details from the menu") << "openXinvoiceDetailsSheet:";
     }
     void sentDocumentOpensNoSheet()
     {
         QFETCH(QString, action);
         EvoiceFixture f;
         f.invoice(1);
+        auto *editItem = f.child<QPushButton>("editItemButton");
+        editItem->setEnabled(false);
         f.window.actions().action(action)->trigger();
         QCOMPARE(f.alertMessages(), QStringList{kSentRefusal});
         QVERIFY(!f.sheets().generateSheet()->isVisible());
         QVERIFY(!f.sheets().detailsSheet()->isVisible());
+        QVERIFY(editItem->isEnabled()); // the refusal turns the edit button back on
+    }
+
+    // The generate sheet's close button ends it as done and shows it again; Cancel ends it.
+    void closeButtonKeepsTheGenerateSheet()
+    {
+        EvoiceFixture f;
+        Record *invoice = f.invoice();
+        f.trigger("evoiceActionToolbar:");
+        QDialog *sheet = f.sheets().generateSheet();
+        QVERIFY(sheet->isVisible());
+        QSignalSpy finished(sheet, &QDialog::finished);
+        QVERIFY(!sheet->close());
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].toInt(), 1);
+        QVERIFY(f.panels.saveRequests().empty());
+        QCOMPARE(invoice->integer(QStringLiteral("status")), 0);
+        QTest::mouseClick(f.button(sheet, "cancelEvoiceGenerateSheet:"), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(finished[1][0].toInt(), 0);
+    }
+
+    // Both openers of the details sheet, from the window's button and from the Document menu: the button is off
+    // while its sheet is up and on again however the sheet ends; the menu's opener logs first.
+    void detailsSheetOpeners_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("button, OK") << false << "closeEvoiceDetailsSheet:";
+        QTest::newRow("button, Cancel") << false << "cancelEvoiceDetailsSheet:";
+        QTest::newRow("menu, OK") << true << "closeEvoiceDetailsSheet:";
+        QTest::newRow("menu, Cancel") << true << "cancelEvoiceDetailsSheet:";
+    }
+    void detailsSheetOpeners()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, ending);
+        EvoiceFixture f;
+        f.invoice();
+        auto *button = f.child<QPushButton>("eInvoiceDetailsButton");
+        if (fromMenu) {
+            auto *menu = f.window.menuBar()->findChild<QMenu *>(QStringLiteral("documentMenu"));
+            QAction *item = nullptr;
+            for (QAction *candidate : menu->actions())
+                if (candidate->text() == QStringLiteral("E-Invoice Details…"))
+                    item = candidate;
+            QVERIFY(item);
+            QCOMPARE(item->objectName(), QStringLiteral("openXinvoiceDetailsSheet:"));
+            item->trigger();
+        } else {
+            f.trigger("infoItem");
+            QVERIFY(button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QDialog *details = f.sheets().detailsSheet();
+        QVERIFY(details->isVisible());
+        QCOMPARE(f.log.lines.contains(QStringLiteral("openEInvoiceDetailsSheet")), fromMenu);
+        QVERIFY(!button->isEnabled());
+        QTest::mouseClick(details->findChild<QPushButton *>(ending), Qt::LeftButton);
+        QVERIFY(!details->isVisible());
+        QVERIFY(button->isEnabled());
     }
 
     // The mailed e-invoice passes the validator, the mail program gets exactly that file, and the invoice is marked
@@ -186,6 +254,7 @@ private slots:
         f.scheduler.advance(0.35);
         QCOMPARE(f.panels.saveRequests().size(), std::size_t(1));
         QCOMPARE(f.panels.saveRequests()[0].title, QStringLiteral("Save E-Invoice XML File"));
+        QCOMPARE(f.panels.saveRequests()[0].message, QStringLiteral("Choose a location to save your E-Invoice XML file."));
         QCOMPARE(QFileInfo::exists(target), chosen);
         QCOMPARE(invoice->integer(QStringLiteral("status")), expected);
     }

@@ -1,6 +1,7 @@
 #include "previewfixture.h"
 
 #include "app/preview/designsheet.h"
+#include "app/preview/fittedpdfview.h"
 #include "app/preview/pdfcollectionview.h"
 #include "app/preview/previewwindow.h"
 #include "app/preview/thumbnailitem.h"
@@ -103,6 +104,50 @@ private slots:
         strip->setObservers(); // starting twice registers nothing more
         preview->pdfView()->pageNavigator()->jump(0, QPointF(), 0);
         QCOMPARE(strip->selectionModel()->selectedIndexes().size(), 1);
+    }
+
+    // The first paint that shows the new document draws its page (not blank paper), and the strip's images
+    // wait until it has: they would hold the PDF library while the page waits.
+    void viewDrawsThePageBeforeTheStrip()
+    {
+        PreviewFixture f;
+        f.design(QStringLiteral("Two"), {"<span style=\"background:#000\">XXXXXXXX</span>", "second"});
+        f.document(1, 0);
+        PreviewWindow *preview = f.preview().previewWindow();
+        FittedPdfView *view = preview->pdfView();
+        int pendingAtFirstPaint = -1;
+        int firstPainted = -1;
+        connect(view, &FittedPdfView::pagePainted, this, [&](int page) {
+            if (firstPainted < 0) {
+                firstPainted = page;
+                pendingAtFirstPaint = preview->strip()->pendingImages();
+            }
+        });
+        view->setUpdatesEnabled(false); // a window system that lets the view paint late
+        f.trigger("showPreview:");
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        QTest::qWait(300);
+        QCOMPARE(preview->strip()->pendingImages(), 2);
+        view->setUpdatesEnabled(true);
+        QTRY_COMPARE(view->paintedPage(), 0);
+        QCOMPARE(firstPainted, 0);
+        QCOMPARE(pendingAtFirstPaint, 2);
+        QVERIFY(PreviewFixture::waitFor(preview->strip(), &ZKPDFCollectionView::imagesReady));
+
+        const QRect page = view->pageRect();
+        QVERIFY(view->viewport()->rect().contains(page));
+        const QSizeF points = preview->document()->pagePointSize(0);
+        QVERIFY(qAbs(double(page.width()) / page.height() - points.width() / points.height()) < 0.01);
+        const QImage shown = view->viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = page.top(); y <= page.bottom(); y += 2)
+            for (int x = page.left(); x <= page.right(); x += 2)
+                ink += qGray(shown.pixel(x, y)) < 64;
+        QVERIFY2(ink > 20, "the page's black text is drawn");
+        QCOMPARE(QColor(shown.pixel(page.center().x(), page.bottom() - 3)), QColor(Qt::white));
+
+        preview->pdfView()->pageNavigator()->jump(1, QPointF(), 0);
+        QTRY_COMPARE(view->paintedPage(), 1);
     }
 
     void newDocumentReplacesItems()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -214,6 +215,33 @@ private slots:
         QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog.nameFilters(), filters);
         QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath(chosenName)});
+        QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("panelMessage")));
+    }
+
+    // A panel's message stands in a line of its own above the folder row, in Qt's dialog (a desktop's chooser
+    // has no place for it); the rest of the panel works as without it.
+    void saveDialogShowsItsMessage()
+    {
+        const QString message = QStringLiteral("Choose a location to save your E-Invoice XML file.");
+        QTemporaryDir dir;
+        QFileDialog dialog;
+        keft::configureSaveDialog(dialog, {QStringLiteral("Save E-Invoice XML File"), QStringLiteral("RE-1.xml"),
+                                           {QStringLiteral("xml")}, dir.path(), message});
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        auto *line = dialog.findChild<QLabel *>(QStringLiteral("panelMessage"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), message);
+        QCOMPARE(line->accessibleName(), message);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(line->isVisible());
+        const auto *folder = dialog.findChild<QWidget *>(QStringLiteral("lookInCombo"));
+        const auto *name = dialog.findChild<QWidget *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(folder && name && folder->isVisible() && name->isVisible());
+        QVERIFY(line->geometry().bottom() < folder->geometry().top());
+        QVERIFY(folder->geometry().bottom() < name->geometry().top());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save E-Invoice XML File"));
+        QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath(QStringLiteral("RE-1.xml"))});
     }
 
     void openDialog_data()

@@ -11,7 +11,9 @@
 #include "records/store/objectcontext.h"
 #include "records/store/record.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +47,13 @@ QPushButton *addButton(QHBoxLayout *row, const char *name, const char *text, QWi
     return button;
 }
 
+// A button of the main window turned on or off: usable or not while a sheet it opened is up.
+void setButtonOn(QWidget &window, const char *outlet, bool on)
+{
+    if (auto *button = window.findChild<QAbstractButton *>(QLatin1String(outlet)))
+        button->setEnabled(on);
+}
+
 // Runs `task` on the main loop after `seconds` while `owner` lives.
 void later(Session &session, double seconds, QObject *owner, std::function<void()> task)
 {
@@ -67,6 +76,19 @@ EvoiceSheets::EvoiceSheets(MainWindow &window, Session &session, Mailer &mailer,
             &EvoiceSheets::evoiceActionToolbar);
     connect(m_window.actions().action(QStringLiteral("openEnvoiceDetailsSheet:")), &QAction::triggered, this,
             &EvoiceSheets::openEnvoiceDetailsSheet);
+    connect(m_window.actions().action(QStringLiteral("openXinvoiceDetailsSheet:")), &QAction::triggered, this,
+            &EvoiceSheets::openXinvoiceDetailsSheet);
+}
+
+bool EvoiceSheets::eventFilter(QObject *watched, QEvent *event)
+{
+    // The generate sheet's own close button ends it and brings it back at once: only its buttons dismiss it.
+    if (watched == m_generate && event->type() == QEvent::Close && m_generate->isVisible()) {
+        event->ignore();
+        closeEvoiceGenerateSheet();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 const QStringList &EvoiceSheets::detailFields()
@@ -108,6 +130,7 @@ void EvoiceSheets::buildGenerateSheet()
     QPushButton *mail = addButton(row, "mailEvoiceAction:", "Send per Mail…", m_generate);
     mail->setDefault(true);
     layout->addLayout(row);
+    m_generate->installEventFilter(this);
     connect(cancel, &QPushButton::clicked, this, &EvoiceSheets::cancelEvoiceGenerateSheet);
     connect(save, &QPushButton::clicked, this, &EvoiceSheets::exportEvoiceAction);
     connect(mail, &QPushButton::clicked, this, &EvoiceSheets::mailEvoiceAction);
@@ -144,6 +167,8 @@ void EvoiceSheets::buildDetailsSheet()
     connect(save, &QPushButton::clicked, this, &EvoiceSheets::exportEvoiceActionFromDetails);
     connect(mail, &QPushButton::clicked, this, &EvoiceSheets::sendEvoiceActionFromDetails);
     connect(ok, &QPushButton::clicked, this, &EvoiceSheets::closeEvoiceDetailsSheet);
+    // Whichever way the sheet ends (code 0 or 1), the button that opened it is usable again.
+    connect(m_details, &QDialog::finished, this, [this] { setButtonOn(m_window, "eInvoiceDetailsButton", true); });
 }
 
 bool EvoiceSheets::refusedWhenSent()
@@ -158,6 +183,7 @@ bool EvoiceSheets::refusedWhenSent()
                          "set its status back to 'Created' first. Then you will also be able to resend the modified "
                          "invoice."),
          {QStringLiteral("OK")}});
+    setButtonOn(m_window, "editItemButton", true);
     return true;
 }
 
@@ -179,6 +205,12 @@ void EvoiceSheets::openEnvoiceGenerateSheet()
     m_session.services().log.line(QStringLiteral("openEnvoiceGenerateSheet"));
     if (refusedWhenSent())
         return;
+    m_generate->open();
+}
+
+void EvoiceSheets::closeEvoiceGenerateSheet()
+{
+    m_generate->accept();
     m_generate->open();
 }
 
@@ -240,7 +272,14 @@ void EvoiceSheets::openEnvoiceDetailsSheet()
     if (refusedWhenSent())
         return;
     fillDetails();
+    setButtonOn(m_window, "eInvoiceDetailsButton", false);
     m_details->open();
+}
+
+void EvoiceSheets::openXinvoiceDetailsSheet()
+{
+    m_session.services().log.line(QStringLiteral("openEInvoiceDetailsSheet"));
+    openEnvoiceDetailsSheet();
 }
 
 void EvoiceSheets::closeEvoiceDetailsSheet()

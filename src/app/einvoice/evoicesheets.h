@@ -27,11 +27,15 @@ public:
 
     void evoiceActionToolbar();
     void openEnvoiceGenerateSheet();
+    // The sheet's close button: ends it as done and shows it again at once.
+    void closeEvoiceGenerateSheet();
     void cancelEvoiceGenerateSheet();
     void exportEvoiceAction();
     void mailEvoiceAction();
     void sendEvoicePerMailApp();
     void openEnvoiceDetailsSheet();
+    // The same opener from the menu; it logs first.
+    void openXinvoiceDetailsSheet();
     void closeEvoiceDetailsSheet();
     void cancelEvoiceDetailsSheet();
     void exportEvoiceActionFromDetails();
@@ -47,6 +51,9 @@ public:
 signals:
     // The mail program has answered (or the hand-off failed before it).
     void mailHandedOut(bool handedOver);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool refusedWhenSent();

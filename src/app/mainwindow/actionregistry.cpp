@@ -70,6 +70,7 @@ const ActionSpec kActions[] = {
     {"showPreview:", "Preview", "Ctrl+Shift+P"},
     {"evoiceActionToolbar:", "E-Invoice…"},
     {"openEnvoiceDetailsSheet:", "E-Invoice Details…"},
+    {"openXinvoiceDetailsSheet:", "E-Invoice Details…"},
     {"openNotificationSheet:", "Notification…"},
     {"showAddressPopover:", "Client"},
     {"showItemPopover:", "Add Item"},

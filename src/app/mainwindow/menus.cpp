@@ -32,7 +32,7 @@ const MenuSpec kMenus[] = {
                           ">Send To", "sendToLedvar:", "sendToBrimsell:", "<"}},
     {"editMenu", "Edit", {"undo:", "redo:", "-", "cut:", "copy:", "paste:", "selectAll:"}},
     {"documentMenu", "Document", {"setDispatched:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
-                                  "showPreview:", "-", "evoiceActionToolbar:", "openEnvoiceDetailsSheet:",
+                                  "showPreview:", "-", "evoiceActionToolbar:", "openXinvoiceDetailsSheet:",
                                   "openNotificationSheet:", "-", "showAddressPopover:", "showItemPopover:",
                                   "showShippingPopover:", "showDiscountPopover:", "showTemplatePopover:",
                                   "openFilterPopover:", "-", "showReportsWindow:"}},

@@ -1,5 +1,6 @@
 #include "app/preview/pdfcollectionview.h"
 
+#include "app/preview/fittedpdfview.h"
 #include "app/preview/thumbnailitem.h"
 #include "app/preview/thumbnailpdf.h"
 
@@ -56,6 +57,7 @@ void ZKPDFCollectionView::removeObservers()
         disconnect(connection);
     m_observations.clear();
     disconnect(m_documentStatus);
+    disconnect(m_pageWait);
 }
 
 void ZKPDFCollectionView::watchDocument()
@@ -73,6 +75,7 @@ void ZKPDFCollectionView::watchDocument()
 void ZKPDFCollectionView::documentChanged()
 {
     m_slices.stop();
+    disconnect(m_pageWait);
     m_pending.clear();
     m_model->clear();
     QPdfDocument *document = m_pdfView ? m_pdfView->document() : nullptr;
@@ -86,10 +89,25 @@ void ZKPDFCollectionView::documentChanged()
     }
     if (count > 0) {
         presentPageChanged(m_pdfView->pageNavigator()->currentPage());
-        m_slices.start();
+        startImages();
     } else {
         emit imagesReady();
     }
+}
+
+void ZKPDFCollectionView::startImages()
+{
+    // The page the user waits for comes first: every image drawn before it would hold the PDF library (which
+    // draws one page at a time in the whole program) while the view waits to draw its page.
+    auto *view = qobject_cast<FittedPdfView *>(m_pdfView.data());
+    if (!view || !view->isVisible()) {
+        m_slices.start();
+        return;
+    }
+    m_pageWait = connect(view, &FittedPdfView::pagePainted, this, [this] {
+        disconnect(m_pageWait);
+        m_slices.start();
+    });
 }
 
 QImage ZKPDFCollectionView::quarterSizeImage(QPdfDocument &document, int page)

@@ -17,7 +17,8 @@ namespace keft {
 // The strip of page thumbnails beside the preview's PDF view: one item per page, labelled "1".."n", each with
 // the page at a quarter of its size. While the synchronisation is on, a new document in the view replaces the
 // items, choosing an item shows its page and the view's page selects its item. The images are drawn one page
-// per turn of the event loop, so a long document never stalls the window.
+// per turn of the event loop, so a long document never stalls the window, and only once a shown preview's view
+// has drawn its page.
 class ZKPDFCollectionView : public QListView
 {
     Q_OBJECT
@@ -53,11 +54,13 @@ private:
     void presentPageChanged(int page);
     void selectionChanged();
     void drawNextImage();
+    void startImages();
 
     QStandardItemModel *m_model;
     QPointer<QPdfView> m_pdfView;
     QList<QMetaObject::Connection> m_observations;
     QMetaObject::Connection m_documentStatus;
+    QMetaObject::Connection m_pageWait;
     QList<int> m_pending;
     QTimer m_slices;
     bool m_following = false;

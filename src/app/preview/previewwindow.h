@@ -20,7 +20,7 @@ class PreviewWindow : public QWidget
 public:
     explicit PreviewWindow(QWidget *parent = nullptr);
 
-    QPdfView *pdfView() const { return m_pdfView; }
+    FittedPdfView *pdfView() const { return m_pdfView; }
     ZKPDFCollectionView *strip() const { return m_strip; }
     QProgressBar *indicator() const { return m_indicator; }
     QPdfDocument *document() const { return m_document; }

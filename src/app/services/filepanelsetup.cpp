@@ -1,10 +1,45 @@
 #include "app/services/filepanelsetup.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <vector>
 
 namespace keft {
 
 namespace {
+
+// The message goes in a row of its own above the dialog's rows (Qt's own dialog: see configureSaveDialog).
+void addMessageLine(QFileDialog &dialog, const QString &message)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (!grid)
+        return;
+    struct Placed
+    {
+        QLayoutItem *item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> placed;
+    for (int index = 0; index < grid->count(); ++index) {
+        Placed entry{grid->itemAt(index), 0, 0, 0, 0};
+        grid->getItemPosition(index, &entry.row, &entry.column, &entry.rowSpan, &entry.columnSpan);
+        placed.push_back(entry);
+    }
+    while (grid->count() > 0)
+        grid->takeAt(0);
+    for (int row = grid->rowCount() - 1; row >= 0; --row)
+        grid->setRowStretch(row + 1, grid->rowStretch(row));
+    grid->setRowStretch(0, 0);
+    for (const Placed &entry : placed)
+        grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan, entry.item->alignment());
+    auto *label = new QLabel(message, &dialog);
+    label->setObjectName(QStringLiteral("panelMessage"));
+    label->setAccessibleName(message);
+    label->setWordWrap(true);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount());
+}
 
 void setCommon(QFileDialog &dialog, const QString &title, const QString &directory, const QStringList &extensions)
 {
@@ -23,6 +58,10 @@ void setCommon(QFileDialog &dialog, const QString &title, const QString &directo
 
 void configureSaveDialog(QFileDialog &dialog, const SavePanelRequest &request)
 {
+    // A desktop's own file chooser has no place for a line of ours: a panel with a message is Qt's dialog, set
+    // before anything else so that the dialog's widgets take the rest.
+    if (!request.message.isEmpty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     setCommon(dialog, request.title, request.directory, request.allowedExtensions);
@@ -30,6 +69,8 @@ void configureSaveDialog(QFileDialog &dialog, const SavePanelRequest &request)
         dialog.setDefaultSuffix(request.allowedExtensions.first());
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
+    if (!request.message.isEmpty())
+        addMessageLine(dialog, request.message);
 }
 
 void configureOpenDialog(QFileDialog &dialog, const OpenPanelRequest &request)

@@ -102,6 +102,7 @@ bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env)
 {
     SavePanelRequest request;
     request.title = localizedString("Save E-Invoice XML File");
+    request.message = localizedString("Choose a location to save your E-Invoice XML file.");
     request.proposedName = evoiceFileName(invoice, env.defaults);
     request.allowedExtensions = {QStringLiteral("xml")};
     const std::optional<QString> path = env.filePanels.askSavePath(request);

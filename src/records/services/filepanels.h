@@ -15,6 +15,7 @@ struct SavePanelRequest
     QString proposedName;
     QStringList allowedExtensions; // without dots; empty allows any
     QString directory;
+    QString message; // what the user is asked to choose, shown in the panel; empty shows none
 };
 
 struct OpenPanelRequest
