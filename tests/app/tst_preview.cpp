@@ -251,6 +251,36 @@ private slots:
         QCOMPARE(thumbnail.imageSize(), 160);
     }
 
+    // A page lies on white paper: what the page leaves unpainted is white, and a half-covered pixel at a letter's
+    // edge is what the letter over white paper gives.
+    void pageLiesOnPaper()
+    {
+        QBuffer buffer;
+        buffer.setData(threePagePdf());
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        const QSize size = (document.pagePointSize(0) * 0.5).toSize();
+        const QImage page = pageOnPaper(document, 0, size);
+        QCOMPARE(page.format(), QImage::Format_RGB32);
+        QCOMPARE(page.size(), size);
+        const QImage drawn = document.render(0, size);
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawImage(0, 0, drawn);
+        int partial = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = page.pixel(x, y), b = expected.pixel(x, y);
+                partial += qAlpha(drawn.pixel(x, y)) > 0 && qAlpha(drawn.pixel(x, y)) < 255;
+                QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1,
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(partial > 0); // the text's smoothed edges were compared
+        QCOMPARE(page.pixel(0, 0), qRgb(255, 255, 255));
+    }
+
     void thumbnailItemGeometry_data()
     {
         QTest::addColumn<QSizeF>("image");

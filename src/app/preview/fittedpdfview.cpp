@@ -1,5 +1,7 @@
 #include "app/preview/fittedpdfview.h"
 
+#include "app/preview/thumbnailpdf.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPdfDocument>
@@ -74,12 +76,14 @@ void FittedPdfView::paintEvent(QPaintEvent *event)
         return;
     const QSize pixels = (QSizeF(area.size()) * devicePixelRatioF()).toSize();
     if (m_pageIndex != page || m_page.size() != pixels) {
-        m_page = document()->render(page, pixels);
+        m_page = pageOnPaper(*document(), page, pixels);
         m_page.setDevicePixelRatio(devicePixelRatioF());
         m_pageIndex = page;
     }
-    painter.fillRect(area, Qt::white); // what a page leaves unpainted is paper
-    painter.drawImage(area, m_page);
+    if (m_page.isNull())
+        painter.fillRect(area, Qt::white); // a page the library could not draw is blank paper
+    else
+        painter.drawImage(area, m_page);
     m_paintedPage = page;
     emit pagePainted(page);
 }

@@ -1,7 +1,6 @@
 #include "app/preview/thumbnailpdf.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QPdfDocument>
 
 #include <cstdio>
@@ -23,14 +22,25 @@ QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size, bool dra
     QPdfDocumentRenderOptions options;
     if (draft)
         options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased);
-    const QImage drawn = document.render(page, size, options);
-    if (drawn.isNull())
+    QImage drawn = document.render(page, size, options);
+    if (drawn.isNull() || drawn.format() != QImage::Format_ARGB32)
         return drawn;
-    QImage paper(drawn.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, drawn);
-    return paper;
+    // The library draws on transparency, unpremultiplied. Laying each pixel on white in place costs a fraction
+    // of painting the image onto a white one (which converts and blends it a second time).
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto *pixel = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        for (auto *end = pixel + drawn.width(); pixel != end; ++pixel) {
+            const uint alpha = qAlpha(*pixel);
+            if (alpha == 255)
+                continue;
+            const uint paper = 255 - alpha;
+            *pixel = qRgb(int((qRed(*pixel) * alpha + 255 * paper + 127) / 255),
+                          int((qGreen(*pixel) * alpha + 255 * paper + 127) / 255),
+                          int((qBlue(*pixel) * alpha + 255 * paper + 127) / 255));
+        }
+    }
+    drawn.reinterpretAsFormat(QImage::Format_RGB32);
+    return drawn;
 }
 
 QImage ThumbnailPDF::thumbnailFromData(const QByteArray &data, qint64 size)
