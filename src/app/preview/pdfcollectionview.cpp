@@ -100,7 +100,7 @@ void ZKPDFCollectionView::startImages()
     // The page the user waits for comes first: every image drawn before it would hold the PDF library (which
     // draws one page at a time in the whole program) while the view waits to draw its page.
     auto *view = qobject_cast<FittedPdfView *>(m_pdfView.data());
-    if (!view || !view->isVisible()) {
+    if (!view || !view->isVisible() || view->pageRect().isEmpty()) {
         m_slices.start();
         return;
     }

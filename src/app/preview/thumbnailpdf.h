@@ -7,9 +7,9 @@ class QPdfDocument;
 
 namespace keft {
 
-// A page drawn at `size` on white paper: what a page leaves unpainted is paper, not transparency. A draft draws
-// its text without smoothing: at a quarter of the page's size the letters are a few pixels high either way, and
-// drawing them takes half the time.
+// A page drawn at `size` on white paper (an opaque RGB32 image): what a page leaves unpainted is paper, not
+// transparency, and the image blits without blending. A draft draws its text without smoothing: at a quarter of
+// the page's size the letters are a few pixels high either way, and drawing them takes half the time.
 QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size, bool draft = false);
 
 // The thumbnail of one page of PDF data, no larger than a given number of pixels on its longer side.
