@@ -3,6 +3,7 @@
 #include "app/documentlistmodel.h"
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/filterchoices.h"
+#include "app/mainwindow/itemstabledelegate.h"
 #include "app/mainwindow/itemstablemodel.h"
 #include "app/mainwindow/menus.h"
 #include "app/mainwindow/namedimage.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_list->setItemDelegate(new ZKSimpleTableViewCell(m_list));
 
     m_tabs = buildDocumentTabs(*m_bindings, *m_actions, this);
+    m_tabs.items->setItemDelegate(new ItemsTableDelegate(m_tabs.items));
     m_splitter->setObjectName(QStringLiteral("mainSplitView"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_list);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -442,6 +443,58 @@ private slots:
         f.trigger("undo:");
         QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
         QCOMPARE(document->real(QStringLiteral("subAmount")), 10.0);
+    }
+
+    // The items table as the screen shows it, painted only by what the window itself asks for after each kind of
+    // change, is the table as it would be painted afresh.
+    void itemsTableShowsEachChangeAtOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("price edited in the sheet") << "edit";
+        QTest::newRow("item added") << "add";
+        QTest::newRow("item deleted") << "delete";
+        QTest::newRow("edit undone") << "undo";
+    }
+    void itemsTableShowsEachChangeAtOnce()
+    {
+        QFETCH(QString, change);
+        Fixture f;
+        f.addDocument();
+        for (const char *title : {"Chair", "Desk", "Lamp"})
+            f.addItem(QLatin1String(title), QStringLiteral("1"), QStringLiteral("10"));
+        f.trigger("itemsItem");
+        auto *table = f.child<QTableView>("itemsTableView");
+        // What the screen shows once the window has caught up with the events the change left.
+        auto onScreen = [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            const QPoint at = table->viewport()->mapTo(&f.window, QPoint(0, 0));
+            return f.window.screen()->grabWindow(f.window.winId(), at.x(), at.y(), table->viewport()->width(),
+                                                 table->viewport()->height()).toImage();
+        };
+        auto afresh = [&] { return table->viewport()->grab().toImage(); };
+        QCOMPARE(onScreen(), afresh());
+        if (change == QLatin1String("edit") || change == QLatin1String("undo")) {
+            table->selectRow(1);
+            QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+            ItemSheet *sheet = f.window.editing()->itemSheet();
+            f.type(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetBaseAmountView")), QStringLiteral("7.25"));
+            QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+            QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("7.25"));
+            if (change == QLatin1String("undo")) {
+                QCOMPARE(onScreen(), afresh());
+                f.trigger("undo:");
+                QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("10.00"));
+            }
+        } else if (change == QLatin1String("add")) {
+            f.addItem(QStringLiteral("Shelf"), QStringLiteral("2"), QStringLiteral("30"));
+            QCOMPARE(table->model()->rowCount(), 4);
+        } else {
+            table->selectRow(0);
+            f.alerts.answerNext(DefaultButton);
+            QTest::mouseClick(f.child<QPushButton>("deleteItemButton"), Qt::LeftButton);
+            QCOMPARE(table->model()->rowCount(), 2);
+        }
+        QCOMPARE(onScreen(), afresh());
     }
 
     void deleteItemAsksFirst_data()
