@@ -273,6 +273,8 @@ void MainWindow::connectActions()
             templates->setChecked(false);
     });
     on("showTemplatePopover:", [this, templates] {
+        if (m_session && m_session->defaults().integer(QStringLiteral("mainTabIndex")) != 0)
+            setSelectedToolbarItem(0);
         if (m_popovers->isShown(Popover::Template))
             return m_popovers->close(Popover::Template);
         for (Popover other : {Popover::Address, Popover::Item, Popover::Shipping, Popover::Discount, Popover::Filter})

@@ -290,11 +290,14 @@ private slots:
         f.addDocument();
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.trigger("itemsItem");
         auto *button = f.child<QToolButton>("showTemplatePopover:");
         QVERIFY(!button->isChecked());
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(f.window.popovers().isShown(Popover::Template));
         QVERIFY(button->isChecked());
+        // It edits the document's address tab.
+        QCOMPARE(f.defaults.integer(QStringLiteral("mainTabIndex")), 0);
         f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(0);
         if (closing == QLatin1String("cancel"))
             f.click(Popover::Template, "templatePopoverCancelButton");
