@@ -3,6 +3,7 @@
 #include "app/documentlistmodel.h"
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/filterchoices.h"
+#include "app/mainwindow/itemstabledelegate.h"
 #include "app/mainwindow/itemstablemodel.h"
 #include "app/mainwindow/menus.h"
 #include "app/mainwindow/namedimage.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_list->setItemDelegate(new ZKSimpleTableViewCell(m_list));
 
     m_tabs = buildDocumentTabs(*m_bindings, *m_actions, this);
+    m_tabs.items->setItemDelegate(new ItemsTableDelegate(m_tabs.items));
     m_splitter->setObjectName(QStringLiteral("mainSplitView"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_list);
@@ -263,13 +265,22 @@ void MainWindow::connectActions()
     on("showItemPopover:", [this] { toggle(Popover::Item, "showItemPopover:"); });
     on("showShippingPopover:", [this] { toggle(Popover::Shipping, "showShippingPopover:"); });
     on("showDiscountPopover:", [this] { toggle(Popover::Discount, "showDiscountPopover:"); });
-    on("showTemplatePopover:", [this] {
+    // The template button stays pressed while its popover is open and is back at rest however the popover closes.
+    QAction *templates = m_actions->action(QStringLiteral("showTemplatePopover:"));
+    templates->setCheckable(true);
+    connect(m_popovers, &PopoverHost::willClose, templates, [templates](Popover popover) {
+        if (popover == Popover::Template)
+            templates->setChecked(false);
+    });
+    on("showTemplatePopover:", [this, templates] {
+        if (m_session && m_session->defaults().integer(QStringLiteral("mainTabIndex")) != 0)
+            setSelectedToolbarItem(0);
         if (m_popovers->isShown(Popover::Template))
             return m_popovers->close(Popover::Template);
         for (Popover other : {Popover::Address, Popover::Item, Popover::Shipping, Popover::Discount, Popover::Filter})
             m_popovers->close(other);
-        m_popovers->show(Popover::Template,
-                         m_toolbar->widgetForAction(m_actions->action(QStringLiteral("showTemplatePopover:"))));
+        m_popovers->show(Popover::Template, m_toolbar->widgetForAction(templates));
+        templates->setChecked(true);
     });
     on("openFilterPopover:", [this] { openFilterPopover(); });
     on("openReminderSheet:", [this] { openTextSheet(m_reminderSheet); });

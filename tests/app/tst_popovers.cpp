@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace keft;
 
@@ -171,6 +173,148 @@ private slots:
         catalogue->selectRow(0);
         f.click(Popover::Item, "recentItemsTableViewDeleteButton");
         QCOMPARE(f.session.recentItemsController.arrangedObjects().size(), 0);
+    }
+
+    // Keys as a user presses them on the window, to whatever has the focus in the open popover.
+    void escapeCancelsThePopover_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("popover");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("attribute"); // of the document, untouched by the cancelled popover
+        QTest::newRow("item") << "showItemPopover:" << int(Popover::Item) << "itemPopoverBaseAmountView" << "amount";
+        QTest::newRow("shipping") << "showShippingPopover:" << int(Popover::Shipping) << "shippingPopoverAmountView"
+                                  << "shippingAmount";
+        QTest::newRow("discount") << "showDiscountPopover:" << int(Popover::Discount) << "discountPopoverValueView"
+                                  << "discountPercent";
+        QTest::newRow("address") << "showAddressPopover:" << int(Popover::Address) << "addressViewPopover"
+                                 << "address";
+        QTest::newRow("template") << "showTemplatePopover:" << int(Popover::Template) << "templateNameField" << "";
+        QTest::newRow("filter") << "openFilterPopover:" << int(Popover::Filter) << "" << "";
+    }
+    void escapeCancelsThePopover()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, popover);
+        QFETCH(QString, field);
+        QFETCH(QString, attribute);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.actions().action(command)->trigger();
+        QVERIFY(f.window.popovers().isShown(Popover(popover)));
+        if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
+            tabs->setCurrentIndex(0);
+        if (!field.isEmpty())
+            f.type(f.in(Popover(popover), field.toLatin1().constData()), QStringLiteral("12"));
+        if (popover == int(Popover::Discount))
+            f.in<QCheckBox>(Popover::Discount, "discountPopoverEnabledButton")->setChecked(true);
+        const QVariant before = attribute.isEmpty() ? QVariant() : document->value(attribute);
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!f.window.popovers().isShown(Popover(popover)));
+        if (!attribute.isEmpty())
+            QCOMPARE(document->value(attribute), before);
+        QVERIFY(!document->flag(QStringLiteral("isShippingEnabled")));
+        QVERIFY(!document->flag(QStringLiteral("isDiscountEnabled")));
+        QCOMPARE(f.items().size(), 0);
+        QCOMPARE(f.session.templatesController.arrangedObjects().size(), 0);
+    }
+
+    void returnPressesTheDefaultButtonOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("popover");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("items");     // in the document after Return
+        QTest::addColumn<int>("templates"); // saved after Return
+        QTest::addColumn<bool>("open");     // the popover after Return
+        QTest::newRow("item title") << "showItemPopover:" << int(Popover::Item) << 0 << "itemPopoverTitleView" << 1
+                                    << 0 << false;
+        QTest::newRow("item tax box") << "showItemPopover:" << int(Popover::Item) << 0 << "itemPopoverTax1Button" << 1
+                                      << 0 << false;
+        QTest::newRow("item Cancel button") << "showItemPopover:" << int(Popover::Item) << 0
+                                            << "itemPopoverCancelButton" << 0 << 0 << false;
+        QTest::newRow("catalogue search") << "showItemPopover:" << int(Popover::Item) << 1
+                                          << "recentItemsTableViewSearch" << 0 << 0 << true;
+        QTest::newRow("template name") << "showTemplatePopover:" << int(Popover::Template) << 0 << "templateNameField"
+                                       << 0 << 1 << false;
+        QTest::newRow("discount kind") << "showDiscountPopover:" << int(Popover::Discount) << 0
+                                       << "discountPopoverKindPopUp" << 0 << 0 << false;
+    }
+    void returnPressesTheDefaultButtonOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, popover);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        QFETCH(int, items);
+        QFETCH(int, templates);
+        QFETCH(bool, open);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.actions().action(command)->trigger();
+        if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
+            tabs->setCurrentIndex(page);
+        if (popover == int(Popover::Item))
+            f.type(f.in(Popover::Item, "itemPopoverBaseAmountView"), QStringLiteral("10"));
+        if (popover == int(Popover::Discount)) {
+            f.in<QCheckBox>(Popover::Discount, "discountPopoverEnabledButton")->setChecked(true);
+            f.type(f.in(Popover::Discount, "discountPopoverValueView"), QStringLiteral("10"));
+        }
+        f.in(Popover(popover), focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+        QCOMPARE(f.window.popovers().isShown(Popover(popover)), open);
+        QCOMPARE(f.items().size(), items);
+        QCOMPARE(f.session.templatesController.arrangedObjects().size(), templates);
+        QCOMPARE(document->flag(QStringLiteral("isDiscountEnabled")), popover == int(Popover::Discount));
+    }
+
+    // The template button is pressed while its popover is open and back at rest however the popover closes.
+    void templateButtonRestsWhenItsPopoverCloses_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("the button again") << "button";
+        QTest::newRow("Create") << "create";
+        QTest::newRow("another popover") << "item";
+    }
+    void templateButtonRestsWhenItsPopoverCloses()
+    {
+        QFETCH(QString, closing);
+        Fixture f;
+        f.addDocument();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.trigger("itemsItem");
+        auto *button = f.child<QToolButton>("showTemplatePopover:");
+        QVERIFY(!button->isChecked());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(f.window.popovers().isShown(Popover::Template));
+        QVERIFY(button->isChecked());
+        // It edits the document's address tab.
+        QCOMPARE(f.defaults.integer(QStringLiteral("mainTabIndex")), 0);
+        f.in<QTabWidget>(Popover::Template, "templatesTabView")->setCurrentIndex(0);
+        if (closing == QLatin1String("cancel"))
+            f.click(Popover::Template, "templatePopoverCancelButton");
+        else if (closing == QLatin1String("escape"))
+            QTest::keyClick(f.window.windowHandle(), Qt::Key_Escape);
+        else if (closing == QLatin1String("button"))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (closing == QLatin1String("create"))
+            f.click(Popover::Template, "createTemplateButton");
+        else
+            f.trigger("showItemPopover:");
+        QVERIFY(!f.window.popovers().isShown(Popover::Template));
+        QVERIFY(!button->isChecked());
+        // And it opens the popover again at the next click.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(f.window.popovers().isShown(Popover::Template));
+        QVERIFY(button->isChecked());
     }
 
     void sentDocumentRefusesEditing_data()
@@ -442,6 +586,58 @@ private slots:
         f.trigger("undo:");
         QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
         QCOMPARE(document->real(QStringLiteral("subAmount")), 10.0);
+    }
+
+    // The items table as the screen shows it, painted only by what the window itself asks for after each kind of
+    // change, is the table as it would be painted afresh.
+    void itemsTableShowsEachChangeAtOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("price edited in the sheet") << "edit";
+        QTest::newRow("item added") << "add";
+        QTest::newRow("item deleted") << "delete";
+        QTest::newRow("edit undone") << "undo";
+    }
+    void itemsTableShowsEachChangeAtOnce()
+    {
+        QFETCH(QString, change);
+        Fixture f;
+        f.addDocument();
+        for (const char *title : {"Chair", "Desk", "Lamp"})
+            f.addItem(QLatin1String(title), QStringLiteral("1"), QStringLiteral("10"));
+        f.trigger("itemsItem");
+        auto *table = f.child<QTableView>("itemsTableView");
+        // What the screen shows once the window has caught up with the events the change left.
+        auto onScreen = [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            const QPoint at = table->viewport()->mapTo(&f.window, QPoint(0, 0));
+            return f.window.screen()->grabWindow(f.window.winId(), at.x(), at.y(), table->viewport()->width(),
+                                                 table->viewport()->height()).toImage();
+        };
+        auto afresh = [&] { return table->viewport()->grab().toImage(); };
+        QCOMPARE(onScreen(), afresh());
+        if (change == QLatin1String("edit") || change == QLatin1String("undo")) {
+            table->selectRow(1);
+            QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+            ItemSheet *sheet = f.window.editing()->itemSheet();
+            f.type(sheet->findChild<QLineEdit *>(QStringLiteral("itemSheetBaseAmountView")), QStringLiteral("7.25"));
+            QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+            QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("7.25"));
+            if (change == QLatin1String("undo")) {
+                QCOMPARE(onScreen(), afresh());
+                f.trigger("undo:");
+                QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("10.00"));
+            }
+        } else if (change == QLatin1String("add")) {
+            f.addItem(QStringLiteral("Shelf"), QStringLiteral("2"), QStringLiteral("30"));
+            QCOMPARE(table->model()->rowCount(), 4);
+        } else {
+            table->selectRow(0);
+            f.alerts.answerNext(DefaultButton);
+            QTest::mouseClick(f.child<QPushButton>("deleteItemButton"), Qt::LeftButton);
+            QCOMPARE(table->model()->rowCount(), 2);
+        }
+        QCOMPARE(onScreen(), afresh());
     }
 
     void deleteItemAsksFirst_data()

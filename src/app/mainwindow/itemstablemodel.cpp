@@ -5,6 +5,7 @@
 #include "records/session/listcontroller.h"
 #include "records/store/record.h"
 
+#include <QHeaderView>
 #include <QLocale>
 
 #include <algorithm>
@@ -80,10 +81,41 @@ void ItemsTableModel::setReorderable(bool reorderable)
         table->setDragEnabled(reorderable);
 }
 
+ItemsTableModel::Shown ItemsTableModel::shownValues(const Record &item)
+{
+    return {item.text(QStringLiteral("title")), item.real(QStringLiteral("unitCount")),
+            item.text(QStringLiteral("unit")), item.real(QStringLiteral("baseAmount")),
+            item.real(QStringLiteral("amount"))};
+}
+
 void ItemsTableModel::refresh()
 {
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    QTableView *table = tableView();
+    if (!table) {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
+    // A view reads the rows it paints afresh, so only the rows on screen can show an old value, and of those only
+    // the ones whose values differ from what they showed at the last refresh need painting again.
+    if (!table->isVisible() || table->viewport()->height() <= 0) {
+        m_shown.clear();
+        return;
+    }
+    const int first = qMax(0, table->rowAt(0));
+    int last = table->rowAt(table->viewport()->height() - 1);
+    if (last < 0)
+        last = rowCount() - 1;
+    QHash<const Record *, Shown> shown;
+    const QList<Record *> &rows = arrangedObjects();
+    for (int row = first; row <= last && row < rows.size(); ++row) {
+        Shown values = shownValues(*rows[row]);
+        const auto before = m_shown.constFind(rows[row]);
+        if (before == m_shown.cend() || !(*before == values))
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        shown.insert(rows[row], std::move(values));
+    }
+    m_shown = std::move(shown);
 }
 
 void ItemsTableModel::keepMovedOrder()

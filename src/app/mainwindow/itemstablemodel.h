@@ -2,6 +2,8 @@
 
 #include "app/models/draganddroparraycontroller.h"
 
+#include <QHash>
+
 namespace keft {
 
 class ListController;
@@ -26,11 +28,23 @@ public:
     bool isReorderable() const { return m_reorderable; }
 
 private:
+    // What a row shows, to tell which rows on screen a change of the records reached.
+    struct Shown
+    {
+        QString title;
+        double quantity;
+        QString unit;
+        double price;
+        double amount;
+        bool operator==(const Shown &) const = default;
+    };
+    static Shown shownValues(const Record &item);
     void keepMovedOrder();
 
     ListController &m_items;
     std::function<ObjectContext *()> m_context;
     bool m_reorderable = false;
+    QHash<const Record *, Shown> m_shown;
 };
 
 } // namespace keft

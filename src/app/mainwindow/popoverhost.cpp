@@ -1,9 +1,11 @@
 #include "app/mainwindow/popoverhost.h"
 
+#include "app/popovers/popoverkeys.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -102,6 +104,18 @@ void PopoverHost::close(Popover popover)
 
 bool PopoverHost::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key no field took: Escape cancels the popover (closes one without a Cancel button), Return presses its
+    // default button.
+    if (event->type() == QEvent::KeyPress) {
+        auto *popover = static_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (pressButtonForKey(*popover, *key))
+            return true;
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            popover->hide();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Hide)
         for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
             if (it.value() == watched)

@@ -72,9 +72,29 @@ ZKDragAndDropArrayController::ZKDragAndDropArrayController(QList<Column> columns
 
 void ZKDragAndDropArrayController::setArrangedObjects(const QList<Record *> &objects)
 {
-    beginResetModel();
-    m_objects = objects;
-    endResetModel();
+    // One run of rows come or gone (an item added or deleted) is told as such: the view keeps its selection and
+    // scroll position and repaints only the rows that moved, not the whole table.
+    const qsizetype before = m_objects.size();
+    const qsizetype after = objects.size();
+    qsizetype head = 0;
+    while (head < before && head < after && m_objects[head] == objects[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before - head && tail < after - head && m_objects[before - 1 - tail] == objects[after - 1 - tail])
+        ++tail;
+    if (head + tail == before && after > before) {
+        beginInsertRows({}, int(head), int(after - tail - 1));
+        m_objects = objects;
+        endInsertRows();
+    } else if (head + tail == after && before > after) {
+        beginRemoveRows({}, int(head), int(before - tail - 1));
+        m_objects = objects;
+        endRemoveRows();
+    } else if (head != before || before != after) {
+        beginResetModel();
+        m_objects = objects;
+        endResetModel();
+    }
 }
 
 void ZKDragAndDropArrayController::setTableView(QTableView *tableView)

@@ -128,7 +128,6 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(makeButton("addressPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
-    pressOnReturn(this, ok);
 
     connect(m_picker, &ContactsPicker::picked, this, &AddressPopover::pick);
     connect(contacts, &QPushButton::clicked, this, [this] { m_actions.contactsButtonAction(); });

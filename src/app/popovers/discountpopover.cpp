@@ -57,7 +57,6 @@ DiscountPopover::DiscountPopover(Session &session, Perform perform, QWidget *par
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &DiscountPopover::closed);
     layout->addWidget(buttons);
-    pressOnReturn(this, ok);
     setMinimumWidth(340);
 }
 

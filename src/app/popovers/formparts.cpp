@@ -78,13 +78,6 @@ QLabel *makeHeading(const QString &text, QWidget *parent)
     return heading;
 }
 
-void pressOnReturn(QWidget *form, QPushButton *button)
-{
-    for (QLineEdit *field : form->findChildren<QLineEdit *>())
-        if (!field->objectName().endsWith(QLatin1String("Search")) && !field->objectName().endsWith(QLatin1String("SearchField")))
-            QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
-}
-
 void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults)
 {
     for (int n = 1; n <= 3; ++n) {

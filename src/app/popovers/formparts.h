@@ -25,8 +25,6 @@ QPushButton *makeButton(const char *outlet, const char *label, QWidget *parent);
 // The red line that says why a typed value was refused; hidden until then.
 QLabel *makeHint(QWidget *parent);
 QLabel *makeHeading(const QString &text, QWidget *parent);
-// Return in any one-line field of `form` (search fields aside) presses `button`, as in a dialog.
-void pressOnReturn(QWidget *form, QPushButton *button);
 // Labels the three tax boxes with the taxes' titles from the settings ("Tax 1" … where a title is missing).
 void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults);
 

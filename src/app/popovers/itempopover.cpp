@@ -85,7 +85,6 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
     connect(buttons, &QDialogButtonBox::accepted, this, &ItemPopover::add);
     connect(buttons, &QDialogButtonBox::rejected, this, &ItemPopover::cancelled);
     layout->addWidget(buttons);
-    pressOnReturn(this, add);
     setMinimumWidth(380);
 }
 

@@ -76,7 +76,6 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_actions.cancelShippingPopover(); });
     layout->addWidget(buttons);
-    pressOnReturn(this, ok);
     setMinimumWidth(380);
 }
 

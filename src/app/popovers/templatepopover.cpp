@@ -67,7 +67,7 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     QPushButton *create = makeButton("createTemplateButton", "Create", page);
     pageLayout->addWidget(create, 0, Qt::AlignRight);
     m_tabs->addTab(page, localizedString("New Template"));
-    pressOnReturn(page, create);
+    create->setDefault(true);
 
     auto *listPage = new QWidget;
     auto *listLayout = new QVBoxLayout(listPage);
@@ -78,6 +78,7 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     m_templates->setDeletion([this] { return m_session.context(); });
     listLayout->addWidget(m_templates, 1);
     QPushButton *apply = makeButton("applyTemplateButton", "Apply", listPage);
+    apply->setDefault(true);
     listLayout->addWidget(apply, 0, Qt::AlignRight);
     m_tabs->addTab(listPage, localizedString("Templates"));
 
