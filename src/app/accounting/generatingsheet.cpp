@@ -3,6 +3,7 @@
 #include "records/helpers/localizedstring.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -25,9 +26,18 @@ GeneratingSheet::GeneratingSheet(QWidget *parent)
     m_spinner->setRange(0, 1);
     layout->addWidget(m_spinner);
     setMinimumWidth(320);
-    // Black at half opacity, as the import's sheet has always looked; the text stays readable on it.
-    setStyleSheet(QStringLiteral("QDialog#ledvarGeneratingSheet { background: rgba(0, 0, 0, 128); }"
-                                 "QLabel { color: white; }"));
+    QPalette light = label->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(light);
+}
+
+void GeneratingSheet::paintEvent(QPaintEvent *event)
+{
+    // Black at half opacity over the sheet's own background, drawn here: a desktop without a compositor shows
+    // no translucent windows.
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }
 
 void GeneratingSheet::startAnimation()

@@ -18,6 +18,9 @@ public:
     void startAnimation();
     void stopAnimation();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QProgressBar *m_spinner;
 };
