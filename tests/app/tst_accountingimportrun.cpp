@@ -32,6 +32,9 @@ QProcessEnvironment privateEnvironment(const QTemporaryDir &dir)
     environment.insert(QStringLiteral("PATH"),
                        dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    // No session bus: the runs never reach the desktop of whoever runs the test.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-bus")));
     return environment;
 }
 
