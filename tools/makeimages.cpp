@@ -250,6 +250,65 @@ void paintDelete(QPainter &p, bool quote)
     }
 }
 
+// The accounting applications of the send-to sheet, as application icons of our own: a rounded tile with the
+// application's sign. Ledvar keeps books (an open ledger with a tick), Brimsell sells (a rising bar chart).
+void paintAppTile(QPainter &p, const QColor &top, const QColor &bottom)
+{
+    QLinearGradient tile(0, 4, 0, 60);
+    tile.setColorAt(0, top);
+    tile.setColorAt(1, bottom);
+    p.setPen(QPen(bottom.darker(130), 1));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(4.5, 4.5, 55, 55), 12, 12);
+}
+
+void paintLedvarIcon(QPainter &p)
+{
+    paintAppTile(p, QColor(0x3c, 0xb3, 0x71), QColor(0x1e, 0x7a, 0x4a));
+    // Two facing pages of a ledger, ruled, with a tick on the right page.
+    p.setPen(QPen(QColor(0x14, 0x55, 0x33), 1.2));
+    p.setBrush(Qt::white);
+    QPainterPath left;
+    left.moveTo(32, 18);
+    left.cubicTo(26, 15, 18, 15, 13, 17);
+    left.lineTo(13, 47);
+    left.cubicTo(18, 45, 26, 45, 32, 48);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(32, 18);
+    right.cubicTo(38, 15, 46, 15, 51, 17);
+    right.lineTo(51, 47);
+    right.cubicTo(46, 45, 38, 45, 32, 48);
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(QColor(0x9a, 0xc9, 0xae), 1));
+    for (int row = 0; row < 5; ++row) {
+        const double y = 23 + row * 4.5;
+        p.drawLine(QPointF(16, y), QPointF(29, y));
+    }
+    p.setPen(roundPen(QColor(0x1e, 0x7a, 0x4a), 3));
+    p.drawPolyline(QPolygonF{QPointF(37, 32), QPointF(41, 37), QPointF(48, 25)});
+}
+
+void paintBrimsellIcon(QPainter &p)
+{
+    paintAppTile(p, QColor(0x4a, 0x8b, 0xe8), QColor(0x1f, 0x4f, 0xa8));
+    // Three rising bars on a base line and an arrow climbing over them.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const double bars[][2] = {{15, 12}, {27, 20}, {39, 28}};
+    for (const auto &[x, height] : bars)
+        p.drawRoundedRect(QRectF(x, 47 - height, 9, height), 1.5, 1.5);
+    p.setPen(roundPen(Qt::white, 2));
+    p.drawLine(QPointF(12, 49), QPointF(52, 49));
+    p.setPen(roundPen(QColor(0xff, 0xc8, 0x3c), 3));
+    p.drawPolyline(QPolygonF{QPointF(14, 30), QPointF(26, 22), QPointF(34, 25), QPointF(48, 12)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xc8, 0x3c));
+    p.drawPolygon(QPolygonF{QPointF(51, 9), QPointF(50, 18), QPointF(42, 12)});
+}
+
 QList<Image> images()
 {
     using namespace keft::stamp;
@@ -273,6 +332,9 @@ QList<Image> images()
     }
     list.append({QStringLiteral("tb_delete_invoice_Template"), toolbar, [](QPainter &p) { paintDelete(p, false); }});
     list.append({QStringLiteral("tb_delete_quote_Template"), toolbar, [](QPainter &p) { paintDelete(p, true); }});
+    const QSizeF applicationIcon(64, 64);
+    list.append({QStringLiteral("LedvarIcon"), applicationIcon, paintLedvarIcon});
+    list.append({QStringLiteral("BrimsellPROIcon"), applicationIcon, paintBrimsellIcon});
     return list;
 }
 

@@ -1,13 +1,17 @@
 #include "app/appdelegate.h"
 
+#include "app/accounting/accountingactions.h"
 #include "app/export/documentoutputs.h"
 #include "app/export/exportactions.h"
+#include "app/notifications/notificationactions.h"
 #include "app/report/dialogpdfprintpanel.h"
 #include "app/report/reportwindow.h"
 #include "app/services/printsettings.h"
 #include "app/links/links.h"
 #include "preferences/window/preferenceswindow.h"
 #include "exchange/documentfiles/documentfiles.h"
+#include "exchange/notifications/freedesktopnotifier.h"
+#include "exchange/notifications/notificationschedule.h"
 #include "records/backup/recordbackups.h"
 #include "render/accountbook/accountbook.h"
 #include "render/html/valueformatter.h"
@@ -93,6 +97,8 @@ AppDelegate::~AppDelegate()
     // The window outlives the session it shows (it is made first), so it and the windows working on the session
     // let go of it first.
     m_outputs.reset();
+    m_accounting.reset();
+    m_notifications.reset();
     delete m_report;
     delete m_preferences;
     m_window.setSession(nullptr);
@@ -113,6 +119,13 @@ void AppDelegate::connectWindows()
                                                   QFileInfo(m_session.pdfPath).absolutePath());
     // The engine's renderer starts once the window is up, so it does not delay the first sight of the list.
     m_scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
+    m_accounting = std::make_unique<AccountingActions>(m_window, m_session, m_engine, *this, m_startup.workingFolder(),
+                                                       [this] { showMainWindow(); });
+    m_notifications = std::make_unique<NotificationActions>(
+        m_window, m_session, NotificationSchedule::filePathBeside(UserDefaults::defaultFilePath()),
+        [] { return std::make_unique<FreedesktopNotifier>(); }, [this] { showMainWindow(); });
+    // Notifications that fell due while Keft was closed come once the list is up; so does the session bus.
+    m_scheduler.schedule(0.5, [this] { m_notifications->start(); }, this);
     // What the user typed last is in the document before any command reads or writes it.
     auto on = [this](const char *name, auto slot) {
         connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, [this, slot] {
@@ -204,6 +217,16 @@ void AppDelegate::centreMainWindow()
     QRect frame = m_window.frameGeometry();
     frame.moveCenter(m_window.screen()->availableGeometry().center());
     m_window.move(frame.topLeft());
+}
+
+void AppDelegate::ledvarImport(const LedvarRequest &request)
+{
+    m_accounting->startImportMode(request);
+}
+
+void AppDelegate::filterForInvoice(const QString &uniqueID)
+{
+    m_notifications->filterForInvoice(uniqueID);
 }
 
 void AppDelegate::setSelectedToolbarItem(int index)

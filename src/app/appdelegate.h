@@ -24,8 +24,11 @@
 
 namespace keft {
 
+class AccountingActions;
 class DocumentOutputs;
+class NotificationActions;
 class PreferencesWindow;
+struct LedvarRequest;
 class ReportWindow;
 
 // The application's one controller: it owns the settings, the services, the shared state and the store, and
@@ -43,6 +46,8 @@ public:
     bool applicationShouldHandleReopen() { return m_startup.applicationShouldHandleReopen(); }
     void checkForUpdates() { m_startup.checkForUpdates(); }
     void loadEvoiceAlertAction() { m_startup.loadEvoiceAlert(); }
+    // A "ledvarimport" link of the accounting application: the import, after which the run ends.
+    void ledvarImport(const LedvarRequest &request);
 
     Session &session() { return m_session; }
     StoreController &store() { return m_store; }
@@ -58,7 +63,7 @@ public:
     void centreMainWindow() override;
     void setSelectedToolbarItem(int index) override;
     void beginAssistantSheet() override { assistant().beginAssistantSheet(); }
-    void filterForInvoice(const QString &) override {}
+    void filterForInvoice(const QString &uniqueID) override;
     void showMainWindow() override;
     bool commitEditing() override;
 
@@ -92,6 +97,8 @@ private:
     PreferencesWindow *m_preferences = nullptr;
     PdfEngine m_engine;
     std::unique_ptr<DocumentOutputs> m_outputs;
+    std::unique_ptr<AccountingActions> m_accounting;
+    std::unique_ptr<NotificationActions> m_notifications;
 };
 
 } // namespace keft

@@ -56,9 +56,8 @@ int runApplication(int argc, char *argv[])
     onTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.start();
     MainLoopScheduler urlScheduler;
-    UrlScheme urlScheme(urlScheduler, instanceLog, [&instanceLog](const LedvarRequest &) {
-        instanceLog.line(QStringLiteral("the accounting import is not available in this build"));
-    });
+    UrlScheme urlScheme(urlScheduler, instanceLog,
+                        [&delegate](const LedvarRequest &request) { delegate.ledvarImport(request); });
     const auto handle = [&delegate, &urlScheme](const QString &request) {
         if (request.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
             urlScheme.handleURL(request);

@@ -53,6 +53,7 @@ const ActionSpec kActions[] = {
     {"printAccountBook:", "Print Account Book…"},
     {"sendToLedvar:", "Ledvar…", "", "", 0},
     {"sendToBrimsell:", "Brimsell…", "", "sendToLedvar:", 1},
+    {"newLedvarImportHint:", "Importing into Ledvar…"},
     // Editing
     {"undo:", "Undo", "Ctrl+Z"},
     {"redo:", "Redo", "Ctrl+Shift+Z"},

@@ -29,7 +29,7 @@ const MenuSpec kMenus[] = {
                           ">Backup", "backupCompleteKeftData:", "backupKeftData:", "backupItems:", "backupCDAction:", "<",
                           ">Restore", "restoreCompleteKeftData:", "restoreKeftData:", "restoreItems:", "restoreCDAction:",
                           "<", "-", "printInvoice:", "pdfInvoice:", "emailInvoice:", "printAccountBook:", "-",
-                          ">Send To", "sendToLedvar:", "sendToBrimsell:", "<"}},
+                          ">Send To", "sendToLedvar:", "sendToBrimsell:", "-", "newLedvarImportHint:", "<"}},
     {"editMenu", "Edit", {"undo:", "redo:", "-", "cut:", "copy:", "paste:", "selectAll:"}},
     {"documentMenu", "Document", {"setDispatched:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
                                   "showPreview:", "-", "evoiceActionToolbar:", "openXinvoiceDetailsSheet:",

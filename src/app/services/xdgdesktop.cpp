@@ -24,7 +24,9 @@ XdgDesktop::XdgDesktop(QString xdgMimeProgram, QStringList applicationFolders)
 
 bool XdgDesktop::openUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    // xdg-open serves every platform plugin alike (Qt's offscreen and minimal plugins open nothing themselves).
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)})
+           || QDesktopServices::openUrl(url);
 }
 
 bool XdgDesktop::startDetached(const QString &program, const QStringList &arguments)
