@@ -1,4 +1,4 @@
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
 #include <QPdfDocument>
 #include <QPdfPageNavigator>

@@ -1,7 +1,7 @@
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 
-#include "app/preview/thumbnailitem.h"
-#include "app/preview/thumbnailpdf.h"
+#include "widgets/thumbnailitem.h"
+#include "widgets/thumbnailpdf.h"
 
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
