@@ -229,6 +229,53 @@ private slots:
         QCOMPARE(window.geometry().top(), top);
     }
 
+    // The pane images are shapes in the toolbar's text colour, at 1x and 2x, and follow a change of the theme.
+    void paneImagesFollowTheTheme_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0x20, 0x20, 0x20);
+        QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee);
+    }
+
+    void paneImagesFollowTheTheme()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        WindowFixture fixture;
+        struct ThemeBack {  // the later tests draw in the usual theme, whatever happens here
+            QPalette before = QApplication::palette();
+            ~ThemeBack() { QApplication::setPalette(before); }
+        } themeBack;
+        QPalette theme = themeBack.before;
+        theme.setColor(QPalette::Window, background);
+        theme.setColor(QPalette::Button, background);
+        theme.setColor(QPalette::WindowText, text);
+        theme.setColor(QPalette::ButtonText, text);
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();  // the windows hear of a new theme through the event loop
+        const QList<QAction *> items = fixture.window.findChild<QToolBar *>()->actions();
+        for (QAction *item : items) {
+            for (const double scale : {1.0, 2.0}) {
+                const QImage image = item->icon().pixmap(QSize(24, 24), scale).toImage();
+                QCOMPARE(image.size(), QSize(24, 24) * scale);  // drawn at that scale, not blown up
+                int inked = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() == 255) {
+                            QCOMPARE(pixel.rgb(), text.rgb());
+                            ++inked;
+                        }
+                QVERIFY2(inked > 20 * scale * scale, qPrintable(item->objectName()));
+            }
+        }
+        if (const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            fixture.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+            fixture.window.grab().save(QStringLiteral("%1/prefs_theme_%2.png").arg(folder, QTest::currentDataTag()));
+        }
+    }
+
     void footerFontStoresTheFamilyOnly()
     {
         WindowFixture fixture;

@@ -282,7 +282,8 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
 
 void PreferencesWindow::tintPaneImages()
 {
-    const QColor ink = m_toolbar->palette().color(QPalette::ButtonText);
+    // The window's own palette: a new one reaches the window before its toolbar.
+    const QColor ink = palette().color(QPalette::ButtonText);
     const QList<QAction *> items = m_toolbar->actions();
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setIcon(paneIcon(preferencePanes()[i].icon, ink));
