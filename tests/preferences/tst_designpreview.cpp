@@ -4,6 +4,7 @@
 #include "preferences/designs/designlibrary.h"
 #include "preferences/preview/designpreview.h"
 #include "records/store/record.h"
+#include "render/html/designtexts.h"
 #include "render/pdf/pdfengine.h"
 #include "widgets/fittedpdfview.h"
 #include "widgets/pdfcollectionview.h"
@@ -76,6 +77,27 @@ private slots:
         QVERIFY(!preview.isVisible());
         QVERIFY(!preview.strip()->isObserving());
         QCOMPARE(engine.pendingCount(), 0);
+    }
+
+    // A design without its CSS or row still previews: the page says the design is broken, nothing fails.
+    void brokenDesignStillPreviews()
+    {
+        test::SessionFixture fixture;
+        Record *design = fixture.context->insert("Design");
+        design->setValue("title", "Broken");
+        design->setValue("invoice", "<html><body>%ITEMSLIST%</body></html>");
+        DesignLibrary library(fixture.session);
+        library.designsController.setSelectionIndex(0);
+        PdfEngine engine;
+        DesignPreview preview(fixture.session, library, engine, fixture.dir.filePath("Keft/Invoice.pdf"));
+        QSignalSpy created(&preview, &DesignPreview::pdfCreated);
+        preview.previewDesign();
+        QVERIFY(created.wait(60000));
+        QCOMPARE(created.first().first().toBool(), true);
+        QVERIFY(fixture.alerts.shown().empty());
+        QCOMPARE(preview.document()->pageCount(), 1);
+        const QString shown = preview.document()->getAllText(0).text().simplified();
+        QVERIFY2(shown.contains(brokenDesignText().simplified()), qPrintable(shown));
     }
 };
 
