@@ -17,9 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QHBoxLayout>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPrintDialog>

@@ -291,7 +291,7 @@ void PreferencesWindow::tintPaneImages()
 
 void PreferencesWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && m_toolbar)  // not while the window is being built
         tintPaneImages();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         m_library->storeSelection();
