@@ -14,6 +14,7 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 #include "records/store/record.h"
+#include "render/pdf/pdfengine.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,9 +57,15 @@ int main(int argc, char **argv)
     session.setContext(context.get());
     settings.setValue(QStringLiteral("selectedDesign"), 100);
 
+    // The engine runs already when the user first asks for the preferences; the window builds its design preview.
+    PdfEngine engine;
+    PreferencesWindow::Hooks hooks;
+    hooks.engine = &engine;
+    hooks.pdfPath = dir.filePath(QStringLiteral("DesignPreview.pdf"));
+
     QElapsedTimer timer;
     timer.start();
-    PreferencesWindow window(session, {});
+    PreferencesWindow window(session, std::move(hooks));
     window.show();
     QCoreApplication::processEvents();
     bench::report("prefs.open.ms", timer.nsecsElapsed() / 1e6, "ms");

@@ -4,7 +4,7 @@
 
 #include "app/export/documentoutputs.h"
 #include "app/mainwindow.h"
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 #include "app/preview/previewactions.h"
 #include "app/preview/previewwindow.h"
 #include "records/calc/invoicecalculation.h"

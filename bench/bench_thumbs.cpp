@@ -2,7 +2,7 @@
 // pdftoppm making the same images (-scale-to) in the same run.
 #include "common/benchutil.h"
 
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 
 #include <QApplication>
 #include <QDir>

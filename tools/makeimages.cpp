@@ -1,5 +1,6 @@
-// Paints Keft's own images (stamps, toolbar and filter images) at 1x and 2x into resources/images and writes
-// resources/images.qrc. The large stamps are frames only: their word comes from the string table at run time.
+// Paints Keft's own images (stamps, toolbar and filter images, the preferences' pane images) at 1x and 2x into
+// resources/images and writes resources/images.qrc. The large stamps are frames only: their word comes from the
+// string table at run time.
 //
 // Build and run from the repository root:
 //   g++ -std=c++20 -fPIC -Isrc tools/makeimages.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/makeimages
@@ -307,6 +308,148 @@ void paintBrimsellIcon(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xc8, 0x3c));
     p.drawPolygon(QPolygonF{QPointF(51, 9), QPointF(50, 18), QPointF(42, 12)});
+// The preferences toolbar: one template shape per pane, tinted by the window to its text colour.
+QPen squarePen(double width)
+{
+    return QPen(kTemplateInk, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+void paintCompany(QPainter &p)
+{
+    p.setPen(squarePen(2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(5, 4, 14, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTemplateInk);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            p.drawRect(QRectF(8 + column * 3, 7 + row * 3, 2, 2));
+    p.drawRect(QRectF(10, 16, 4, 5));
+}
+
+void paintRegion(QPainter &p)
+{
+    const QRectF globe(4, 4, 16, 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(kTemplateInk, 2));
+    p.drawEllipse(globe);
+    QPainterPath inside;
+    inside.addEllipse(globe);
+    p.setClipPath(inside);
+    p.setPen(roundPen(kTemplateInk, 1.5));
+    p.drawEllipse(QRectF(8.5, 4, 7, 16));
+    p.drawLine(QPointF(4, 12), QPointF(20, 12));
+    p.drawLine(QPointF(5, 8), QPointF(19, 8));
+    p.drawLine(QPointF(5, 16), QPointF(19, 16));
+    p.setClipping(false);
+}
+
+void paintInvoice(QPainter &p)
+{
+    QPainterPath receipt; // a till receipt torn off at the bottom
+    receipt.moveTo(5, 3);
+    receipt.lineTo(19, 3);
+    receipt.lineTo(19, 21);
+    for (int tooth = 0; tooth < 4; ++tooth) {
+        const double x = 19 - tooth * 3.5;
+        receipt.lineTo(x - 1.75, 19.25);
+        receipt.lineTo(x - 3.5, 21);
+    }
+    receipt.closeSubpath();
+    p.setPen(roundPen(kTemplateInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(receipt);
+    p.setPen(squarePen(1));
+    for (double y : {6.5, 9.5, 12.5})
+        p.drawLine(QPointF(8.5, y), QPointF(15.5, y));
+    p.setPen(squarePen(2));
+    p.drawLine(QPointF(12, 16), QPointF(15, 16));
+}
+
+void paintTaxes(QPainter &p)
+{
+    p.setPen(roundPen(kTemplateInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+    p.drawLine(QPointF(15.5, 8), QPointF(8.5, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTemplateInk);
+    p.drawEllipse(QPointF(9, 9), 2, 2);
+    p.drawEllipse(QPointF(15, 15), 2, 2);
+}
+
+QPainterPath person(const QPointF &head, double radius, const QRectF &shoulders)
+{
+    QPainterPath path;
+    path.addEllipse(head, radius, radius);
+    QPainterPath body;
+    body.moveTo(shoulders.left(), shoulders.bottom());
+    body.cubicTo(shoulders.left(), shoulders.top(), shoulders.center().x() - shoulders.width() / 4, shoulders.top(),
+                 shoulders.center().x(), shoulders.top());
+    body.cubicTo(shoulders.center().x() + shoulders.width() / 4, shoulders.top(), shoulders.right(), shoulders.top(),
+                 shoulders.right(), shoulders.bottom());
+    body.closeSubpath();
+    return path.united(body);
+}
+
+void paintClients(QPainter &p)
+{
+    const QPainterPath back = person(QPointF(15.5, 7), 3, QRectF(10.5, 11.5, 11, 7));
+    const QPainterPath front = person(QPointF(9.5, 9.5), 3.5, QRectF(3, 14.5, 13, 6.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTemplateInk);
+    p.drawPath(back);
+    // A gap around the front person keeps the two apart.
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawPath(front);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(Qt::NoPen);
+    p.drawPath(front);
+}
+
+void paintTemplate(QPainter &p)
+{
+    p.setPen(squarePen(2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(5, 3, 14, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTemplateInk);
+    p.drawRect(QRectF(8, 6, 5, 3));
+    p.setPen(squarePen(1));
+    for (double y : {11.5, 13.5})
+        p.drawLine(QPointF(8.5, y), QPointF(15.5, y));
+    p.drawLine(QPointF(6, 16.5), QPointF(18, 16.5)); // the page footer under its rule
+    p.drawLine(QPointF(9.5, 18.5), QPointF(14.5, 18.5));
+}
+
+void paintDesign(QPainter &p)
+{
+    QPainterPath palette;
+    palette.addEllipse(QRectF(3, 4, 18, 16));
+    QPainterPath thumb;
+    thumb.addEllipse(QPointF(15, 15.5), 2.2, 2.2);
+    QPainterPath notch;
+    notch.addRect(QRectF(15, 15.5, 7, 6));
+    palette = palette.subtracted(thumb).subtracted(notch.subtracted(thumb));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTemplateInk);
+    p.drawPath(palette);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QPointF &spot : {QPointF(7.5, 9), QPointF(12, 7.5), QPointF(16.5, 9.5), QPointF(7.5, 14)})
+        p.drawEllipse(spot, 1.7, 1.7);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void paintData(QPainter &p)
+{
+    p.setPen(roundPen(kTemplateInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(5, 3, 14, 5));
+    p.drawLine(QPointF(5, 5.5), QPointF(5, 18.5));
+    p.drawLine(QPointF(19, 5.5), QPointF(19, 18.5));
+    for (double y : {8.5, 12.5, 16.0})
+        p.drawArc(QRectF(5, y, 14, 5), 180 * 16, 180 * 16);
 }
 
 QList<Image> images()
@@ -335,6 +478,11 @@ QList<Image> images()
     const QSizeF applicationIcon(64, 64);
     list.append({QStringLiteral("LedvarIcon"), applicationIcon, paintLedvarIcon});
     list.append({QStringLiteral("BrimsellPROIcon"), applicationIcon, paintBrimsellIcon});
+    const std::array<std::pair<const char *, void (*)(QPainter &)>, 8> panes{{
+        {"company", paintCompany}, {"region", paintRegion}, {"invoice", paintInvoice}, {"taxes", paintTaxes},
+        {"clients", paintClients}, {"template", paintTemplate}, {"design", paintDesign}, {"data", paintData}}};
+    for (const auto &[name, paint] : panes)
+        list.append({QStringLiteral("prefs_%1_Template").arg(QLatin1String(name)), toolbar, paint});
     return list;
 }
 

@@ -579,9 +579,16 @@ void MainWindow::changedInvoiceCriteria()
 
 void MainWindow::setDesignInt()
 {
-    if (m_session)
-        m_session->designArrayController.setSelectionIndex(
-            int(m_session->defaults().integer(QStringLiteral("selectedDesign"))));
+    if (!m_session)
+        return;
+    // Without a selection the preferences store NSNotFound, the largest 64-bit integer: it, and any index off the
+    // list, selects no design (and must not be cut to an int, where it would name a row).
+    ListController &designs = m_session->designArrayController;
+    const qint64 stored = m_session->defaults().integer(QStringLiteral("selectedDesign"));
+    if (stored >= 0 && stored < designs.arrangedObjects().size())
+        designs.setSelectionIndex(int(stored));
+    else
+        designs.setSelectedObjects({});
 }
 
 void MainWindow::setReportWindow(QWidget *window, std::function<void()> generateReportAction)

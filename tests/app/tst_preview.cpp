@@ -1,11 +1,11 @@
 #include "previewfixture.h"
 
 #include "app/preview/designsheet.h"
-#include "app/preview/fittedpdfview.h"
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/fittedpdfview.h"
+#include "widgets/pdfcollectionview.h"
 #include "app/preview/previewwindow.h"
-#include "app/preview/thumbnailitem.h"
-#include "app/preview/thumbnailpdf.h"
+#include "widgets/thumbnailitem.h"
+#include "widgets/thumbnailpdf.h"
 #include "app/mainwindow/textsheet.h"
 #include "records/settings/userdefaults.h"
 

@@ -5,7 +5,7 @@
 #include "app/mainwindow/textfields.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/preview/designsheet.h"
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 #include "app/preview/previewwindow.h"
 #include "app/translations.h"
 #include "records/calc/invoicecalculation.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/tintedimage.h"
+#include "widgets/tintedimage.h"
 #include "app/helpers/viewframe.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 // The preferences' design library: adding, ordering, deleting, the default flag and design files.
 
+#include "app/mainwindow.h"
 #include "preferences/designs/designlibrary.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/keyedarchive.h"
@@ -63,6 +64,47 @@ private slots:
         const QStringList expected = {"10 Rows", "Alpha", "Zeta", "alpha", "beta", "Émile"};
         QCOMPARE(titles(library.designsController.arrangedObjects()), expected);
         QCOMPARE(library.designsController.arrangedObjects(), fixture.session.designArrayController.arrangedObjects());
+    }
+
+    // The main window restores its own list's selection from what the preferences stored, NSNotFound meaning none.
+    void theMainWindowSelectsTheStoredDesign_data()
+    {
+        QTest::addColumn<int>("preferencesRow");  // the preferences' selection when they close; -1 none
+        QTest::addColumn<QVariant>("found");      // else this value in the settings file
+        QTest::addColumn<QString>("selected");    // in the main window's list; empty: none
+        QTest::newRow("second design") << 1 << QVariant() << "B";
+        QTest::newRow("none selected: NSNotFound") << -1 << QVariant() << "";
+        QTest::newRow("beyond an int, 0 when cut") << -1 << QVariant(qint64(1) << 32) << "";
+        QTest::newRow("off the list") << -1 << QVariant(3) << "";
+        QTest::newRow("negative") << -1 << QVariant(-1) << "";
+    }
+
+    void theMainWindowSelectsTheStoredDesign()
+    {
+        QFETCH(int, preferencesRow);
+        QFETCH(QVariant, found);
+        QFETCH(QString, selected);
+        test::SessionFixture fixture;
+        for (const char *title : {"B", "C", "A"})
+            fixture.context->insert("Design")->setValue("title", title);
+        DesignLibrary library(fixture.session);
+        MainWindow window;
+        window.setSession(&fixture.session);
+        fixture.session.designArrayController.rearrange();
+        fixture.session.designArrayController.setSelectionIndex(0);
+        if (preferencesRow >= 0)
+            library.designsController.setSelectionIndex(preferencesRow);
+        else
+            library.designsController.setSelectedObjects({});
+        library.storeSelection();
+        if (found.isValid())
+            fixture.defaults.setValue("selectedDesign", found);
+        else if (preferencesRow < 0)
+            QCOMPARE(fixture.defaults.integer("selectedDesign"), DesignLibrary::kNotFound);
+        window.setDesignInt();
+        QCOMPARE(titles(fixture.session.designArrayController.selectedObjects()),
+                 selected.isEmpty() ? QStringList() : QStringList{selected});
+        window.setSession(nullptr);
     }
 
     void deleteAsks_data()

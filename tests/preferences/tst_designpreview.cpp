@@ -4,11 +4,15 @@
 #include "preferences/designs/designlibrary.h"
 #include "preferences/preview/designpreview.h"
 #include "records/store/record.h"
+#include "render/html/designtexts.h"
 #include "render/pdf/pdfengine.h"
+#include "widgets/fittedpdfview.h"
+#include "widgets/pdfcollectionview.h"
 
 #include "../records/sessionfixture.h"
 
 #include <QPdfDocument>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,9 +49,18 @@ private slots:
         QSignalSpy created(&preview, &DesignPreview::pdfCreated);
         preview.previewDesign();
         QVERIFY(preview.isVisible());
+        QVERIFY(preview.indicator()->isVisible());
         QVERIFY(created.wait(60000));
         QCOMPARE(created.first().first().toBool(), true);
-        QVERIFY(preview.document()->pageCount() >= 1);
+        QVERIFY(!preview.indicator()->isVisible());
+        // The document preview's page view and strip: every page listed, the first one shown.
+        const int pages = preview.document()->pageCount();
+        QVERIFY(pages >= 1);
+        QCOMPARE(preview.pdfView()->document(), preview.document());
+        QTRY_COMPARE(preview.strip()->labels().size(), pages);
+        QCOMPARE(preview.strip()->labels().first(), "1");
+        QTRY_COMPARE(preview.strip()->pendingImages(), 0);
+        QVERIFY(!preview.strip()->imageAt(0).isNull());
         if (const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR"); !folder.isEmpty()) {
             QTest::qWait(300);
             preview.grab().save(folder + "/design_preview.png");
@@ -62,7 +75,29 @@ private slots:
 
         preview.previewDesign();  // the second request closes it and renders nothing
         QVERIFY(!preview.isVisible());
+        QVERIFY(!preview.strip()->isObserving());
         QCOMPARE(engine.pendingCount(), 0);
+    }
+
+    // A design without its CSS or row still previews: the page says the design is broken, nothing fails.
+    void brokenDesignStillPreviews()
+    {
+        test::SessionFixture fixture;
+        Record *design = fixture.context->insert("Design");
+        design->setValue("title", "Broken");
+        design->setValue("invoice", "<html><body>%ITEMSLIST%</body></html>");
+        DesignLibrary library(fixture.session);
+        library.designsController.setSelectionIndex(0);
+        PdfEngine engine;
+        DesignPreview preview(fixture.session, library, engine, fixture.dir.filePath("Keft/Invoice.pdf"));
+        QSignalSpy created(&preview, &DesignPreview::pdfCreated);
+        preview.previewDesign();
+        QVERIFY(created.wait(60000));
+        QCOMPARE(created.first().first().toBool(), true);
+        QVERIFY(fixture.alerts.shown().empty());
+        QCOMPARE(preview.document()->pageCount(), 1);
+        const QString shown = preview.document()->getAllText(0).text().simplified();
+        QVERIFY2(shown.contains(brokenDesignText().simplified()), qPrintable(shown));
     }
 };
 

@@ -6,8 +6,12 @@
 #include "preferences/window/preferencefields.h"
 #include "preferences/window/designpane.h"
 #include "preferences/window/preferenceswindow.h"
+#include "records/backup/storebackups.h"
 #include "records/plist/plistfile.h"
+#include "records/services/applicationcontrol.h"
 #include "records/store/record.h"
+#include "records/storelocation/storecontroller.h"
+#include "records/storelocation/storepaths.h"
 
 #include "../records/sessionfixture.h"
 
@@ -51,6 +55,45 @@ struct WindowFixture {
         return read;
     }
 };
+
+// One run of the application in a temporary home folder: the real store, its move and its complete backup behind
+// the window, as the application wires them, with every service faked.
+struct MoveRun {
+    QTemporaryDir home;
+    UserDefaults defaults{home.filePath("prefs.plist")};
+    FixedClock clock{QDateTime(QDate(2026, 1, 5), QTime(9, 0))};
+    ManualScheduler scheduler;
+    ScriptedAlerts alerts;
+    ScriptedFilePanels panels;
+    RecordingDesktop desktop;
+    MemoryLog log;
+    RecordingApplicationControl application;
+    Session session{defaults, {clock, scheduler, alerts, panels, desktop, log}};
+    StoreController store{session, application, home.path(), {{}, [this] { backups.backupCompleteKeftData(); }}};
+    StoreBackups backups{session, store.liveStore(), home.path()};
+    PreferencesWindow window{session, PreferencesWindow::Hooks{[this] { store.customPathChanged(); }}};
+};
+
+QStringList invoiceNumbers(const QString &storeFile)
+{
+    if (!QFileInfo::exists(storeFile))
+        return {"(no store)"};
+    QString error;
+    const std::unique_ptr<ObjectContext> context = ObjectContext::open(storeFile, &error);
+    QStringList numbers;
+    for (Record *invoice : context ? context->fetchAll("Invoice") : QList<Record *>())
+        numbers << invoice->text("number");
+    return numbers;
+}
+
+void writeStoreWithInvoice(const QString &storeFile, const QString &number)
+{
+    QString error;
+    const std::unique_ptr<ObjectContext> context = ObjectContext::open(storeFile, &error);
+    QVERIFY2(context, qPrintable(error));
+    context->insert("Invoice")->setValue("number", number);
+    QVERIFY2(context->save(&error), qPrintable(error));
+}
 
 const PreferenceField *field(const QString &key)
 {
@@ -186,6 +229,53 @@ private slots:
         QCOMPARE(window.geometry().top(), top);
     }
 
+    // The pane images are shapes in the toolbar's text colour, at 1x and 2x, and follow a change of the theme.
+    void paneImagesFollowTheTheme_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0x20, 0x20, 0x20);
+        QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee);
+    }
+
+    void paneImagesFollowTheTheme()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        WindowFixture fixture;
+        struct ThemeBack {  // the later tests draw in the usual theme, whatever happens here
+            QPalette before = QApplication::palette();
+            ~ThemeBack() { QApplication::setPalette(before); }
+        } themeBack;
+        QPalette theme = themeBack.before;
+        theme.setColor(QPalette::Window, background);
+        theme.setColor(QPalette::Button, background);
+        theme.setColor(QPalette::WindowText, text);
+        theme.setColor(QPalette::ButtonText, text);
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();  // the windows hear of a new theme through the event loop
+        const QList<QAction *> items = fixture.window.findChild<QToolBar *>()->actions();
+        for (QAction *item : items) {
+            for (const double scale : {1.0, 2.0}) {
+                const QImage image = item->icon().pixmap(QSize(24, 24), scale).toImage();
+                QCOMPARE(image.size(), QSize(24, 24) * scale);  // drawn at that scale, not blown up
+                int inked = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() == 255) {
+                            QCOMPARE(pixel.rgb(), text.rgb());
+                            ++inked;
+                        }
+                QVERIFY2(inked > 20 * scale * scale, qPrintable(item->objectName()));
+            }
+        }
+        if (const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            fixture.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+            fixture.window.grab().save(QStringLiteral("%1/prefs_theme_%2.png").arg(folder, QTest::currentDataTag()));
+        }
+    }
+
     void footerFontStoresTheFamilyOnly()
     {
         WindowFixture fixture;
@@ -238,6 +328,90 @@ private slots:
         if (panelShown) {
             QCOMPARE(opens.front().title, "Choose Custom Database Path");
             QVERIFY(opens.front().chooseDirectories);
+        }
+    }
+
+    // The whole journey from the Data pane: the user turns the own folder on and applies it; the hint, the folder
+    // panel, the complete backup's panel, then the store moves and Keft starts again, or the failure is shown and
+    // the data stays where it was, with the switch turned off again.
+    void customFolderMovesTheData_data()
+    {
+        QTest::addColumn<QString>("folderHolds");  // "nothing", "a store" or "missing": what the chosen folder is
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("replaceAnswer");
+        QTest::addColumn<QStringList>("alertTitles");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("relaunched");
+        QTest::addColumn<QStringList>("inChosenFolder");
+        const QStringList hint{"Hint!"};
+        QTest::newRow("moved") << "nothing" << true << 0 << hint << true << true << QStringList{"1"};
+        QTest::newRow("store there replaced") << "a store" << true << int(DefaultButton)
+                                              << QStringList{"Hint!", "Warning!"} << true << true
+                                              << QStringList{"1"};
+        QTest::newRow("store there kept") << "a store" << true << int(AlternateButton)
+                                          << QStringList{"Hint!", "Warning!"} << false << false
+                                          << QStringList{"theirs"};
+        QTest::newRow("folder gone") << "missing" << true << 0 << QStringList{"Hint!", "Error!"} << false << false
+                                     << QStringList{"(no store)"};
+        // Cancelling turns the own folder off: the store already lives in the default folder, Keft restarts on it.
+        QTest::newRow("panel cancelled") << "nothing" << false << 0 << hint << false << true
+                                         << QStringList{"(no store)"};
+    }
+
+    void customFolderMovesTheData()
+    {
+        QFETCH(QString, folderHolds);
+        QFETCH(bool, chosen);
+        QFETCH(int, replaceAnswer);
+        QFETCH(QStringList, alertTitles);
+        QFETCH(bool, moved);
+        QFETCH(bool, relaunched);
+        QFETCH(QStringList, inChosenFolder);
+        MoveRun run;
+        QVERIFY(run.store.managedObjectContext());
+        const QString before = run.store.storeURL();
+        run.session.context()->insert("Invoice")->setValue("number", "1");
+        QVERIFY(run.store.saveAction());
+        const QString folder = run.home.filePath("Shared/Keft");
+        const QString target = folder + "/" + storepaths::kStoreFileName;
+        if (folderHolds != "missing")
+            QVERIFY(QDir().mkpath(folder));
+        if (folderHolds == "a store")
+            writeStoreWithInvoice(target, "theirs");
+        run.alerts.answerNext(DefaultButton);  // the hint
+        run.alerts.answerNext(replaceAnswer);  // the question before a store in the folder is replaced
+        run.panels.answerNext(chosen ? std::optional<QString>(folder) : std::nullopt);
+        run.panels.answerNext(run.home.filePath("Desktop/Before the move.zdat"));
+        QVERIFY(QDir().mkpath(run.home.filePath("Desktop")));
+
+        run.window.changePanes(8);
+        auto *own = run.window.findChild<QCheckBox *>("useCustomPath");
+        own->click();
+        run.window.findChild<QAbstractButton *>("chooseCustomPath:")->click();
+
+        QStringList titles;
+        for (const Alert &alert : run.alerts.shown())
+            titles << alert.title;
+        QCOMPARE(titles, alertTitles);
+        QCOMPARE(run.panels.openRequests().size(), size_t(1));
+        // The complete backup is offered before anything moves, whatever comes of the move.
+        QCOMPARE(run.panels.saveRequests().size(), size_t(1));
+        QCOMPARE(invoiceNumbers(run.home.filePath("Desktop/Before the move.keft2db")), QStringList{"1"});
+        QCOMPARE(invoiceNumbers(target), inChosenFolder);
+        QCOMPARE(run.application.terminated, relaunched ? 1 : 0);
+        QCOMPARE(run.desktop.launched.size(), size_t(relaunched ? 1 : 0));
+        // The window shows the switch as the settings now stand; the next start reads them from the disk.
+        QCOMPARE(own->isChecked(), moved);
+        UserDefaults next(run.home.filePath("prefs.plist"));
+        QCOMPARE(next.boolean("useCustomPath"), moved);
+        const QString nextStore = storepaths::storeFileFor(moved, next.string("customDatabasePath"), run.home.path());
+        QCOMPARE(nextStore, moved ? target : before);
+        QCOMPARE(invoiceNumbers(nextStore), QStringList{"1"});
+        if (folderHolds == "missing") {
+            QVERIFY(run.alerts.shown().back().message.contains("could not be moved"));
+            QVERIFY(run.alerts.shown().back().message.contains(folder));
+            QCOMPARE(run.store.storeURL(), before);
+            QVERIFY(run.session.context());
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "app/buttons/buttoncontainer.h"
 #include "app/buttons/localizebutton.h"
-#include "app/helpers/tintedimage.h"
+#include "widgets/tintedimage.h"
 #include "app/look/darktheme.h"
 
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
 #include <QPdfView>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPdfDocument>
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
 #include <QPdfView>
 #include <QProgressBar>

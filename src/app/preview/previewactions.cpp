@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/preview/designsheet.h"
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 #include "app/preview/previewwindow.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/session.h"

@@ -1,12 +1,12 @@
 #include "app/preview/previewwindow.h"
 
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPdfDocument>
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
 #include <QPdfPageNavigator>
 #include <QPdfView>

@@ -5,17 +5,19 @@
 #include <functional>
 
 class QPdfDocument;
-class QPdfView;
+class QProgressBar;
 
 namespace keft {
 
 class DesignLibrary;
+class FittedPdfView;
 class PdfEngine;
 class Session;
+class ZKPDFCollectionView;
 
 // The preview of the selected design: the sample document rendered through it into the working PDF file and shown
-// page by page in a small window of its own, from which it prints with the page footer. The Design pane's
-// "previewDesign:" calls previewDesign().
+// page by page in a small window of its own, with the document preview's page view and thumbnail strip, from which
+// it prints with the page footer. The Design pane's "previewDesign:" calls previewDesign().
 class DesignPreview : public QWidget {
     Q_OBJECT
 public:
@@ -32,10 +34,16 @@ public:
 
     QString pdfPath() const { return m_pdfPath; }
     QPdfDocument *document() const { return m_document; }
+    FittedPdfView *pdfView() const { return m_pdfView; }
+    ZKPDFCollectionView *strip() const { return m_strip; }
+    QProgressBar *indicator() const { return m_indicator; }
 
 signals:
     // The PDF creation has ended: the file was written and is shown, or the failure was reported.
     void pdfCreated(bool written);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void generatePreview();
@@ -46,7 +54,9 @@ private:
     QString m_pdfPath;
     Print m_print;
     QPdfDocument *m_document;
-    QPdfView *m_pdfView;
+    FittedPdfView *m_pdfView;
+    ZKPDFCollectionView *m_strip;
+    QProgressBar *m_indicator;
 };
 
 } // namespace keft

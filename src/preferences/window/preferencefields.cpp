@@ -5,14 +5,14 @@ namespace keft {
 const QList<PreferencePane> &preferencePanes()
 {
     static const QList<PreferencePane> panes = {
-        {0, "View1ItemIdentifier", "Company", "Company", "prefs_company"},
-        {5, "View6ItemIdentifier", "Region", "Region", "prefs_region"},
-        {1, "View2ItemIdentifier", "Invoice", "Invoice", "prefs_invoice"},
-        {2, "View3ItemIdentifier", "Taxes", "Taxes", "prefs_taxes"},
-        {6, "View7ItemIdentifier", "Clients", "Clients", "prefs_clients"},
-        {3, "View4ItemIdentifier", "Template", "Template", "prefs_template"},
-        {4, "View5ItemIdentifier", "Design", "Design", "prefs_design"},
-        {8, "View9ItemIdentifier", "Data", "iCloud", "prefs_data"},
+        {0, "View1ItemIdentifier", "Company", "Company", "prefs_company_Template"},
+        {5, "View6ItemIdentifier", "Region", "Region", "prefs_region_Template"},
+        {1, "View2ItemIdentifier", "Invoice", "Invoice", "prefs_invoice_Template"},
+        {2, "View3ItemIdentifier", "Taxes", "Taxes", "prefs_taxes_Template"},
+        {6, "View7ItemIdentifier", "Clients", "Clients", "prefs_clients_Template"},
+        {3, "View4ItemIdentifier", "Template", "Template", "prefs_template_Template"},
+        {4, "View5ItemIdentifier", "Design", "Design", "prefs_design_Template"},
+        {8, "View9ItemIdentifier", "Data", "iCloud", "prefs_data_Template"},
     };
     return panes;
 }

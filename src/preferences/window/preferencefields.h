@@ -12,7 +12,7 @@ struct PreferencePane {
     const char *identifier;  // the toolbar item's name
     const char *label;       // toolbar label (English, looked up in the string table)
     const char *title;       // window title while the pane is shown
-    const char *icon;        // resource image
+    const char *icon;        // template image (":/images/<icon>.png" and "@2x"), tinted by the window
 };
 const QList<PreferencePane> &preferencePanes();  // toolbar order
 

@@ -7,6 +7,7 @@
 #include "records/helpers/localizedstring.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
+#include "widgets/tintedimage.h"
 
 #include <QAction>
 #include <QEvent>
@@ -36,6 +37,22 @@ std::optional<QString> fontFromDialog(QWidget *parent, const QFont &initial)
     return ok ? std::optional<QString>(font.family()) : std::nullopt;
 }
 
+// A pane's template image in the colour of the toolbar's text, so that it reads in light and dark themes alike.
+QIcon paneIcon(const char *name, const QColor &ink)
+{
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 2 ? QStringLiteral("@2x") : QString();
+        const QImage shape(QStringLiteral(":/images/%1%2.png").arg(QLatin1String(name), suffix));
+        if (shape.isNull())
+            continue;
+        QImage tinted = tintedImageWithColor(shape, ink);
+        tinted.setDevicePixelRatio(scale);
+        icon.addPixmap(QPixmap::fromImage(tinted));
+    }
+    return icon;
+}
+
 QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
 {
     auto *b = new QPushButton(localizedString(text), parent);
@@ -56,16 +73,17 @@ PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *par
         m_hooks.chooseFont = [this](const QFont &initial) { return fontFromDialog(this, initial); };
 
     auto *toolbar = new QToolBar(this);
+    m_toolbar = toolbar;
     toolbar->setObjectName(QStringLiteral("Keft.zkpreferencepanel.toolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setIconSize(QSize(24, 24));  // the images' own size: drawn pixel for pixel
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(toolbar);
     auto *group = new QActionGroup(this);
     for (const PreferencePane &pane : preferencePanes()) {
-        QAction *item = toolbar->addAction(QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(pane.icon))),
-                                           localizedString(pane.label));
+        QAction *item = toolbar->addAction(localizedString(pane.label));
         item->setObjectName(QLatin1String(pane.identifier));
         item->setCheckable(true);
         item->setData(pane.tag);
@@ -73,6 +91,7 @@ PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *par
         connect(item, &QAction::triggered, this, [this, tag = pane.tag] { changePanes(tag); });
     }
     group->actions().first()->setChecked(true);
+    tintPaneImages();
 
     setCentralWidget(m_stack);
     for (const PreferencePane &pane : preferencePanes()) {
@@ -261,8 +280,19 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
+void PreferencesWindow::tintPaneImages()
+{
+    // The window's own palette: a new one reaches the window before its toolbar.
+    const QColor ink = palette().color(QPalette::ButtonText);
+    const QList<QAction *> items = m_toolbar->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setIcon(paneIcon(preferencePanes()[i].icon, ink));
+}
+
 void PreferencesWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange && m_toolbar)  // not while the window is being built
+        tintPaneImages();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         m_library->storeSelection();
     QMainWindow::changeEvent(event);

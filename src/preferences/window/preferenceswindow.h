@@ -6,6 +6,7 @@
 #include <optional>
 
 class QStackedWidget;
+class QToolBar;
 
 namespace keft {
 
@@ -57,12 +58,15 @@ private:
     QWidget *buildPane(int tag);
     QWidget *buildDataPane(QWidget *pane);
     QWidget *buildTemplateFontRow(QWidget *pane);
+    // The toolbar's images follow the theme: a new palette tints them again.
+    void tintPaneImages();
 
     Session &m_session;
     Hooks m_hooks;
     DesignLibrary *m_library;
     DesignPane *m_designPane = nullptr;
     DesignPreview *m_preview = nullptr;
+    QToolBar *m_toolbar = nullptr;
     QStackedWidget *m_stack;
     QHash<int, QWidget *> m_panes;
     QHash<int, QSize> m_paneSizes;  // each pane's size while it is shown

@@ -1,4 +1,4 @@
-#include "app/preview/thumbnailitem.h"
+#include "widgets/thumbnailitem.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/preview/thumbnailpdf.h"
+#include "widgets/thumbnailpdf.h"
 
 #include <QBuffer>
 #include <QPdfDocument>

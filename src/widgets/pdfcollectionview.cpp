@@ -1,8 +1,8 @@
-#include "app/preview/pdfcollectionview.h"
+#include "widgets/pdfcollectionview.h"
 
-#include "app/preview/fittedpdfview.h"
-#include "app/preview/thumbnailitem.h"
-#include "app/preview/thumbnailpdf.h"
+#include "widgets/fittedpdfview.h"
+#include "widgets/thumbnailitem.h"
+#include "widgets/thumbnailpdf.h"
 
 #include <QPdfDocument>
 #include <QPdfPageNavigator>

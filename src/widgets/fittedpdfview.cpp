@@ -1,6 +1,6 @@
-#include "app/preview/fittedpdfview.h"
+#include "widgets/fittedpdfview.h"
 
-#include "app/preview/thumbnailpdf.h"
+#include "widgets/thumbnailpdf.h"
 
 #include <QPaintEvent>
 #include <QPainter>
