@@ -557,11 +557,11 @@ private slots:
         QStringList shownDuringTheQuestion;
         QTimer::singleShot(100, &run.window, [&] {
             shownDuringTheQuestion = run.visibleAlerts();
-            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(question);
-            for (QAbstractButton *button : question->buttons())
-                if (button->text() == QStringLiteral("No, I prefer to suffer in silence."))
-                    button->click();
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *question = qobject_cast<QMessageBox *>(widget); question && question->text() == "RTFM")
+                    for (QAbstractButton *button : question->buttons())
+                        if (button->text() == QStringLiteral("No, I prefer to suffer in silence."))
+                            button->click();
         });
         QTest::mouseClick(run.assistant.findChild<QPushButton *>(QStringLiteral("closeAssi:")), Qt::LeftButton);
         QCOMPARE(shownDuringTheQuestion, QStringList{QStringLiteral("RTFM")});
