@@ -83,6 +83,11 @@ int main(int argc, char **argv)
     keft.insert(QStringLiteral("HOME"), home.path());
     keft.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     keft.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    // A Keft running elsewhere on the machine would otherwise take over the start as a second instance.
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    keft.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QProcessEnvironment bare = keft;
     keft.insert(QString::fromLatin1(kRoleVariable), QStringLiteral("keft"));
     bare.insert(QStringLiteral("KEFT_BENCH_STORE"), store);

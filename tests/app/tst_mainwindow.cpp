@@ -1,7 +1,13 @@
 #include "mainwindowfixture.h"
 
+#include "app/assistant/assistantsheet.h"
 #include "app/services/sheetqueue.h"
 #include "app/services/widgetalerts.h"
+#include "app/startup/startup.h"
+#include "app/startup/startuphost.h"
+#include "records/services/applicationcontrol.h"
+#include "records/storelocation/storecontroller.h"
+#include "records/storelocation/storepaths.h"
 
 #include "app/mainwindow/textsheet.h"
 #include "records/store/objectcontext.h"
@@ -10,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -46,6 +54,56 @@ QList<Popover> shownPopovers(MainWindow &window)
             shown << p;
     return shown;
 }
+
+// A first launch on the real main window with the desktop's own sheets and alerts: settings, store, start-up
+// and the assistant as the application wires them; only time is in the test's hands.
+struct FirstLaunch : StartupHost
+{
+    // Set-up, the window shown, launch completion: what the application does at its start.
+    void launch()
+    {
+        window.setSession(&session);
+        startup.setUp();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        startup.applicationDidFinishLaunching();
+    }
+    ~FirstLaunch() { window.setSession(nullptr); }
+
+    void centreMainWindow() override {}
+    void setSelectedToolbarItem(int index) override { window.setSelectedToolbarItem(index); }
+    void beginAssistantSheet() override { assistant.beginAssistantSheet(); }
+    void filterForInvoice(const QString &) override {}
+    void showMainWindow() override {}
+    bool commitEditing() override { return true; }
+
+    // The message boxes on the screen, by their title.
+    QStringList visibleAlerts() const
+    {
+        QStringList titles;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<const QMessageBox *>(widget); box && box->isVisible())
+                titles << box->text();
+        return titles;
+    }
+
+    QTemporaryDir home;
+    UserDefaults defaults{home.filePath(QStringLiteral("prefs.plist"))};
+    FixedClock clock{QDateTime(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC)};
+    ManualScheduler scheduler;
+    MainWindow window;
+    WidgetAlerts alerts{&window};
+    ScriptedFilePanels panels;
+    RecordingDesktop desktop;
+    MemoryLog log;
+    RecordingApplicationControl application;
+    Session session{defaults, {clock, scheduler, alerts, panels, desktop, log}};
+    StoreController store{session, application, home.path(), {}};
+    Startup startup{session, store, *this, home.filePath(QStringLiteral("share")), [] {}};
+    QNetworkAccessManager network;
+    AssistantSheet assistant{session, network, [] {}, &window};
+};
 
 } // namespace
 
@@ -480,6 +538,64 @@ private slots:
         f.document(1, 0);
         QVERIFY(!preview.isVisible());
         QCOMPARE(reports, 1);
+    }
+
+    // The assistant and the e-invoicing notice are both due at a first launch: the notice waits for the assistant,
+    // and for the question about the manual that closing the assistant asks, and shows after them.
+    void firstLaunchShowsOneSheetAtATime()
+    {
+        FirstLaunch run;
+        run.launch();
+        SheetQueue *sheets = SheetQueue::of(&run.window);
+        run.scheduler.advance(0.36);
+        QVERIFY(run.assistant.isVisible());
+        QCOMPARE(sheets->current(), &run.assistant);
+        run.scheduler.advance(0.4);
+        QCOMPARE(sheets->waiting(), size_t(1));
+        QVERIFY(run.visibleAlerts().isEmpty());
+
+        QStringList shownDuringTheQuestion;
+        QTimer::singleShot(100, &run.window, [&] {
+            shownDuringTheQuestion = run.visibleAlerts();
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *question = qobject_cast<QMessageBox *>(widget); question && question->text() == "RTFM")
+                    for (QAbstractButton *button : question->buttons())
+                        if (button->text() == QStringLiteral("No, I prefer to suffer in silence."))
+                            button->click();
+        });
+        QTest::mouseClick(run.assistant.findChild<QPushButton *>(QStringLiteral("closeAssi:")), Qt::LeftButton);
+        QCOMPARE(shownDuringTheQuestion, QStringList{QStringLiteral("RTFM")});
+        QTRY_COMPARE(run.visibleAlerts(), QStringList{QStringLiteral("Keft and E-Invoicing")});
+        QCOMPARE(sheets->current()->windowModality(), Qt::WindowModal);
+        QVERIFY(!run.assistant.isVisible());
+        sheets->current()->reject();
+    }
+
+    // A launch with documents opens on the first one listed, its tabs filled.
+    void launchSelectsTheFirstDocumentListed()
+    {
+        FirstLaunch run;
+        {
+            QString error;
+            QDir().mkpath(storepaths::applicationFilesFolder(run.home.path()));
+            auto context = ObjectContext::open(storepaths::storeFileFor(false, {}, run.home.path()), &error);
+            QVERIFY2(context, qPrintable(error));
+            for (const int day : {2, 3, 1}) {
+                Record *document = context->insert(QStringLiteral("Invoice"));
+                document->setValue(QStringLiteral("kind"), 1);
+                document->setValue(QStringLiteral("customerName"), QStringLiteral("Client %1").arg(day));
+                document->setValue(QStringLiteral("date"), QDateTime(QDate(2025, 3, day), QTime(9, 0), Qt::UTC));
+            }
+            QVERIFY2(context->save(&error), qPrintable(error));
+        }
+        run.defaults.setValue(QStringLiteral("isAssiDone"), true);
+        run.launch();
+        auto *list = run.window.findChild<QListView *>(QStringLiteral("invoicesTableView"));
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->model()->index(0, 0)});
+        QCOMPARE(run.session.currentInvoice()->text(QStringLiteral("customerName")), QStringLiteral("Client 3"));
+        QCOMPARE(run.window.findChild<QLineEdit *>(QStringLiteral("clientName"))->text(), QStringLiteral("Client 3"));
+        run.scheduler.advance(0.11);
+        QCOMPARE(run.defaults.integer(QStringLiteral("mainTabIndex")), 2);
     }
 
     void quitAndClosingTheWindowAskToQuit()

@@ -205,7 +205,10 @@ private slots:
 
         QCOMPARE(run.events, events);
         QVERIFY(run.session.context());
-        QCOMPARE(run.session.invoicesController.arrangedObjects().size(), documents);
+        const QList<Record *> &listed = run.session.invoicesController.arrangedObjects();
+        QCOMPARE(listed.size(), documents);
+        // The window opens on the first document listed.
+        QCOMPARE(run.session.currentInvoice(), listed.isEmpty() ? nullptr : listed.first());
         QCOMPARE(run.defaults.boolean(QStringLiteral("firstCenter")), true);
         QCOMPARE(run.defaults.boolean(QStringLiteral("isFirstInvoiceEverCreated")),
                  settings.value(QStringLiteral("firstCenter")).toBool());

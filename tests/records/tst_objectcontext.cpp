@@ -167,9 +167,13 @@ private slots:
         auto context = open();
         Record *kept = context->insert(QStringLiteral("Invoice"));
         kept->setValue(QStringLiteral("title"), QStringLiteral("kept"));
+        kept->setValue(QStringLiteral("number"), QStringLiteral("N-1"));
         Record *gone = context->insert(QStringLiteral("Invoice"));
         QVERIFY(context->save());
+        // Changed twice, and a second attribute of the same record: each goes back to its saved value.
         kept->setValue(QStringLiteral("title"), QStringLiteral("changed"));
+        kept->setValue(QStringLiteral("title"), QStringLiteral("changed again"));
+        kept->setValue(QStringLiteral("number"), QStringLiteral("N-2"));
         context->remove(gone);
         context->insert(QStringLiteral("Invoice"));
         context->rollback();
@@ -180,6 +184,7 @@ private slots:
         context->remove(fleeting);
         QVERIFY(!context->hasChanges());
         QCOMPARE(kept->text(QStringLiteral("title")), QStringLiteral("kept"));
+        QCOMPARE(kept->text(QStringLiteral("number")), QStringLiteral("N-1"));
         QCOMPARE(context->fetchAll(QStringLiteral("Invoice")), (QList<Record *>{kept, gone}));
     }
 

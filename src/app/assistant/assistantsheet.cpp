@@ -4,6 +4,7 @@
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
 #include "app/look/namedboxes.h"
+#include "app/services/sheetqueue.h"
 #include "records/helpers/localizedstring.h"
 #include "records/plist/plistfile.h"
 #include "records/services/alerts.h"
@@ -222,6 +223,12 @@ void AssistantSheet::showPage(int page)
 }
 
 void AssistantSheet::beginAssistantSheet()
+{
+    // One sheet at a time on the window: a notice due meanwhile waits until the assistant is closed.
+    SheetQueue::of(parentWidget())->presentKept(this, [this] { showFirstPage(); });
+}
+
+void AssistantSheet::showFirstPage()
 {
     m_subscribe->clear();
     const qint64 language = m_session.defaults().integer(kLanguageDefaults);

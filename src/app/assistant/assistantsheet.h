@@ -54,6 +54,7 @@ private:
     QWidget *makeLanguagePage();
     QWidget *makeCompanyPage();
     QWidget *makeSubscribePage();
+    void showFirstPage();
     void showPage(int page);
     void mergeLanguageDefaults();
     void subscriptionFinished(bool subscribed);

@@ -78,6 +78,9 @@ void Startup::setUp()
     m_session.backupPath = createBackupPath();
 
     m_store.managedObjectContext();
+    // The window opens on a document, the newest as the list is arranged, rather than on empty tabs.
+    if (m_session.invoicesController.selectedObjects().isEmpty())
+        m_session.invoicesController.setSelectionIndex(0);
     m_session.filterTag = 0;
     m_session.isReminderAction = false;
 }

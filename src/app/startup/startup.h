@@ -24,7 +24,7 @@ public:
     QString workingFolder() const;
 
     // Before the main window shows: centres it the first time, makes the working folder, installs the chart
-    // script, opens the store and sets the paths and the filter.
+    // script, opens the store, selects the first document listed and sets the paths and the filter.
     void setUp();
     // After the main window shows. `notifiedInvoiceID`: the invoice of the notification that started the run.
     void applicationDidFinishLaunching(const QString &notifiedInvoiceID = {});

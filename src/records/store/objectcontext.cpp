@@ -211,9 +211,9 @@ void ObjectContext::rememberOriginal(Record *r, int attribute)
 {
     if (r->rowId() == 0)
         return;
-    auto &originals = m_originalValues[r];
-    if (!originals.contains(attribute))
-        originals.insert(attribute, r->rawValue(attribute));
+    const std::pair<Record *, int> key{r, attribute};
+    if (!m_originalValues.contains(key))
+        m_originalValues.insert(key, r->rawValue(attribute));
 }
 
 void ObjectContext::changeAttribute(Record *r, int attribute, const QVariant &value)
@@ -358,8 +358,7 @@ void ObjectContext::rollback()
         for (auto link = it.value().cbegin(); link != it.value().cend(); ++link)
             applyToOne(it.key(), link.key(), link.value());
     for (auto it = m_originalValues.cbegin(); it != m_originalValues.cend(); ++it)
-        for (auto value = it.value().cbegin(); value != it.value().cend(); ++value)
-            it.key()->assign(value.key(), value.value());
+        it.key().first->assign(it.key().second, it.value());
     forgetPendingChanges();
     clearUndo();
     emit changed();

@@ -83,7 +83,9 @@ private:
     QList<Record *> m_inserted;                            // created, not yet stored
     QSet<const EntityDef *> m_fullyLoaded;
     // Values and links as last saved, for rollback.
-    QHash<Record *, QHash<int, QVariant>> m_originalValues;
+    // One table for every record: a table per record costs an allocation of its own for each record changed, and
+    // a pass over the list may change thousands.
+    QHash<std::pair<Record *, int>, QVariant> m_originalValues;
     QHash<Record *, QHash<int, Record *>> m_originalLinks;
     QSet<Record *> m_dirty;
     QSet<Record *> m_deletedPending;

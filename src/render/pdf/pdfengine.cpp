@@ -94,13 +94,22 @@ struct PdfEngine::Slot
 
 PdfEngine::PdfEngine(QObject *parent)
     : QObject(parent)
-    , m_profile(std::make_unique<QWebEngineProfile>()) // no storage name: off the record, nothing on disk
 {
-    auto *interceptor = new LocalOnlyInterceptor(m_profile.get());
-    m_profile->setUrlRequestInterceptor(interceptor);
-    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    applyDocumentSettings(*m_profile->settings());
+}
+
+QWebEngineProfile &PdfEngine::profile()
+{
+    // Made with the first page: the first profile starts the whole HTML engine, which takes long, and the
+    // application holds its PDF engine from its start on.
+    if (!m_profile) {
+        m_profile = std::make_unique<QWebEngineProfile>(); // no storage name: off the record, nothing on disk
+        auto *interceptor = new LocalOnlyInterceptor(m_profile.get());
+        m_profile->setUrlRequestInterceptor(interceptor);
+        m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        applyDocumentSettings(*m_profile->settings());
+    }
+    return *m_profile;
 }
 
 PdfEngine::~PdfEngine()
@@ -191,7 +200,7 @@ PdfEngine::Slot &PdfEngine::freeSlot()
 QWebEnginePage &PdfEngine::pageOf(Slot &slot)
 {
     if (!slot.page) {
-        slot.page = std::make_unique<DocumentPage>(m_profile.get());
+        slot.page = std::make_unique<DocumentPage>(&profile());
         Slot *raw = &slot;
         QWebEnginePage *page = slot.page.get();
         connect(page, &QWebEnginePage::loadFinished, this, [this, raw, page](bool ok) {

@@ -74,6 +74,7 @@ private:
         Done done;
     };
 
+    QWebEngineProfile &profile();
     Slot &freeSlot();
     bool hasFreeSlot() const;
     QWebEnginePage &pageOf(Slot &slot);
