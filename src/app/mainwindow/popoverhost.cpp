@@ -1,5 +1,6 @@
 #include "app/mainwindow/popoverhost.h"
 
+#include "app/look/gradientbox.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QEvent>
@@ -45,6 +46,7 @@ QFrame *PopoverHost::frame(Popover popover)
     frame->setAccessibleName(localizedString(specOf(popover).title));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setAutoFillBackground(true);
+    placeBoxBehind(*frame, BoxKind::Sheet);
     if (!transient)
         frame->setMinimumSize(320, 120);
     auto *layout = new QVBoxLayout(frame);
