@@ -136,7 +136,8 @@ private slots:
                 contrast = qMax(contrast, qAbs(qGray(rows.pixel(x, y)) - qGray(base.rgb())));
         QVERIFY2(contrast > 110, qPrintable(QString::number(contrast)));
         if (!dark)
-            QVERIFY(qGray(rows.pixel(cell.left() + 20, cell.bottom())) + 15 < qGray(rows.pixel(cell.left() + 2, cell.center().y())));
+            QVERIFY(qGray(rows.pixel(cell.left() + 20, cell.bottom())) + 15
+                    < qGray(rows.pixel(cell.left() + 2, cell.center().y())));
 
         // The toolbar's template images in the theme's text colour: the image above the label stands out.
         QWidget *remove = f.child<QWidget>("deleteInvoice:");

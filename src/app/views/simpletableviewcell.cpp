@@ -47,7 +47,8 @@ void ZKSimpleTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     // Every row is as high as the next, so the one cell box drawn for that size serves them all. A selection
     // covers it.
-    painter->drawPixmap(option.rect.topLeft(), boxPixmap(BoxKind::TableCell, option.rect.size(), ratio, option.palette));
+    painter->drawPixmap(option.rect.topLeft(),
+                        boxPixmap(BoxKind::TableCell, option.rect.size(), ratio, option.palette));
     if (emphasized)
         painter->fillRect(option.rect, option.palette.color(QPalette::Active, QPalette::Highlight));
     else if (selected)
