@@ -211,5 +211,61 @@
         <source>Acknowledgements</source>
         <translation>Danksagungen</translation>
     </message>
+    <message>
+        <source>Online Manual (English)</source>
+        <translation>Online-Handbuch (Englisch)</translation>
+    </message>
+    <message>
+        <source>Online Manual (German)</source>
+        <translation>Online-Handbuch (Deutsch)</translation>
+    </message>
+    <message>
+        <source>Manual as PDF (English)</source>
+        <translation>Handbuch als PDF (Englisch)</translation>
+    </message>
+    <message>
+        <source>Manual as PDF (German)</source>
+        <translation>Handbuch als PDF (Deutsch)</translation>
+    </message>
+    <message>
+        <source>Keft in the Software Centre</source>
+        <translation>Keft im Software-Center</translation>
+    </message>
+    <message>
+        <source>Zembrova Website</source>
+        <translation>Zembrova-Website</translation>
+    </message>
+    <message>
+        <source>Zembrova Support</source>
+        <translation>Zembrova-Support</translation>
+    </message>
+    <message>
+        <source>Zembrova Blog</source>
+        <translation>Zembrova-Blog</translation>
+    </message>
+    <message>
+        <source>Zembrova on Twitter</source>
+        <translation>Zembrova auf Twitter</translation>
+    </message>
+    <message>
+        <source>Zembrova on App.net</source>
+        <translation>Zembrova auf App.net</translation>
+    </message>
+    <message>
+        <source>Download Keft 2</source>
+        <translation>Keft 2 herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Ledvar 2017</source>
+        <translation>Ledvar 2017 herunterladen</translation>
+    </message>
+    <message>
+        <source>Orvald Website</source>
+        <translation>Orvald-Website</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
 </context>
 </TS>

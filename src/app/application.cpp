@@ -7,6 +7,7 @@
 #include "app/startup/processentry.h"
 #include "app/startup/startup.h"
 #include "app/translations.h"
+#include "app/version.h"
 #include "exchange/urlscheme/urlscheme.h"
 #include "records/services/scheduler.h"
 #include "records/services/log.h"
@@ -19,6 +20,14 @@
 #include <QTimer>
 
 namespace keft {
+
+void nameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Keft"));
+    QApplication::setApplicationVersion(QStringLiteral(KEFT_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Keft"));
+    QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
+}
 
 int runApplication(int argc, char *argv[])
 {
@@ -37,9 +46,7 @@ int runApplication(int argc, char *argv[])
     if (SingleInstance::handOver(requests))
         return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keft"));
-    QApplication::setOrganizationName(QStringLiteral("Keft"));
-    QApplication::setOrganizationDomain(QStringLiteral("zembrova.com"));
+    nameApplication();
     installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();

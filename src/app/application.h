@@ -2,6 +2,9 @@
 
 namespace keft {
 
+// The application's name, maker and version, as the desktop, the settings and the About window read them.
+void nameApplication();
+
 // Starts the GUI application and returns its exit code.
 int runApplication(int argc, char *argv[]);
 

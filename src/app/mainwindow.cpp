@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/documentlistmodel.h"
+#include "app/look/flatviews.h"
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/filterchoices.h"
 #include "app/mainwindow/itemstabledelegate.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
               writeEdit(document, attribute, value, effect);
           },
           this))
-    , m_splitter(new QSplitter(this))
+    , m_splitter(new ZKSplitView(Qt::Horizontal, this))
     , m_list(new QListView)
     , m_figures(new ListFiguresBar(BottomBar::Regular))
     , m_toolbar(new QToolBar(this))
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     addActions(m_actions->actions());
     for (TextSheet *sheet : {m_reminderSheet, m_slipSheet})
         dressAsSheet(*sheet, this);
+    dressSheetsOf(*this);
 
     m_list->setObjectName(QStringLiteral("invoicesTableView"));
     m_list->setAccessibleName(localizedString("Documents"));

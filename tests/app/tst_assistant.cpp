@@ -4,8 +4,11 @@
 #include "app/assistant/newsletterrequest.h"
 #include "app/assistant/urlencodevalue.h"
 #include "app/links/links.h"
+#include "app/mainwindow.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -340,6 +343,20 @@ private slots:
             QVERIFY2(desktop.opened.back().isValid() && !desktop.opened.back().scheme().isEmpty(), qPrintable(action));
         }
         QVERIFY(!openLink(desktop, QStringLiteral("noSuchAction:")));
+    }
+
+    // Each link of the table has its item in the main window's menus (some in submenus), named by its action and
+    // labelled.
+    void everyLinkActionIsInAMenu()
+    {
+        MainWindow window;
+        QStringList found;
+        for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+            for (const QAction *item : menu->actions())
+                if (!item->text().isEmpty())
+                    found << item->objectName();
+        for (const QString &action : linkActions())
+            QVERIFY2(found.contains(action), qPrintable(action));
     }
 };
 

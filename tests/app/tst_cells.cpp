@@ -128,7 +128,8 @@ private slots:
         saveShot(shot, QStringLiteral("list-cell.png"));
         for (int row = 0; row < 6; ++row) {
             QVERIFY2(pixelsNear(shot, list.stampRect(row), ink(row), 10) > 100, qPrintable(QString::number(row)));
-            QCOMPARE(pixelsNear(shot, list.textRect(row), Qt::white, 0) > 0, true); // the list's ground
+            // The list's white ground under the faint cell box.
+            QCOMPARE(pixelsNear(shot, list.textRect(row), Qt::white, 16) > 0, true);
             QVERIFY(pixelsNear(shot, list.textRect(row), QColor(0x55, 0x55, 0x55), 30) > 10);
         }
     }

@@ -1,8 +1,12 @@
 #include "app/look/flatviews.h"
 #include "app/look/gradientbox.h"
 #include "app/look/noisetile.h"
+#include "app/services/sheetframe.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -159,6 +163,9 @@ private slots:
         box.resize(20, 10);
         const QImage image = paint(box);
         QVERIFY(grey(image, 5, 5) < 60);
+        // The white inset lines stay faint instead of drawing a bright edge.
+        QVERIFY(grey(image, 5, 0) > grey(image, 5, 5));
+        QVERIFY(grey(image, 5, 0) - grey(image, 5, 5) < 20);
 
         SidebarBox sidebar;
         sidebar.setPalette(darkPalette());
@@ -176,6 +183,104 @@ private slots:
         const QImage onWhite = paint(light, Qt::white);
         QCOMPARE(qAlpha(onWhite.pixel(1, 1)), qRound(0.26 * 255));
         QVERIFY(qGray(paint(dark).pixel(1, 1)) > qGray(onWhite.pixel(1, 1)));
+    }
+
+    // The kept picture of a box is what the view draws, for each scale and theme it was asked for.
+    void keptBoxIsTheBoxTheViewDraws_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("table cell") << int(BoxKind::TableCell) << 1.0 << false;
+        QTest::newRow("table cell, scale 2") << int(BoxKind::TableCell) << 2.0 << false;
+        QTest::newRow("table cell, dark") << int(BoxKind::TableCell) << 1.0 << true;
+        QTest::newRow("sheet, dark") << int(BoxKind::Sheet) << 1.0 << true;
+        QTest::newRow("welcome with noise") << int(BoxKind::Welcome) << 1.0 << false;
+        QTest::newRow("green, scale 2") << int(BoxKind::Green) << 2.0 << false;
+    }
+
+    void keptBoxIsTheBoxTheViewDraws()
+    {
+        QFETCH(int, kind);
+        QFETCH(qreal, scale);
+        QFETCH(bool, dark);
+        const QPalette palette = dark ? darkPalette() : QApplication::palette();
+        // Asked for in the other theme first: a picture kept for one theme is never shown in the other.
+        boxPixmap(BoxKind(kind), QSize(14, 9), scale, dark ? QApplication::palette() : darkPalette());
+        GradientBox box{BoxKind(kind)};
+        box.setPalette(palette);
+        box.resize(14, 9);
+        const QImage drawn = paint(box, scale);
+        const QPixmap kept = boxPixmap(BoxKind(kind), QSize(14, 9), scale, palette);
+        QCOMPARE(kept.deviceIndependentSize(), QSizeF(14, 9));
+        QImage shown(drawn.size(), QImage::Format_ARGB32);
+        shown.setDevicePixelRatio(scale);
+        shown.fill(Qt::black);
+        QPainter(&shown).drawPixmap(0, 0, kept);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                QVERIFY2(qAbs(qGray(drawn.pixel(x, y)) - qGray(shown.pixel(x, y))) <= 2,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    // A box put behind a framed view covers its contents, inside the frame and the margin, at every size; the
+    // view's own children stay on top and clicks go through the box.
+    void boxBehindStaysUnderItsHostsContents()
+    {
+        QFrame host;
+        host.setFrameShape(QFrame::Box);
+        host.setLineWidth(2);
+        auto *label = new QLabel(QStringLiteral("Contents"), &host);
+        label->move(10, 10);
+        GradientBox *box = placeBoxBehind(host, BoxKind::Sheet, 1);
+        host.resize(120, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(box->geometry(), QRect(3, 3, 114, 54));
+        host.resize(200, 90);
+        QCOMPARE(box->geometry(), QRect(3, 3, 194, 84));
+        QVERIFY(box->isVisible());
+        QCOMPARE(host.childAt(label->geometry().center()), label);
+        QCOMPARE(host.childAt(QPoint(150, 70)), nullptr);
+    }
+
+    // A window's sheets wear the sheet box when they open, once, inside the frame line; its other dialogs do not.
+    void sheetsOfAWindowWearTheSheetBox_data()
+    {
+        QTest::addColumn<bool>("asSheet");
+        QTest::addColumn<bool>("dressedBefore");
+        QTest::newRow("opened as a sheet") << true << false;
+        QTest::newRow("dressed before it opens") << true << true;
+        QTest::newRow("a free dialog") << false << false;
+    }
+
+    void sheetsOfAWindowWearTheSheetBox()
+    {
+        QFETCH(bool, asSheet);
+        QFETCH(bool, dressedBefore);
+        QWidget window;
+        window.resize(400, 300);
+        dressSheetsOf(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *sheet = new QDialog(&window);
+        new QLabel(QStringLiteral("A question"), sheet);
+        sheet->resize(200, 100);
+        if (dressedBefore)
+            dressAsSheet(*sheet, &window);
+        asSheet ? sheet->open() : sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QList<GradientBox *> boxes = sheet->findChildren<GradientBox *>();
+        QCOMPARE(boxes.size(), asSheet ? 1 : 0);
+        if (!asSheet)
+            return;
+        QCOMPARE(boxes.front()->kind(), BoxKind::Sheet);
+        QVERIFY(boxes.front()->isVisible());
+        const QImage image = sheet->grab().toImage();
+        // The frame line, then the box's white inset line just inside it, then the box's fill.
+        QVERIFY(grey(image, 100, 0) < grey(image, 100, 50));
+        QVERIFY(grey(image, 100, 1) > grey(image, 100, 50));
+        QVERIFY(grey(image, 100, 98) > grey(image, 100, 50));
     }
 
     void noiseTileIsMadeOnceAndIsNotFlat()

@@ -1,9 +1,13 @@
-// The assistant's pages and the small windows as a user sees them, in English and German, in a light and a dark
-// theme: no label or button is cut short, and text stays readable on the dark theme's backgrounds. With
-// KEFT_SCREENSHOT_DIR set, each is also saved there as a PNG to look at.
-#include "../records/sessionfixture.h"
+// The assistant's pages, the small windows and the main window with its boxes, popover and sheet as a user sees
+// them, in a light and a dark theme (the small windows also in English and German): no label or button is cut
+// short, and text stays readable on the dark theme's backgrounds. With KEFT_SCREENSHOT_DIR set, each is also
+// saved there as a PNG to look at.
+#include "mainwindowfixture.h"
 
+#include "app/application.h"
 #include "app/assistant/assistantsheet.h"
+#include "app/mainwindow/popoverhost.h"
+#include "app/mainwindow/textsheet.h"
 #include "app/smallwindows/smallwindows.h"
 #include "app/translations.h"
 
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QStyle>
 #include <QStyleFactory>
@@ -32,6 +37,11 @@ QPalette darkPalette()
     p.setColor(QPalette::ButtonText, QColor(225, 225, 225));
     p.setColor(QPalette::Highlight, QColor(42, 130, 218));
     p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
+    p.setColor(QPalette::Light, QColor(90, 90, 96));
+    p.setColor(QPalette::Midlight, QColor(75, 75, 80));
+    p.setColor(QPalette::Mid, QColor(55, 55, 58));
+    p.setColor(QPalette::Dark, QColor(20, 20, 22));
     return p;
 }
 
@@ -42,7 +52,11 @@ class LookScreensTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        nameApplication();
+    }
 
     void windowsInBothLanguagesAndThemes_data()
     {
@@ -88,7 +102,73 @@ private slots:
         check(*windows.tips(), QStringLiteral("tips"), dark);
     }
 
+    void mainWindowInBothThemes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void mainWindowInBothThemes()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        m_suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        test::MainWindowFixture f;
+        f.document(0, 1, false, {{"customerName", "Beispiel AG"}, {"number", "Q-7"}});
+        f.document(1, 2, false, {{"customerName", "Nordlicht KG"}, {"number", "I-41"}});
+        f.document(1, 0, true, {{"customerName", "Muster GmbH"}, {"number", "I-42"}});
+        f.window.setSelectedToolbarItem(0);
+        save(f.window.grab().toImage(), QStringLiteral("mainwindow"));
+
+        // An unselected row: its title readable on the theme's list background, the cell box's border line
+        // below it darker than the row in a light theme.
+        auto *list = f.child<QListView>("invoicesTableView");
+        const QImage rows = list->viewport()->grab().toImage();
+        int row = 0;
+        while (list->selectionModel()->isSelected(list->model()->index(row, 0)))
+            ++row;
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        const QColor base = list->palette().color(QPalette::Base);
+        int contrast = 0;
+        for (int y = cell.top(); y < cell.top() + cell.height() / 2; ++y)
+            for (int x = cell.left() + 40; x < cell.left() + 160; ++x)
+                contrast = qMax(contrast, qAbs(qGray(rows.pixel(x, y)) - qGray(base.rgb())));
+        QVERIFY2(contrast > 110, qPrintable(QString::number(contrast)));
+        if (!dark)
+            QVERIFY(qGray(rows.pixel(cell.left() + 20, cell.bottom())) + 15
+                    < qGray(rows.pixel(cell.left() + 2, cell.center().y())));
+
+        // The toolbar's template images in the theme's text colour: the image above the label stands out.
+        QWidget *remove = f.child<QWidget>("deleteInvoice:");
+        const QImage button = remove->grab().toImage();
+        const int window = qGray(remove->palette().color(QPalette::Window).rgb());
+        int image = 0;
+        for (int y = 0; y < button.height() / 2; ++y)
+            for (int x = 0; x < button.width(); ++x)
+                image = qMax(image, qAbs(qGray(button.pixel(x, y)) - window));
+        QVERIFY2(image > 110, qPrintable(QString::number(image)));
+
+        f.trigger("showShippingPopover:");
+        QVERIFY(f.window.popovers().isShown(Popover::Shipping));
+        save(f.window.grab().toImage(), QStringLiteral("mainwindow-popover"));
+        f.window.popovers().close(Popover::Shipping);
+
+        f.trigger("openSlipSheet:");
+        TextSheet *sheet = f.window.slipSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        check(*sheet, QStringLiteral("mainwindow-slip-sheet"), dark);
+        sheet->reject();
+    }
+
 private:
+    void save(const QImage &image, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            image.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name, m_suffix)));
+    }
+
     void check(QWidget &window, const QString &name, bool dark)
     {
         QCoreApplication::processEvents();
@@ -105,9 +185,7 @@ private:
         // The background behind the texts follows the theme, so the theme's text colour stays readable.
         const int background = qGray(image.pixel(image.width() / 2, image.height() - 4));
         QVERIFY2(dark ? background < 110 : background > 150, qPrintable(name));
-        const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            image.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name, m_suffix)));
+        save(image, name);
     }
 
     QString m_suffix;

@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
 #include "app/smallwindows/aboutwindow.h"
@@ -7,7 +8,10 @@
 #include "app/smallwindows/welcomewindow.h"
 #include "records/services/desktop.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -133,6 +137,24 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(desktop.opened.size(), size_t(1));
         QCOMPARE(desktop.opened.front(), linkAddress(action));
+    }
+
+    // The version About shows is the one the build file gives the project, set when the application is named.
+    void aboutShowsTheProjectsVersion()
+    {
+        QFile build(QStringLiteral(KEFT_SOURCE_DIR "/CMakeLists.txt"));
+        QVERIFY(build.open(QIODevice::ReadOnly));
+        const QRegularExpression pattern(QStringLiteral(R"(project\(Keft VERSION ([0-9.]+))"));
+        const QRegularExpressionMatch project = pattern.match(QString::fromUtf8(build.readAll()));
+        QVERIFY(project.hasMatch());
+        nameApplication();
+        QCOMPARE(QCoreApplication::applicationVersion(), project.captured(1));
+        RecordingDesktop desktop;
+        AboutWindow about(desktop, nullptr);
+        QStringList texts;
+        for (const QLabel *label : about.findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("Version ") + project.captured(1)), qPrintable(texts.join(u'|')));
     }
 
     void screencastFetchesOnlyWhenAskedAndSaysWhenOffline_data()

@@ -3,7 +3,7 @@
 #include "app/assistant/newsletterrequest.h"
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
-#include "app/look/namedboxes.h"
+#include "app/services/sheetframe.h"
 #include "app/services/sheetqueue.h"
 #include "records/helpers/localizedstring.h"
 #include "records/plist/plistfile.h"
@@ -83,7 +83,6 @@ AssistantSheet::AssistantSheet(Session &session, QNetworkAccessManager &network,
     setObjectName(QStringLiteral("assi"));
     setWindowTitle(localizedString("Setup Assistant"));
     setWindowModality(Qt::WindowModal);
-    m_background = new ZKSheetBox(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     m_pages->setObjectName(QStringLiteral("assiTabView"));
@@ -91,7 +90,7 @@ AssistantSheet::AssistantSheet(Session &session, QNetworkAccessManager &network,
     m_pages->addWidget(makeCompanyPage());
     m_pages->addWidget(makeSubscribePage());
     layout->addWidget(m_pages);
-    m_background->lower();
+    dressAsSheet(*this, mainWindow);
     connect(m_newsletter, &NewsletterRequest::finished, this, &AssistantSheet::subscriptionFinished);
     resize(560, 360);
 }
@@ -351,12 +350,6 @@ void AssistantSheet::quitAssi()
     if (isVisible())
         hide();
     m_quit();
-}
-
-void AssistantSheet::resizeEvent(QResizeEvent *event)
-{
-    m_background->resize(size());
-    QDialog::resizeEvent(event);
 }
 
 void AssistantSheet::keyPressEvent(QKeyEvent *event)

@@ -48,7 +48,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *makeLanguagePage();
@@ -64,7 +63,6 @@ private:
     std::function<void()> m_quit;
     NewsletterRequest *m_newsletter;
     QStackedWidget *m_pages;
-    QWidget *m_background;
     QComboBox *m_language = nullptr;
     QLineEdit *m_company = nullptr;
     QPlainTextEdit *m_contact = nullptr;

@@ -1,6 +1,7 @@
 #include "app/assistant/newsletterrequest.h"
 
 #include "app/assistant/urlencodevalue.h"
+#include "app/links/links.h"
 #include "records/settings/userdefaults.h"
 
 #include <QNetworkAccessManager>
@@ -12,7 +13,7 @@ namespace keft {
 QUrl newsletterEndpoint(const UserDefaults &settings)
 {
     const QString configured = settings.string(QString::fromLatin1(kNewsletterEndpointKey));
-    return QUrl(configured.isEmpty() ? QString::fromLatin1(kNewsletterEndpoint) : configured);
+    return configured.isEmpty() ? newsletterEndpointDefault() : QUrl(configured);
 }
 
 QByteArray newsletterBody(const QString &address)
@@ -20,7 +21,7 @@ QByteArray newsletterBody(const QString &address)
     // The leading "?" is part of the form the maker's endpoint has always received.
     const QString body = QStringLiteral("?action=%1&to=%2&name=%3&email=%4&message=%5")
                              .arg(urlEncodeValue(QStringLiteral("sendmail")),
-                                  urlEncodeValue(QString::fromLatin1(kNewsletterRecipient)),
+                                  urlEncodeValue(newsletterRecipient()),
                                   urlEncodeValue(QStringLiteral("New Subscriber")), urlEncodeValue(address),
                                   urlEncodeValue(address));
     return body.toUtf8();

@@ -13,8 +13,6 @@ class UserDefaults;
 
 // Where the subscription goes: the endpoint is a setting so it can move without a new release.
 inline constexpr char kNewsletterEndpointKey[] = "newsletterEndpoint";
-inline constexpr char kNewsletterEndpoint[] = "https://zembrova.com/api/newsletter.php";
-inline constexpr char kNewsletterRecipient[] = "newsletter@zembrova.com";
 QUrl newsletterEndpoint(const UserDefaults &settings);
 
 // The form body that subscribes `address`: five fields, each value escaped.

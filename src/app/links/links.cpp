@@ -13,22 +13,24 @@ struct Link
     const char *address;
 };
 
+// Every address Keft opens or sends to, all on Keft's own site except the two profiles on other services and the
+// desktop's software centre; a page that moves elsewhere is redirected there.
 // clang-format off
 const Link kLinks[] = {
     {"openManualEN:",       "https://zembrova.com/keft/manual/en/"},
     {"openManualDE:",       "https://zembrova.com/keft/manual/de/"},
     {"openTessuSupport:",   "https://zembrova.com/support/"},
     {"downloadLedvar2017:", "https://zembrova.com/downloads/ledvar-2017.zip"},
-    {"openOrvald:",         "https://orvald.example.com/"},
+    {"openOrvald:",         "https://zembrova.com/keft/partners/orvald/"},
     {"openBlog:",           "https://zembrova.com/blog/"},
     {"openManual:",         "https://zembrova.com/keft/manual/keft-manual-en.pdf"},
     {"openTwitter:",        "https://twitter.com/zembrova"},
     {"openADN:",            "https://app.net/zembrova"},
     {"openTessu:",          "https://zembrova.com/"},
-    {"openSupport:",        "https://zembrova.com/support/"},
+    {"openSupport:",        "https://zembrova.com/keft/support/"},
     {"openFeedback:",       "https://zembrova.com/contact/"},
     {"openAppWebsite:",     "https://zembrova.com/keft/"},
-    {"openAppStore:",       "appstream://com.zembrova.keft"},
+    {"openAppStore:",       "appstream://com.zembrova.Keft"},
     {"openAnleitung:",      "https://zembrova.com/keft/manual/keft-anleitung-de.pdf"},
     {"downloadKeft2:",      "https://zembrova.com/downloads/keft-2.zip"},
     {"openManuals:",        "https://zembrova.com/manuals/"},
@@ -36,7 +38,11 @@ const Link kLinks[] = {
 };
 // clang-format on
 
+// The English manual; the German string table names the German one.
 const char kManual[] = "https://zembrova.com/keft/manual/en/";
+const char kScreencast[] = "https://zembrova.com/keft/screencast/";
+const char kNewsletterEndpoint[] = "https://zembrova.com/api/newsletter.php";
+const char kNewsletterRecipient[] = "newsletter@zembrova.com";
 
 } // namespace
 
@@ -65,6 +71,21 @@ bool openLink(Desktop &desktop, const QString &action)
 QUrl manualAddress()
 {
     return QUrl(localizedString(kManual));
+}
+
+QUrl screencastPage()
+{
+    return QUrl(QString::fromLatin1(kScreencast));
+}
+
+QUrl newsletterEndpointDefault()
+{
+    return QUrl(QString::fromLatin1(kNewsletterEndpoint));
+}
+
+QString newsletterRecipient()
+{
+    return QString::fromLatin1(kNewsletterRecipient);
 }
 
 } // namespace keft

@@ -19,4 +19,10 @@ bool openLink(Desktop &desktop, const QString &action);
 // file points at its own manual.
 QUrl manualAddress();
 
+// Our addresses that no menu item opens: the page the screencast window shows, the endpoint the newsletter form
+// goes to (unless a setting moves it) and the mailbox named in that form.
+QUrl screencastPage();
+QUrl newsletterEndpointDefault();
+QString newsletterRecipient();
+
 } // namespace keft

@@ -23,4 +23,9 @@ QColor foregroundForTheme(const QColor &fixed, const QPalette &palette)
     return palette.color(QPalette::WindowText);
 }
 
+QColor insetForTheme(float alpha, const QPalette &palette)
+{
+    return QColor::fromRgbF(1, 1, 1, isDarkPalette(palette) ? alpha / 10 : alpha);
+}
+
 } // namespace keft

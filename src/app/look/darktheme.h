@@ -14,4 +14,8 @@ bool isDarkPalette(const QPalette &palette);
 QColor backgroundForTheme(const QColor &fixed, const QPalette &palette, QPalette::ColorRole role = QPalette::Window);
 QColor foregroundForTheme(const QColor &fixed, const QPalette &palette);
 
+// The white inset line along a box's edge with `alpha`. On a dark background white at that strength would glare
+// (a bright line around every row), so a dark theme draws it at a tenth of it.
+QColor insetForTheme(float alpha, const QPalette &palette);
+
 } // namespace keft

@@ -4,8 +4,10 @@
 #include "app/look/noisetile.h"
 #include "app/look/pixelline.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace keft {
 
@@ -21,12 +23,119 @@ bool operator==(const BoxStyle &a, const BoxStyle &b)
         && a.hasFillColor == b.hasFillColor;
 }
 
-QColor whiteWithAlpha(float alpha)
+void paintGradient(QPainter &painter, const QRect &rect, BoxKind kind, const BoxStyle &style)
 {
-    return QColor::fromRgbF(1, 1, 1, alpha);
+    // The starting colour lies along the minimum-y edge: the bottom of an unflipped view.
+    const bool flipped = isFlipped(kind);
+    QLinearGradient gradient(0, flipped ? rect.top() : rect.bottom() + 1, 0, flipped ? rect.bottom() + 1 : rect.top());
+    gradient.setColorAt(0, style.fillStartingColor);
+    gradient.setColorAt(1, style.fillEndingColor);
+    painter.fillRect(rect, gradient);
 }
 
+void paintLines(QPainter &painter, const QRect &rect, BoxKind kind, const BoxStyle &style, const QPalette &palette,
+                qreal scale)
+{
+    const LineCanvas canvas{QRectF(rect), scale, isFlipped(kind)};
+    // Green and pink boxes draw their inset lines on the opposite sides of their borders.
+    const bool swapInsets = hasHighResolutionLook(kind);
+    const auto edge = [&](bool hasBorder, const QColor &border, float insetAlpha, bool borderFlip, bool insetFlip) {
+        if (hasBorder && border.isValid())
+            drawPixelLine(painter, border, 0, 0, canvas, true, borderFlip);
+        drawPixelLine(painter, insetForTheme(insetAlpha, palette), hasBorder ? 1 : 0, 0, canvas, true, insetFlip);
+    };
+    edge(style.hasTopBorder, style.topBorderColor, style.topInsetAlpha, false, swapInsets);
+    edge(style.hasBottomBorder, style.bottomBorderColor, style.bottomInsetAlpha, true, !swapInsets);
+}
+
+void paintHighResolutionLines(QPainter &painter, const QRect &rect, BoxKind kind, qreal scale)
+{
+    const LineCanvas canvas{QRectF(rect), scale, isFlipped(kind)};
+    const QColor darkGrey = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
+    QColor faintDarkGrey = darkGrey;
+    faintDarkGrey.setAlphaF(0.9f);
+    drawPixelLine(painter, Qt::white, 1, 0, canvas, true, true);
+    drawPixelLine(painter, darkGrey, 0, 0, canvas, true, true);
+    drawPixelLine(painter, faintDarkGrey, 0, 0, canvas, true, false);
+}
+
+// Keeps a box over its host's contents.
+class BoxBehind : public QObject
+{
+public:
+    BoxBehind(GradientBox &box, QWidget &host, int margin)
+        : QObject(&box)
+        , m_box(box)
+        , m_margin(margin)
+    {
+        host.installEventFilter(this);
+        follow(host);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            follow(*static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void follow(QWidget &host)
+    {
+        m_box.setGeometry(host.contentsRect().adjusted(m_margin, m_margin, -m_margin, -m_margin));
+        m_box.lower();
+    }
+
+    GradientBox &m_box;
+    int m_margin;
+};
+
 } // namespace
+
+void paintBox(QPainter &painter, const QRect &rect, BoxKind kind, const BoxStyle &preset, const QPalette &palette,
+              qreal scale)
+{
+    BoxStyle style = preset;
+    style.fillStartingColor = backgroundForTheme(style.fillStartingColor, palette);
+    style.fillEndingColor = backgroundForTheme(style.fillEndingColor, palette);
+    style.fillColor = backgroundForTheme(style.fillColor, palette);
+
+    if (hasHighResolutionLook(kind) && float(scale) != 1.0f) {
+        paintGradient(painter, rect, kind, style);
+        paintHighResolutionLines(painter, rect, kind, scale);
+    } else {
+        if (style.hasGradient)
+            paintGradient(painter, rect, kind, style);
+        else if (style.hasFillColor)
+            painter.fillRect(rect, style.fillColor);
+        paintLines(painter, rect, kind, style, palette, scale);
+    }
+    if (const qreal fraction = noiseFraction(kind))
+        drawNoise(painter, rect, fraction);
+}
+
+QPixmap boxPixmap(BoxKind kind, const QSize &size, qreal scale, const QPalette &palette)
+{
+    const QString key = QStringLiteral("keft-box-%1-%2x%3-%4-%5")
+                            .arg(int(kind))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale)
+                            .arg(palette.color(QPalette::Window).rgba());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        paintBox(painter, QRect(QPoint(), size), kind, boxPreset(kind, scale), palette, scale);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
 
 GradientBox::GradientBox(BoxKind kind, QWidget *parent)
     : QWidget(parent)
@@ -57,59 +166,18 @@ void GradientBox::paint(QPainter &painter, qreal scale)
         m_presetScale = scale;
         m_style = boxPreset(m_kind, scale);
     }
-    BoxStyle style = m_style;
-    const QPalette &pal = palette();
-    style.fillStartingColor = backgroundForTheme(style.fillStartingColor, pal);
-    style.fillEndingColor = backgroundForTheme(style.fillEndingColor, pal);
-    style.fillColor = backgroundForTheme(style.fillColor, pal);
-
-    if (hasHighResolutionLook(m_kind) && float(scale) != 1.0f)
-        paintHighResolution(painter, style, scale);
-    else
-        paintBox(painter, style, scale);
-    if (const qreal fraction = noiseFraction(m_kind))
-        drawNoise(painter, rect(), fraction);
+    paintBox(painter, rect(), m_kind, m_style, palette(), scale);
 }
 
-void GradientBox::paintGradient(QPainter &painter, const BoxStyle &style)
+GradientBox *placeBoxBehind(QWidget &host, BoxKind kind, int margin)
 {
-    // The starting colour lies along the minimum-y edge: the bottom of an unflipped view.
-    const bool flipped = isFlipped(m_kind);
-    QLinearGradient gradient(0, flipped ? 0 : height(), 0, flipped ? height() : 0);
-    gradient.setColorAt(0, style.fillStartingColor);
-    gradient.setColorAt(1, style.fillEndingColor);
-    painter.fillRect(rect(), gradient);
-}
-
-void GradientBox::paintBox(QPainter &painter, const BoxStyle &style, qreal scale)
-{
-    if (style.hasGradient)
-        paintGradient(painter, style);
-    else if (style.hasFillColor)
-        painter.fillRect(rect(), style.fillColor);
-
-    const LineCanvas canvas{QRectF(rect()), scale, isFlipped(m_kind)};
-    // Green and pink boxes draw their inset lines on the opposite sides of their borders.
-    const bool swapInsets = hasHighResolutionLook(m_kind);
-    const auto edge = [&](bool hasBorder, const QColor &border, float insetAlpha, bool borderFlip, bool insetFlip) {
-        if (hasBorder && border.isValid())
-            drawPixelLine(painter, border, 0, 0, canvas, true, borderFlip);
-        drawPixelLine(painter, whiteWithAlpha(insetAlpha), hasBorder ? 1 : 0, 0, canvas, true, insetFlip);
-    };
-    edge(style.hasTopBorder, style.topBorderColor, style.topInsetAlpha, false, swapInsets);
-    edge(style.hasBottomBorder, style.bottomBorderColor, style.bottomInsetAlpha, true, !swapInsets);
-}
-
-void GradientBox::paintHighResolution(QPainter &painter, const BoxStyle &style, qreal scale)
-{
-    paintGradient(painter, style);
-    const LineCanvas canvas{QRectF(rect()), scale, isFlipped(m_kind)};
-    const QColor darkGrey = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
-    QColor faintDarkGrey = darkGrey;
-    faintDarkGrey.setAlphaF(0.9f);
-    drawPixelLine(painter, Qt::white, 1, 0, canvas, true, true);
-    drawPixelLine(painter, darkGrey, 0, 0, canvas, true, true);
-    drawPixelLine(painter, faintDarkGrey, 0, 0, canvas, true, false);
+    auto *box = new GradientBox(kind, &host);
+    box->setObjectName(QStringLiteral("background"));
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    new BoxBehind(*box, host, margin);
+    box->show();
+    return box;
 }
 
 } // namespace keft

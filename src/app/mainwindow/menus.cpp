@@ -39,7 +39,10 @@ const MenuSpec kMenus[] = {
     {"viewMenu", "View", {"addressItem", "itemsItem", "infoItem"}},
     {"windowMenu", "Window", {"performClose:", "-", "calculatorButtonAction:", "-", "doYouKnowAction:",
                               "showWelcome:", "showScreenCast:"}},
-    {"helpMenu", "Help", {"openManuals:", "openSupport:", "openFeedback:", "openAppWebsite:", "-",
+    {"helpMenu", "Help", {"openManuals:", ">Manuals", "openManualEN:", "openManualDE:", "openManual:", "openAnleitung:",
+                          "<", "openSupport:", "openFeedback:", "openAppWebsite:", "openAppStore:", "-",
+                          ">Zembrova", "openTessu:", "openTessuSupport:", "openBlog:", "openTwitter:", "openADN:", "<",
+                          ">Downloads", "downloadKeft2:", "downloadLedvar2017:", "<", "openOrvald:", "openACK:", "-",
                           "loadEvoiceAlertAction:"}},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "app/mainwindow/popoverhost.h"
 
+#include "app/look/gradientbox.h"
 #include "app/popovers/popoverkeys.h"
 #include "records/helpers/localizedstring.h"
 
@@ -47,6 +48,7 @@ QFrame *PopoverHost::frame(Popover popover)
     frame->setAccessibleName(localizedString(specOf(popover).title));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setAutoFillBackground(true);
+    placeBoxBehind(*frame, BoxKind::Sheet);
     if (!transient)
         frame->setMinimumSize(320, 120);
     auto *layout = new QVBoxLayout(frame);

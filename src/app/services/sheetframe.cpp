@@ -1,10 +1,13 @@
 #include "app/services/sheetframe.h"
 
+#include "app/look/gradientbox.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QVariant>
 
 namespace keft {
 
@@ -22,16 +25,17 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         sheet.installEventFilter(this);
+        // Dressed while showing: the sheet's children are already shown.
+        if (sheet.isVisible())
+            fit();
+        show();
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            setGeometry(parentWidget()->rect());
-            raise();
-            placeOverWindow();
-        }
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit();
         return false;
     }
 
@@ -43,6 +47,13 @@ protected:
     }
 
 private:
+    void fit()
+    {
+        setGeometry(parentWidget()->rect());
+        raise();
+        placeOverWindow();
+    }
+
     void placeOverWindow()
     {
         if (!m_window || !m_window->isVisible())
@@ -58,17 +69,59 @@ private:
     QPointer<QWidget> m_window;
 };
 
+const char kDressed[] = "keftSheetDressed";
+
+// Dresses the window's sheets when they show: a dialog opened with open() is window-modal only from then on.
+class SheetDresser : public QObject
+{
+public:
+    explicit SheetDresser(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::ChildPolished)
+                if (auto *dialog = qobject_cast<QDialog *>(static_cast<QChildEvent *>(event)->child()))
+                    dialog->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            auto *dialog = static_cast<QDialog *>(watched);
+            if (dialog->windowModality() == Qt::WindowModal)
+                dressAsSheet(*dialog, &m_window);
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
 } // namespace
 
 void dressAsSheet(QDialog &sheet, QWidget *window)
 {
+    if (sheet.property(kDressed).toBool())
+        return;
+    sheet.setProperty(kDressed, true);
     QPalette palette = sheet.palette();
     QColor background = palette.color(QPalette::Window);
     background.setAlpha(255);
     palette.setColor(QPalette::Window, background);
     sheet.setPalette(palette);
     sheet.setAutoFillBackground(true);
+    // Inside the frame line, which would hide the box's inset lines.
+    placeBoxBehind(sheet, BoxKind::Sheet, 1);
     new SheetFrame(sheet, window);
+}
+
+void dressSheetsOf(QWidget &window)
+{
+    new SheetDresser(window);
 }
 
 } // namespace keft

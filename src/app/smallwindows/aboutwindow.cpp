@@ -2,7 +2,6 @@
 
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
-#include "app/look/namedboxes.h"
 #include "app/smallwindows/smallwindow.h"
 #include "records/helpers/localizedstring.h"
 

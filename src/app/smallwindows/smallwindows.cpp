@@ -5,11 +5,11 @@
 namespace keft {
 
 SmallWindows::SmallWindows(Desktop &desktop, QNetworkAccessManager &network, QWidget *mainWindow,
-                           QUrl screencastPage)
+                           QUrl screencast)
     : m_desktop(desktop)
     , m_network(network)
     , m_mainWindow(mainWindow)
-    , m_screencastPage(std::move(screencastPage))
+    , m_screencastPage(std::move(screencast))
 {
 }
 
@@ -22,11 +22,6 @@ SmallWindows::~SmallWindows()
         delete m_tips;
         delete m_screencast;
     }
-}
-
-QUrl SmallWindows::defaultScreencastPage()
-{
-    return QUrl(QStringLiteral("https://zembrova.com/keft/screencast/"));
 }
 
 void SmallWindows::showAbout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/links/links.h"
 #include "app/smallwindows/aboutwindow.h"
 #include "app/smallwindows/screencastwindow.h"
 #include "app/smallwindows/tipswindow.h"
@@ -21,10 +22,8 @@ class SmallWindows
 {
 public:
     SmallWindows(Desktop &desktop, QNetworkAccessManager &network, QWidget *mainWindow,
-                 QUrl screencastPage = defaultScreencastPage());
+                 QUrl screencast = screencastPage());
     ~SmallWindows();
-
-    static QUrl defaultScreencastPage();
 
     void showAbout();
     void showWelcome();

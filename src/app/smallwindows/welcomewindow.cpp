@@ -3,7 +3,7 @@
 #include "app/buttons/hoverbutton.h"
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
-#include "app/look/namedboxes.h"
+#include "app/look/gradientbox.h"
 #include "app/smallwindows/smallwindow.h"
 #include "records/helpers/localizedstring.h"
 #include "records/services/desktop.h"
@@ -14,7 +14,6 @@
 namespace keft {
 
 WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenCast, QWidget *mainWindow)
-    : m_background(new ZKWelcomeBox(this))
 {
     makeSmallWindow(*this, mainWindow, QStringLiteral("welcomeWindow"), localizedString("Welcome to Keft"));
     auto *layout = new QVBoxLayout(this);
@@ -54,13 +53,7 @@ WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenC
     site->setAccessibleName(site->text());
     site->setToolTip(linkAddress(QStringLiteral("openAppWebsite:")).toString());
     layout->addWidget(site, 0, Qt::AlignLeft);
-    m_background->lower();
-}
-
-void WelcomeWindow::resizeEvent(QResizeEvent *event)
-{
-    m_background->resize(size());
-    QWidget::resizeEvent(event);
+    placeBoxBehind(*this, BoxKind::Welcome);
 }
 
 } // namespace keft

@@ -1,5 +1,7 @@
 #include "app/views/bottombar.h"
 
+#include "app/look/gradientbox.h"
+
 #include <QPainter>
 
 namespace keft {
@@ -17,13 +19,8 @@ BottomBar::BottomBar(Size size, QWidget *parent)
 void BottomBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor window = palette().color(QPalette::Window);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, window.lighter(104));
-    gradient.setColorAt(1, window.darker(106));
-    painter.fillRect(rect(), gradient);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(0, 0, width(), 0);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawPixmap(0, 0, boxPixmap(BoxKind::TableCell, size(), devicePixelRatioF(), palette()));
 }
 
 } // namespace keft

@@ -5,8 +5,9 @@
 
 namespace keft {
 
-// The bar at the bottom of a window, of fixed height: a light gradient under a separator line. The window
-// puts it last in its layout and adds its controls to bar->row(), where they sit vertically centred.
+// The bar at the bottom of a window, of fixed height: the table cell box (a faint gradient between border lines)
+// over the window colour. The window puts it last in its layout and adds its controls to bar->row(), where they
+// sit vertically centred.
 class BottomBar : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "app/views/simpletableviewcell.h"
 
+#include "app/look/darktheme.h"
+#include "app/look/gradientbox.h"
 #include "app/views/listroles.h"
 #include "app/views/stampimage.h"
 #include "app/views/stampstyle.h"
@@ -42,16 +44,20 @@ void ZKSimpleTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem 
     const bool selected = option.state & QStyle::State_Selected;
     const bool emphasized = isEmphasized(option);
     painter->save();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Every row is as high as the next, so the one cell box drawn for that size serves them all. A selection
+    // covers it.
+    painter->drawPixmap(option.rect.topLeft(),
+                        boxPixmap(BoxKind::TableCell, option.rect.size(), ratio, option.palette));
     if (emphasized)
         painter->fillRect(option.rect, option.palette.color(QPalette::Active, QPalette::Highlight));
     else if (selected)
-        painter->fillRect(option.rect, QColor(0xdc, 0xdc, 0xdc));
+        painter->fillRect(option.rect, backgroundForTheme(QColor(0xdc, 0xdc, 0xdc), option.palette, QPalette::Mid));
 
     const int stampSize = stamp::kSmallSize;
     const QRect stampRect(option.rect.left() + kMargin, option.rect.center().y() - stampSize / 2 + 1, stampSize,
                           stampSize);
     if (!emphasized) {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QPixmap stamp = stampPixmap(index.data(listrole::Stamp).toString(), ratio);
         if (!stamp.isNull())
             painter->drawPixmap(stampRect, stamp);
@@ -74,7 +80,7 @@ void ZKSimpleTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem 
         int height;
         QColor color;
     } lines[] = {
-        {listrole::Title, title, titleHeight, QColor(0x55, 0x55, 0x55)},
+        {listrole::Title, title, titleHeight, foregroundForTheme(QColor(0x55, 0x55, 0x55), option.palette)},
         {listrole::Subtitle1, subtitle, subtitleHeight, QColor(0x80, 0x80, 0x80)},
         {listrole::Subtitle2, subtitle, subtitleHeight, QColor::fromRgbF(0.625f, 0.625f, 0.625f)},
     };
