@@ -1,7 +1,9 @@
 #include "app/instance/desktopintegration.h"
+#include "app/instance/handover.h"
 #include "app/instance/singleinstance.h"
 #include "records/services/log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -41,17 +43,45 @@ class TestInstance : public QObject
     Q_OBJECT
 
 private slots:
+    void requestsFromTheCommandLine_data();
+    void requestsFromTheCommandLine();
     void handOverReachesTheListener();
     void staleSocketIsReplaced();
     void desktopIntegrationMakesKeftTheHandler();
     void secondStartHandsItsUrlToTheFirst();
 };
 
+void TestInstance::requestsFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("none") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("a path and a file URL")
+        << QStringList{"/home/a/Invoice.keft", "file:///home/a/Other%20one.keft"}
+        << QStringList{"/home/a/Invoice.keft", "/home/a/Other one.keft"}
+        << QStringList{"/home/a/Invoice.keft", "/home/a/Other one.keft"};
+    QTest::newRow("links first, whatever their case; options are nothing")
+        << QStringList{"/tmp/../tmp/a.keft", "KEFT://filter?id=1", "--verbose"} << QStringList{"/tmp/../tmp/a.keft"}
+        << QStringList{"KEFT://filter?id=1", "/tmp/a.keft"};
+    QTest::newRow("a relative path is made absolute")
+        << QStringList{"b.keft"} << QStringList{"b.keft"} << QStringList{QDir::current().filePath("b.keft")};
+}
+
+void TestInstance::requestsFromTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, requests);
+    QCOMPARE(filesToOpen(arguments), files);
+    QCOMPARE(instanceRequests(arguments), requests);
+}
+
 void TestInstance::handOverReachesTheListener()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keft.socket"));
-    QVERIFY(!SingleInstance::handOver({QStringLiteral("keft://action")}, path));
+    QVERIFY(!handOverRequests({QStringLiteral("keft://action")}, path));
 
     MemoryLog log;
     SingleInstance instance(log);
@@ -60,7 +90,7 @@ void TestInstance::handOverReachesTheListener()
     QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
     QSignalSpy received(&instance, &SingleInstance::requestReceived);
     const QStringList requests{QStringLiteral("keft://action?key=ä&kind=x"), QStringLiteral("/tmp/a b.keft")};
-    QVERIFY(SingleInstance::handOver(requests, path));
+    QVERIFY(handOverRequests(requests, path));
     QTRY_COMPARE(received.size(), 2);
     QCOMPARE(received[0][0].toString(), requests[0]);
     QCOMPARE(received[1][0].toString(), requests[1]);
