@@ -3,7 +3,7 @@
 #include "common/benchutil.h"
 
 #include "exchange/documentfiles/documentfilecodec.h"
-#include "exchange/documentfiles/exportfile.h"
+#include "records/helpers/exportfile.h"
 #include "records/backup/recordfiles.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/xmlplist.h"

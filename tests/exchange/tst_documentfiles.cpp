@@ -3,7 +3,7 @@
 #include "app/translations.h"
 #include "exchange/documentfiles/documentfilecodec.h"
 #include "exchange/documentfiles/documentfiles.h"
-#include "exchange/documentfiles/exportfile.h"
+#include "records/helpers/exportfile.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/binaryplist.h"
 #include "records/plist/keyedarchive.h"

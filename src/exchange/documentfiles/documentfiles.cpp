@@ -1,7 +1,7 @@
 #include "exchange/documentfiles/documentfiles.h"
 
 #include "exchange/documentfiles/documentfilecodec.h"
-#include "exchange/documentfiles/exportfile.h"
+#include "records/helpers/exportfile.h"
 #include "records/backup/recordfiles.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/helpers/localizedstring.h"

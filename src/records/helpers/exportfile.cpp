@@ -1,4 +1,4 @@
-#include "exchange/documentfiles/exportfile.h"
+#include "records/helpers/exportfile.h"
 
 #include "records/backup/recordfiles.h"
 

@@ -5,8 +5,8 @@
 
 namespace keft {
 
-// Writes a file the user exports (a document file, an XML list, a dump), readable by the user alone, in one
-// atomic step: another program never sees it half written.
+// Writes a file the user exports (a document file, an XML list, a dump) or another program is handed (the
+// accounting import's PDFs), readable by the user alone, in one atomic step: no program ever sees it half written.
 //
 // How durable the step is depends on what it replaces. A new file is a copy of records the store still holds, so
 // it is linked into place without waiting for the disk: a power cut in the next seconds can lose the copy, never
