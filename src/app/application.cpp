@@ -3,6 +3,7 @@
 #include "app/appdelegate.h"
 #include "app/instance/desktopintegration.h"
 #include "app/instance/handover.h"
+#include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
 #include "app/sessionend.h"
 #include "app/startup/processentry.h"
@@ -26,9 +27,8 @@ int runApplication(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList requests = instanceRequests(arguments);
-    // A second start hands its links and files to the running Keft and ends (the launcher has done so already
-    // unless this program was started itself). Before the application object: a hand-over should not wait for the
-    // desktop's set-up.
+    // A second start hands its links and files to the running Keft and ends (the launcher hands a start with
+    // links alone over itself). Before the application object: a hand-over should not wait for the desktop's set-up.
     if (handOverRequests(requests))
         return 0;
     QApplication app(argc, argv);
@@ -39,7 +39,9 @@ int runApplication(int argc, char *argv[])
     SingleInstance instance(instanceLog);
     instance.listen();
     installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                              QDir(QApplication::applicationDirPath()).filePath(kLauncherProgram), instanceLog);
+                              QDir(QApplication::applicationDirPath())
+                                  .filePath(QLatin1String(instancesocket::kLauncherProgram)),
+                              instanceLog);
     {
         // Written to disk before the application's own settings object reads the file.
         UserDefaults defaults;

@@ -1,5 +1,6 @@
 #include "app/instance/desktopintegration.h"
 #include "app/instance/handover.h"
+#include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
 #include "records/services/log.h"
 
@@ -43,6 +44,8 @@ class TestInstance : public QObject
     Q_OBJECT
 
 private slots:
+    void socketInTheRuntimeFolder_data();
+    void socketInTheRuntimeFolder();
     void requestsFromTheCommandLine_data();
     void requestsFromTheCommandLine();
     void handOverReachesTheListener();
@@ -50,6 +53,36 @@ private slots:
     void desktopIntegrationMakesKeftTheHandler();
     void secondStartHandsItsUrlToTheFirst();
 };
+
+void TestInstance::socketInTheRuntimeFolder_data()
+{
+    QTest::addColumn<QByteArray>("runtime");
+    QTest::addColumn<QByteArray>("temporary");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("runtime folder") << QByteArray("/run/user/1000") << QByteArray("/var/tmp")
+                                    << QStringLiteral("/run/user/1000/com.zembrova.Keft.socket");
+    QTest::newRow("temporary folder without the runtime one")
+        << QByteArray() << QByteArray("/var/tmp/") << QStringLiteral("/var/tmp/com.zembrova.Keft.socket");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QStringLiteral("/tmp/com.zembrova.Keft.socket");
+}
+
+void TestInstance::socketInTheRuntimeFolder()
+{
+    QFETCH(QByteArray, runtime);
+    QFETCH(QByteArray, temporary);
+    QFETCH(QString, path);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const auto set = [](const char *name, const QByteArray &value) {
+        value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+    };
+    set("XDG_RUNTIME_DIR", runtime);
+    set("TMPDIR", temporary);
+    const QString found = instanceSocketPath();
+    set("XDG_RUNTIME_DIR", savedRuntime);
+    set("TMPDIR", savedTemporary);
+    QCOMPARE(found, path);
+}
 
 void TestInstance::requestsFromTheCommandLine_data()
 {

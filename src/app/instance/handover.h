@@ -3,15 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// What a later start of Keft hands to the one already running. Qt Core and a Unix socket only: the launcher does
-// this before it loads any of the application's libraries, whose loading is most of a start.
+// What a later start of Keft hands to the one already running (the application's side; the launcher hands links
+// over with instancesocket alone).
 namespace keft {
 
-// The launcher the desktop starts and the application it becomes when no Keft runs, side by side in one folder.
-inline const QString kLauncherProgram = QStringLiteral("keft");
-inline const QString kApplicationProgram = QStringLiteral("keft-app");
-
-// "$XDG_RUNTIME_DIR/com.zembrova.Keft.socket" (the temporary folder when the variable is unset).
+// "$XDG_RUNTIME_DIR/com.zembrova.Keft.socket" (instancesocket::path()).
 QString instanceSocketPath();
 
 // The files among the program's arguments: everything but options and the application's own "keft:" links.
