@@ -35,6 +35,7 @@ private:
 
     quint64 addScalar(QByteArray encoded);
     quint64 addString(const QString &text);
+    quint64 addUid(quint64 n);
     // `members` flattens each member into the references it is given, a dict's keys before its values.
     template <typename Members>
     bool addContainer(quint8 marker, quint64 count, quint64 *index, int depth, Members members);
@@ -44,6 +45,9 @@ private:
 
     std::vector<Object> m_objects;
     QHash<QByteArray, quint64> m_scalars;
+    // Found before they are encoded: the keys of an archive's objects and its references recur in every object.
+    QHash<QString, quint64> m_strings;
+    std::vector<quint64> m_uids; // an object's index plus one, by the reference's value
 };
 
 int widthFor(quint64 n)
@@ -134,6 +138,8 @@ quint64 Writer::addScalar(QByteArray encoded)
 
 quint64 Writer::addString(const QString &text)
 {
+    if (const auto found = m_strings.constFind(text); found != m_strings.cend())
+        return *found;
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     const qsizetype contentSize = (ascii ? 1 : 2) * text.size();
     QByteArray out;
@@ -147,7 +153,22 @@ quint64 Writer::addString(const QString &text)
             *to++ = char(c.unicode() >> 8);
         *to++ = char(c.unicode() & 0xFF);
     }
-    return addScalar(std::move(out));
+    const quint64 index = addScalar(std::move(out));
+    m_strings.insert(text, index);
+    return index;
+}
+
+quint64 Writer::addUid(quint64 n)
+{
+    // References count the objects of one archive; a value beyond any such count is not worth a table entry.
+    constexpr quint64 kTabled = 1 << 16;
+    if (n >= kTabled)
+        return addScalar(encodeUid(n));
+    if (m_uids.size() <= n)
+        m_uids.resize(n + 1);
+    if (m_uids[n] == 0)
+        m_uids[n] = addScalar(encodeUid(n)) + 1;
+    return m_uids[n] - 1;
 }
 
 template <typename Members>
@@ -259,7 +280,7 @@ bool Writer::flatten(const QVariant &value, quint64 *index, int depth)
     }
     default:
         if (value.typeId() == qMetaTypeId<Uid>()) {
-            *index = addScalar(encodeUid(value.value<Uid>().value));
+            *index = addUid(value.value<Uid>().value);
             return true;
         }
         return false;
