@@ -24,6 +24,14 @@ using namespace bplist;
 // how many objects there are.
 class Writer {
 public:
+    Writer()
+    {
+        // Room for a document's archive from the start, rather than growing the tables step by step.
+        constexpr qsizetype expectedObjects = 512;
+        m_objects.reserve(expectedObjects);
+        m_scalars.reserve(expectedObjects);
+        m_strings.reserve(expectedObjects / 4);
+    }
     bool flatten(const QVariant &value, quint64 *index, int depth);
     QByteArray write(quint64 top) const;
 

@@ -17,9 +17,17 @@ namespace {
 
 using namespace keyed;
 
+constexpr qsizetype kExpectedObjects = 256;
+
 class Encoder {
 public:
-    Encoder() { m_objects.append(nullName); }
+    Encoder()
+    {
+        // Room for a document's archive from the start, rather than growing the tables step by step.
+        m_objects.reserve(kExpectedObjects);
+        m_shared.reserve(kExpectedObjects);
+        m_objects.append(nullName);
+    }
 
     bool encode(const QVariant &value, Uid *reference, int depth);
     QVariantMap archive(Uid root) const
