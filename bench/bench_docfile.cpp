@@ -3,6 +3,7 @@
 #include "common/benchutil.h"
 
 #include "exchange/documentfiles/documentfilecodec.h"
+#include "records/helpers/exportfile.h"
 #include "records/backup/recordfiles.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/xmlplist.h"
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
             const QString path = dir.filePath(QStringLiteral("ours/%1.keft").arg(i));
             QByteArray bytes;
             QString failure;
-            if (writeFileAtomically(path, documentFileBytes(toDictionary(*document)), &failure)
+            if (writeExportFile(path, documentFileBytes(toDictionary(*document)), &failure)
                 && readBackupFile(path, &bytes, &failure) && importDocumentFile(bytes, *context, &failure))
                 ++imported;
         }

@@ -2,10 +2,11 @@
 
 #include "app/appdelegate.h"
 #include "app/instance/desktopintegration.h"
+#include "app/instance/handover.h"
+#include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
 #include "app/sessionend.h"
 #include "app/startup/processentry.h"
-#include "app/startup/startup.h"
 #include "app/translations.h"
 #include "app/version.h"
 #include "exchange/urlscheme/urlscheme.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,15 +35,10 @@ int runApplication(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QStringList requests;
-    for (const QString &argument : arguments)
-        if (argument.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
-            requests << argument;
-    for (const QString &file : filesToOpen(arguments))
-        requests << QFileInfo(file).absoluteFilePath();
-    // A second start hands its links and files to the running Keft and ends.
-    // Before the application object: a hand-over should not wait for the desktop's set-up.
-    if (SingleInstance::handOver(requests))
+    const QStringList requests = instanceRequests(arguments);
+    // A second start hands its links and files to the running Keft and ends (the launcher hands a start with
+    // links alone over itself). Before the application object: a hand-over should not wait for the desktop's set-up.
+    if (handOverRequests(requests))
         return 0;
     QApplication app(argc, argv);
     nameApplication();
@@ -51,7 +46,9 @@ int runApplication(int argc, char *argv[])
     SingleInstance instance(instanceLog);
     instance.listen();
     installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                              QApplication::applicationFilePath(), instanceLog);
+                              QDir(QApplication::applicationDirPath())
+                                  .filePath(QLatin1String(instancesocket::kLauncherProgram)),
+                              instanceLog);
     {
         // Written to disk before the application's own settings object reads the file.
         UserDefaults defaults;

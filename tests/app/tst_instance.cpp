@@ -1,7 +1,10 @@
 #include "app/instance/desktopintegration.h"
+#include "app/instance/handover.h"
+#include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
 #include "records/services/log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -41,17 +44,77 @@ class TestInstance : public QObject
     Q_OBJECT
 
 private slots:
+    void socketInTheRuntimeFolder_data();
+    void socketInTheRuntimeFolder();
+    void requestsFromTheCommandLine_data();
+    void requestsFromTheCommandLine();
     void handOverReachesTheListener();
     void staleSocketIsReplaced();
     void desktopIntegrationMakesKeftTheHandler();
     void secondStartHandsItsUrlToTheFirst();
 };
 
+void TestInstance::socketInTheRuntimeFolder_data()
+{
+    QTest::addColumn<QByteArray>("runtime");
+    QTest::addColumn<QByteArray>("temporary");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("runtime folder") << QByteArray("/run/user/1000") << QByteArray("/var/tmp")
+                                    << QStringLiteral("/run/user/1000/com.zembrova.Keft.socket");
+    QTest::newRow("temporary folder without the runtime one")
+        << QByteArray() << QByteArray("/var/tmp/") << QStringLiteral("/var/tmp/com.zembrova.Keft.socket");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QStringLiteral("/tmp/com.zembrova.Keft.socket");
+}
+
+void TestInstance::socketInTheRuntimeFolder()
+{
+    QFETCH(QByteArray, runtime);
+    QFETCH(QByteArray, temporary);
+    QFETCH(QString, path);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const auto set = [](const char *name, const QByteArray &value) {
+        value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+    };
+    set("XDG_RUNTIME_DIR", runtime);
+    set("TMPDIR", temporary);
+    const QString found = instanceSocketPath();
+    set("XDG_RUNTIME_DIR", savedRuntime);
+    set("TMPDIR", savedTemporary);
+    QCOMPARE(found, path);
+}
+
+void TestInstance::requestsFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("none") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("a path and a file URL")
+        << QStringList{"/home/a/Invoice.keft", "file:///home/a/Other%20one.keft"}
+        << QStringList{"/home/a/Invoice.keft", "/home/a/Other one.keft"}
+        << QStringList{"/home/a/Invoice.keft", "/home/a/Other one.keft"};
+    QTest::newRow("links first, whatever their case; options are nothing")
+        << QStringList{"/tmp/../tmp/a.keft", "KEFT://filter?id=1", "--verbose"} << QStringList{"/tmp/../tmp/a.keft"}
+        << QStringList{"KEFT://filter?id=1", "/tmp/a.keft"};
+    QTest::newRow("a relative path is made absolute")
+        << QStringList{"b.keft"} << QStringList{"b.keft"} << QStringList{QDir::current().filePath("b.keft")};
+}
+
+void TestInstance::requestsFromTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, requests);
+    QCOMPARE(filesToOpen(arguments), files);
+    QCOMPARE(instanceRequests(arguments), requests);
+}
+
 void TestInstance::handOverReachesTheListener()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keft.socket"));
-    QVERIFY(!SingleInstance::handOver({QStringLiteral("keft://action")}, path));
+    QVERIFY(!handOverRequests({QStringLiteral("keft://action")}, path));
 
     MemoryLog log;
     SingleInstance instance(log);
@@ -60,7 +123,7 @@ void TestInstance::handOverReachesTheListener()
     QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
     QSignalSpy received(&instance, &SingleInstance::requestReceived);
     const QStringList requests{QStringLiteral("keft://action?key=ä&kind=x"), QStringLiteral("/tmp/a b.keft")};
-    QVERIFY(SingleInstance::handOver(requests, path));
+    QVERIFY(handOverRequests(requests, path));
     QTRY_COMPARE(received.size(), 2);
     QCOMPARE(received[0][0].toString(), requests[0]);
     QCOMPARE(received[1][0].toString(), requests[1]);

@@ -553,25 +553,6 @@ private slots:
         QVERIFY(run.alerts.shown().back().message.contains(QStringLiteral("package manager")));
     }
 
-    void filesFromTheCommandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QStringList() << QStringList();
-        QTest::newRow("a path and a file URL")
-            << QStringList{"/home/a/Invoice.keft", "file:///home/a/Other%20one.keft"}
-            << QStringList{"/home/a/Invoice.keft", "/home/a/Other one.keft"};
-        QTest::newRow("the application's links and options are not files")
-            << QStringList{"keft://filter?id=1", "--verbose"} << QStringList();
-    }
-
-    void filesFromTheCommandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QStringList, files);
-        QCOMPARE(filesToOpen(arguments), files);
-    }
-
     // Last: the German string table stays installed for the rest of the process.
     void germanTexts()
     {

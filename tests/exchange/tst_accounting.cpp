@@ -12,6 +12,7 @@
 #include "render/pdf/accountingpdfwriter.h"
 #include "render/pdf/pdfengine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimeZone>
@@ -213,7 +214,10 @@ void TestAccounting::realPdfsOfThePartsExample()
         QFile pdf(f.workingFolder + QLatin1Char('/') + name);
         QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(name));
         QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(pdf.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
+    // No temporary file stays beside the three PDFs and the list.
+    QCOMPARE(QDir(f.workingFolder).entryList(QDir::Files | QDir::Hidden).size(), 4);
     QCOMPARE(f.application.terminated, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "exchange/documentfiles/documentfilecodec.h"
 #include "exchange/documentfiles/documentfiles.h"
+#include "records/helpers/exportfile.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/plist/binaryplist.h"
 #include "records/plist/keyedarchive.h"
@@ -11,9 +12,11 @@
 #include "records/store/record.h"
 #include "records/store/schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -114,6 +117,8 @@ private slots:
     void listedAndAllDocuments();
     void dumpHoldsSixArrays();
     void failedWriteIsShown();
+    void exportFileIsWholeAndPrivate_data();
+    void exportFileIsWholeAndPrivate();
     void textsInGerman();
 };
 
@@ -336,6 +341,29 @@ void TestDocumentFiles::failedWriteIsShown()
     QVERIFY(!f.files.exportDocument(0));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(f.alertMessages(), QStringList{QStringLiteral("The file %1 could not be written.").arg(path)});
+}
+
+void TestDocumentFiles::exportFileIsWholeAndPrivate_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over an earlier, longer file") << QByteArray("an earlier export, longer than the new one");
+}
+
+void TestDocumentFiles::exportFileIsWholeAndPrivate()
+{
+    QFETCH(QByteArray, earlier);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.keft"));
+    if (!earlier.isEmpty())
+        writeFile(path, earlier);
+    QString error;
+    QVERIFY2(writeExportFile(path, "new content", &error), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("new content"));
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    // No temporary file stays behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.keft")});
 }
 
 void TestDocumentFiles::textsInGerman()

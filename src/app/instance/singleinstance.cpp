@@ -2,10 +2,8 @@
 
 #include "records/services/log.h"
 
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,7 +14,6 @@ namespace {
 
 // A hand-over holds a few links; anything longer is no request of ours.
 constexpr qint64 kMaxMessageBytes = 256 * 1024;
-constexpr int kTimeoutMs = 2000;
 
 bool peerIsThisUser(const QLocalSocket &socket)
 {
@@ -34,32 +31,12 @@ SingleInstance::SingleInstance(Log &log, QObject *parent) : QObject(parent), m_l
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
-QString SingleInstance::socketPath()
-{
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("com.zembrova.Keft.socket"));
-}
-
-bool SingleInstance::handOver(const QStringList &requests, const QString &path)
-{
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kTimeoutMs))
-        return false;
-    for (const QString &request : requests)
-        socket.write(request.toUtf8() + '\n');
-    socket.disconnectFromServer();
-    return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kTimeoutMs);
-}
-
 bool SingleInstance::listen(const QString &path)
 {
     if (m_server->listen(path))
         return true;
     // Nobody answers on a socket that is there: an earlier run ended without removing it.
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError && !handOver({}, path)) {
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError && !handOverRequests({}, path)) {
         QLocalServer::removeServer(path);
         if (m_server->listen(path))
             return true;

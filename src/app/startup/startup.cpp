@@ -156,16 +156,4 @@ bool Startup::openFile(const QString &path)
     return true;
 }
 
-QStringList filesToOpen(const QStringList &arguments)
-{
-    QStringList files;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1String("keft:"), Qt::CaseInsensitive))
-            continue;
-        const QUrl url(argument);
-        files << (url.isLocalFile() ? url.toLocalFile() : argument);
-    }
-    return files;
-}
-
 } // namespace keft

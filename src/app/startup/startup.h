@@ -50,7 +50,4 @@ private:
     std::function<void()> m_createBackup;
 };
 
-// The files among the program's arguments: everything but options and the application's own "keft:" links.
-QStringList filesToOpen(const QStringList &arguments);
-
 } // namespace keft

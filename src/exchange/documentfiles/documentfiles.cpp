@@ -1,6 +1,7 @@
 #include "exchange/documentfiles/documentfiles.h"
 
 #include "exchange/documentfiles/documentfilecodec.h"
+#include "records/helpers/exportfile.h"
 #include "records/backup/recordfiles.h"
 #include "records/dictionary/recorddictionary.h"
 #include "records/helpers/localizedstring.h"
@@ -114,7 +115,7 @@ bool DocumentFiles::saveThroughPanel(const SavePanelRequest &request, const QByt
 bool DocumentFiles::write(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (writeFileAtomically(path, bytes, &error))
+    if (writeExportFile(path, bytes, &error))
         return true;
     m_session.services().log.line(QStringLiteral("writing %1 failed: %2").arg(path, error));
     m_session.services().alerts.runModal(

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace keft::plist {
@@ -23,6 +24,14 @@ using namespace bplist;
 // how many objects there are.
 class Writer {
 public:
+    Writer()
+    {
+        // Room for a document's archive from the start, rather than growing the tables step by step.
+        constexpr qsizetype expectedObjects = 512;
+        m_objects.reserve(expectedObjects);
+        m_scalars.reserve(expectedObjects);
+        m_strings.reserve(expectedObjects / 4);
+    }
     bool flatten(const QVariant &value, quint64 *index, int depth);
     QByteArray write(quint64 top) const;
 
@@ -34,11 +43,19 @@ private:
 
     quint64 addScalar(QByteArray encoded);
     quint64 addString(const QString &text);
-    bool addContainer(quint8 marker, std::vector<QVariant> keysThenValues, bool isDict, quint64 *index,
-                      int depth);
+    quint64 addUid(quint64 n);
+    // `members` flattens each member into the references it is given, a dict's keys before its values.
+    template <typename Members>
+    bool addContainer(quint8 marker, quint64 count, quint64 *index, int depth, Members members);
+    bool addMap(const QVariantMap &map, quint64 *index, int depth);
+    template <typename List>
+    bool addArray(const List &list, quint64 *index, int depth);
 
     std::vector<Object> m_objects;
     QHash<QByteArray, quint64> m_scalars;
+    // Found before they are encoded: the keys of an archive's objects and its references recur in every object.
+    QHash<QString, quint64> m_strings;
+    std::vector<quint64> m_uids; // an object's index plus one, by the reference's value
 };
 
 int widthFor(quint64 n)
@@ -48,8 +65,18 @@ int widthFor(quint64 n)
 
 void appendUInt(QByteArray &out, quint64 n, int width)
 {
-    for (int i = width - 1; i >= 0; --i)
-        out.append(char((n >> (8 * i)) & 0xFF));
+    char bytes[8];
+    for (int i = 0; i < width; ++i)
+        bytes[i] = char((n >> (8 * (width - 1 - i))) & 0xFF);
+    out.append(bytes, width);
+}
+
+// A scalar's marker and at most 16 bytes, in one allocation.
+QByteArray scalarBuffer()
+{
+    QByteArray out;
+    out.reserve(17);
+    return out;
 }
 
 void appendMarkerAndCount(QByteArray &out, quint8 type, quint64 count)
@@ -66,7 +93,7 @@ void appendMarkerAndCount(QByteArray &out, quint8 type, quint64 count)
 
 QByteArray encodeInteger(qint64 n)
 {
-    QByteArray out;
+    QByteArray out = scalarBuffer();
     if (n < 0) {
         out.append(char(Int | 3));
         appendUInt(out, quint64(n), 8);
@@ -82,7 +109,7 @@ QByteArray encodeUnsigned(quint64 n)
 {
     if (n <= quint64(std::numeric_limits<qint64>::max()))
         return encodeInteger(qint64(n));
-    QByteArray out;
+    QByteArray out = scalarBuffer();
     out.append(char(Int | 4));
     appendUInt(out, 0, 8);
     appendUInt(out, n, 8);
@@ -91,7 +118,7 @@ QByteArray encodeUnsigned(quint64 n)
 
 QByteArray encodeReal(quint8 marker, double value)
 {
-    QByteArray out;
+    QByteArray out = scalarBuffer();
     out.append(char(marker));
     appendUInt(out, std::bit_cast<quint64>(value), 8);
     return out;
@@ -99,7 +126,7 @@ QByteArray encodeReal(quint8 marker, double value)
 
 QByteArray encodeUid(quint64 n)
 {
-    QByteArray out;
+    QByteArray out = scalarBuffer();
     const int width = widthFor(n);
     out.append(char(UidMarker | (width - 1)));
     appendUInt(out, n, width);
@@ -108,74 +135,117 @@ QByteArray encodeUid(quint64 n)
 
 quint64 Writer::addScalar(QByteArray encoded)
 {
-    if (const auto found = m_scalars.constFind(encoded); found != m_scalars.cend())
-        return *found;
-    const quint64 index = m_objects.size();
-    m_scalars.insert(encoded, index);
-    m_objects.push_back({std::move(encoded), {}});
-    return index;
+    // One lookup: a new entry holds 0 until it is given its index plus one.
+    quint64 &slot = m_scalars[encoded];
+    if (slot == 0) {
+        slot = m_objects.size() + 1;
+        m_objects.push_back({std::move(encoded), {}});
+    }
+    return slot - 1;
 }
 
 quint64 Writer::addString(const QString &text)
 {
-    QByteArray out;
+    if (const auto found = m_strings.constFind(text); found != m_strings.cend())
+        return *found;
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const qsizetype contentSize = (ascii ? 1 : 2) * text.size();
+    QByteArray out;
+    out.reserve(10 + contentSize);
     appendMarkerAndCount(out, ascii ? AsciiString : Utf16String, quint64(text.size()));
-    if (ascii) {
-        out.append(text.toLatin1());
-    } else {
-        for (const QChar c : text)
-            appendUInt(out, c.unicode(), 2);
+    const qsizetype start = out.size();
+    out.resize(start + contentSize);
+    char *to = out.data() + start;
+    for (const QChar c : text) {
+        if (!ascii)
+            *to++ = char(c.unicode() >> 8);
+        *to++ = char(c.unicode() & 0xFF);
     }
-    return addScalar(std::move(out));
+    const quint64 index = addScalar(std::move(out));
+    m_strings.insert(text, index);
+    return index;
 }
 
-bool Writer::addContainer(quint8 marker, std::vector<QVariant> keysThenValues, bool isDict, quint64 *index,
-                          int depth)
+quint64 Writer::addUid(quint64 n)
+{
+    // References count the objects of one archive; a value beyond any such count is not worth a table entry.
+    constexpr quint64 kTabled = 1 << 16;
+    if (n >= kTabled)
+        return addScalar(encodeUid(n));
+    if (m_uids.size() <= n)
+        m_uids.resize(n + 1);
+    if (m_uids[n] == 0)
+        m_uids[n] = addScalar(encodeUid(n)) + 1;
+    return m_uids[n] - 1;
+}
+
+template <typename Members>
+bool Writer::addContainer(quint8 marker, quint64 count, quint64 *index, int depth, Members members)
 {
     if (depth >= maxDepth)
         return false;
     *index = m_objects.size();
     m_objects.emplace_back();
-    appendMarkerAndCount(m_objects[*index].bytes, marker, isDict ? keysThenValues.size() / 2 : keysThenValues.size());
-    std::vector<quint64> refs(keysThenValues.size());
-    for (std::size_t i = 0; i < keysThenValues.size(); ++i)
-        if (!flatten(keysThenValues[i], &refs[i], depth + 1))
-            return false;
+    appendMarkerAndCount(m_objects[*index].bytes, marker, count);
+    std::vector<quint64> refs;
+    refs.reserve(marker == Dict ? 2 * count : count);
+    if (!members(refs))
+        return false;
     m_objects[*index].refs = std::move(refs);
     return true;
+}
+
+bool Writer::addMap(const QVariantMap &map, quint64 *index, int depth)
+{
+    return addContainer(Dict, quint64(map.size()), index, depth, [&](std::vector<quint64> &refs) {
+        for (auto key = map.keyBegin(); key != map.keyEnd(); ++key)
+            refs.push_back(addString(*key));
+        for (const QVariant &value : map) {
+            quint64 ref = 0;
+            if (!flatten(value, &ref, depth + 1))
+                return false;
+            refs.push_back(ref);
+        }
+        return true;
+    });
+}
+
+template <typename List>
+bool Writer::addArray(const List &list, quint64 *index, int depth)
+{
+    return addContainer(Array, quint64(list.size()), index, depth, [&](std::vector<quint64> &refs) {
+        for (const auto &item : list) {
+            quint64 ref = 0;
+            bool flattened = false;
+            if constexpr (std::is_same_v<std::decay_t<decltype(item)>, QVariant>)
+                flattened = flatten(item, &ref, depth + 1);
+            else
+                flattened = flatten(QVariant(item), &ref, depth + 1);
+            if (!flattened)
+                return false;
+            refs.push_back(ref);
+        }
+        return true;
+    });
 }
 
 bool Writer::flatten(const QVariant &value, quint64 *index, int depth)
 {
     switch (value.typeId()) {
     case QMetaType::QVariantMap:
+        return addMap(*static_cast<const QVariantMap *>(value.constData()), index, depth);
     case QMetaType::QVariantHash: {
-        QStringList keys;
-        std::vector<QVariant> items;
-        if (value.typeId() == QMetaType::QVariantMap) {
-            keys = static_cast<const QVariantMap *>(value.constData())->keys();
-        } else {
-            keys = static_cast<const QVariantHash *>(value.constData())->keys();
-            std::sort(keys.begin(), keys.end());
-        }
-        items.reserve(std::size_t(keys.size()) * 2);
-        for (const QString &key : keys)
-            items.emplace_back(key);
-        for (const QString &key : keys)
-            items.push_back(value.typeId() == QMetaType::QVariantMap
-                                ? static_cast<const QVariantMap *>(value.constData())->value(key)
-                                : static_cast<const QVariantHash *>(value.constData())->value(key));
-        return addContainer(Dict, std::move(items), true, index, depth);
+        // In the keys' order, as a map holds them.
+        const auto &hash = *static_cast<const QVariantHash *>(value.constData());
+        QVariantMap map;
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return addMap(map, index, depth);
     }
-    case QMetaType::QVariantList: {
-        const auto &list = *static_cast<const QVariantList *>(value.constData());
-        return addContainer(Array, std::vector<QVariant>(list.cbegin(), list.cend()), false, index, depth);
-    }
-    case QMetaType::QStringList: {
-        const auto &list = *static_cast<const QStringList *>(value.constData());
-        return addContainer(Array, std::vector<QVariant>(list.cbegin(), list.cend()), false, index, depth);
-    }
+    case QMetaType::QVariantList:
+        return addArray(*static_cast<const QVariantList *>(value.constData()), index, depth);
+    case QMetaType::QStringList:
+        return addArray(*static_cast<const QStringList *>(value.constData()), index, depth);
     case QMetaType::QString:
         *index = addString(*static_cast<const QString *>(value.constData()));
         return true;
@@ -218,7 +288,7 @@ bool Writer::flatten(const QVariant &value, quint64 *index, int depth)
     }
     default:
         if (value.typeId() == qMetaTypeId<Uid>()) {
-            *index = addScalar(encodeUid(value.value<Uid>().value));
+            *index = addUid(value.value<Uid>().value);
             return true;
         }
         return false;
@@ -228,19 +298,27 @@ bool Writer::flatten(const QVariant &value, quint64 *index, int depth)
 QByteArray Writer::write(quint64 top) const
 {
     const int refSize = widthFor(m_objects.size());
-    QByteArray out("bplist00");
-    std::vector<quint64> offsets;
-    offsets.reserve(m_objects.size());
-    for (const Object &object : m_objects) {
-        offsets.push_back(quint64(out.size()));
-        out.append(object.bytes);
-        for (const quint64 ref : object.refs)
-            appendUInt(out, ref, refSize);
-    }
-    const quint64 tableOffset = quint64(out.size());
+    qsizetype objectBytes = headerSize;
+    for (const Object &object : m_objects)
+        objectBytes += object.bytes.size() + qsizetype(object.refs.size()) * refSize;
+    const quint64 tableOffset = quint64(objectBytes);
     const int offsetSize = widthFor(tableOffset);
-    for (const quint64 offset : offsets)
-        appendUInt(out, offset, offsetSize);
+    // Sized once and filled in place: the references and offsets are most of the bytes.
+    QByteArray out(objectBytes + qsizetype(m_objects.size()) * offsetSize + trailerSize, '\0');
+    char *to = out.data();
+    char *offsets = to + objectBytes;
+    const auto put = [](char *&at, quint64 n, int width) {
+        for (int i = width - 1; i >= 0; --i)
+            *at++ = char((n >> (8 * i)) & 0xFF);
+    };
+    to = std::copy_n("bplist00", headerSize, to);
+    for (const Object &object : m_objects) {
+        put(offsets, quint64(to - out.constData()), offsetSize);
+        to = std::copy_n(object.bytes.constData(), object.bytes.size(), to);
+        for (const quint64 ref : object.refs)
+            put(to, ref, refSize);
+    }
+    out.resize(qsizetype(offsets - out.constData()));
     out.append(QByteArray(6, '\0'));
     out.append(char(offsetSize));
     out.append(char(refSize));

@@ -9,15 +9,25 @@
 #include <QHash>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace keft::plist {
 
 namespace {
 
 using namespace keyed;
 
+constexpr qsizetype kExpectedObjects = 256;
+
 class Encoder {
 public:
-    Encoder() { m_objects.append(nullName); }
+    Encoder()
+    {
+        // Room for a document's archive from the start, rather than growing the tables step by step.
+        m_objects.reserve(kExpectedObjects);
+        m_shared.reserve(kExpectedObjects);
+        m_objects.append(nullName);
+    }
 
     bool encode(const QVariant &value, Uid *reference, int depth);
     QVariantMap archive(Uid root) const
@@ -36,7 +46,12 @@ private:
     }
     Uid shared(const QVariant &value, QByteArray identity);
     Uid classReference(const QStringList &chain);
-    bool encodeMembers(const QVariantList &values, QVariantList *references, int depth);
+    bool encodeLeaf(const QVariant &value, Uid *reference);
+    bool encodeMap(const QVariantMap &map, Uid *reference, int depth);
+    template <typename List>
+    bool encodeArray(const List &list, Uid *reference, int depth);
+    template <typename Members>
+    bool encodeMembers(const Members &values, QVariantList *references, int depth);
 
     QVariantList m_objects;
     QHash<QByteArray, Uid> m_shared;
@@ -62,33 +77,101 @@ Uid Encoder::classReference(const QStringList &chain)
     return uid;
 }
 
-bool Encoder::encodeMembers(const QVariantList &values, QVariantList *references, int depth)
+template <typename Members>
+bool Encoder::encodeMembers(const Members &values, QVariantList *references, int depth)
 {
     references->reserve(values.size());
-    for (const QVariant &value : values) {
+    for (const auto &value : values) {
         Uid uid;
-        if (!encode(value, &uid, depth + 1))
+        bool encoded = false;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QVariant>)
+            encoded = encode(value, &uid, depth + 1);
+        else
+            encoded = encode(QVariant(value), &uid, depth + 1);
+        if (!encoded)
             return false;
         references->append(QVariant::fromValue(uid));
     }
     return true;
 }
 
+QByteArray identityOf(char type, const void *bytes, qsizetype size)
+{
+    QByteArray identity;
+    identity.reserve(1 + size);
+    identity.append(type).append(static_cast<const char *>(bytes), size);
+    return identity;
+}
+
 template <typename T>
 QByteArray identityOf(char type, T value)
 {
-    return QByteArray(1, type) + QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
+    return identityOf(type, &value, sizeof value);
 }
 
-// The value is already normalized().
+// Containers are walked as they are; each leaf is normalized() on its own, which spares a normalized copy of the
+// whole value.
 bool Encoder::encode(const QVariant &value, Uid *reference, int depth)
 {
     if (depth >= maxDepth)
         return false;
     switch (value.typeId()) {
+    case QMetaType::QVariantList:
+        return encodeArray(*static_cast<const QVariantList *>(value.constData()), reference, depth);
+    case QMetaType::QStringList:
+        return encodeArray(*static_cast<const QStringList *>(value.constData()), reference, depth);
+    case QMetaType::QVariantMap:
+        return encodeMap(*static_cast<const QVariantMap *>(value.constData()), reference, depth);
+    case QMetaType::QVariantHash: {
+        const auto &hash = *static_cast<const QVariantHash *>(value.constData());
+        QVariantMap map;
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return encodeMap(map, reference, depth);
+    }
+    default:
+        return encodeLeaf(normalized(value), reference);
+    }
+}
+
+template <typename List>
+bool Encoder::encodeArray(const List &list, Uid *reference, int depth)
+{
+    const Uid uid = add({});
+    QVariantList members;
+    if (!encodeMembers(list, &members, depth))
+        return false;
+    m_objects[qsizetype(uid.value)] = QVariantMap{
+        {QStringLiteral("NS.objects"), members},
+        {classKey, QVariant::fromValue(classReference({QStringLiteral("NSMutableArray"), QStringLiteral("NSArray"),
+                                                       QStringLiteral("NSObject")}))}};
+    *reference = uid;
+    return true;
+}
+
+bool Encoder::encodeMap(const QVariantMap &map, Uid *reference, int depth)
+{
+    const Uid uid = add({});
+    QVariantList keys;
+    QVariantList values;
+    if (!encodeMembers(QStringList(map.keyBegin(), map.keyEnd()), &keys, depth) || !encodeMembers(map, &values, depth))
+        return false;
+    m_objects[qsizetype(uid.value)] = QVariantMap{
+        {QStringLiteral("NS.keys"), keys},
+        {QStringLiteral("NS.objects"), values},
+        {classKey, QVariant::fromValue(classReference({QStringLiteral("NSMutableDictionary"),
+                                                       QStringLiteral("NSDictionary"), QStringLiteral("NSObject")}))}};
+    *reference = uid;
+    return true;
+}
+
+// The value is already normalized().
+bool Encoder::encodeLeaf(const QVariant &value, Uid *reference)
+{
+    switch (value.typeId()) {
     case QMetaType::QString: {
         const QString &text = *static_cast<const QString *>(value.constData());
-        *reference = shared(value, 's' + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+        *reference = shared(value, identityOf('s', text.utf16(), text.size() * 2));
         return true;
     }
     case QMetaType::LongLong:
@@ -103,43 +186,16 @@ bool Encoder::encode(const QVariant &value, Uid *reference, int depth)
     case QMetaType::Bool:
         *reference = shared(value, identityOf('b', value.toBool()));
         return true;
-    case QMetaType::QByteArray:
-        *reference = shared(value, 'x' + value.toByteArray());
+    case QMetaType::QByteArray: {
+        const auto &data = *static_cast<const QByteArray *>(value.constData());
+        *reference = shared(value, identityOf('x', data.constData(), data.size()));
         return true;
+    }
     case QMetaType::QDateTime: {
         const Uid uid = add({});
         m_objects[qsizetype(uid.value)] = QVariantMap{
             {QStringLiteral("NS.time"), referenceSecondsFromDate(value.toDateTime())},
             {classKey, QVariant::fromValue(classReference({QStringLiteral("NSDate"), QStringLiteral("NSObject")}))}};
-        *reference = uid;
-        return true;
-    }
-    case QMetaType::QVariantList: {
-        const Uid uid = add({});
-        QVariantList members;
-        if (!encodeMembers(value.toList(), &members, depth))
-            return false;
-        m_objects[qsizetype(uid.value)] = QVariantMap{
-            {QStringLiteral("NS.objects"), members},
-            {classKey, QVariant::fromValue(classReference({QStringLiteral("NSMutableArray"), QStringLiteral("NSArray"),
-                                                           QStringLiteral("NSObject")}))}};
-        *reference = uid;
-        return true;
-    }
-    case QMetaType::QVariantMap: {
-        const Uid uid = add({});
-        const QVariantMap map = value.toMap();
-        QVariantList keys;
-        QVariantList values;
-        if (!encodeMembers(QVariantList(map.keyBegin(), map.keyEnd()), &keys, depth)
-            || !encodeMembers(map.values(), &values, depth))
-            return false;
-        m_objects[qsizetype(uid.value)] = QVariantMap{
-            {QStringLiteral("NS.keys"), keys},
-            {QStringLiteral("NS.objects"), values},
-            {classKey,
-             QVariant::fromValue(classReference({QStringLiteral("NSMutableDictionary"), QStringLiteral("NSDictionary"),
-                                                 QStringLiteral("NSObject")}))}};
         *reference = uid;
         return true;
     }
@@ -154,7 +210,7 @@ QByteArray archive(const QVariant &root, bool binary)
 {
     Encoder encoder;
     Uid uid;
-    if (!encoder.encode(normalized(root), &uid, 0))
+    if (!encoder.encode(root, &uid, 0))
         return {};
     const QVariant plist = encoder.archive(uid);
     return binary ? writeBinary(plist) : writeXml(plist);

@@ -5,8 +5,18 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QThread>
+
+#include <algorithm>
 
 namespace keft {
+
+namespace {
+
+// Never fewer pages than the engine keeps for the other documents.
+constexpr int kImportPages = 4;
+
+} // namespace
 
 AccountingPdfWriter::AccountingPdfWriter(PdfEngine &engine, Session &session, InvoiceHtml invoiceHtml,
                                          QString workingFolder, QObject *parent)
@@ -23,7 +33,10 @@ void AccountingPdfWriter::writeLedvarImportPDFForInvoice(Record &invoice, const 
     m_session.isReminderAction = false;
     m_session.isSlipAction = false;
     QFile::remove(path);
-    PdfJob job{m_invoiceHtml(invoice), m_workingFolder, documentPageLayout(m_session.defaults()), path};
+    // The import asks for every invoice at once and waits for the last PDF: a page per core prints them side by
+    // side (the engine's usual few pages leave most cores idle while the pages print one after another).
+    m_engine.setMaxPages(std::max(kImportPages, QThread::idealThreadCount()));
+    PdfJob job{m_invoiceHtml(invoice), m_workingFolder, documentPageLayout(m_session.defaults()), path, true};
     ++m_pending;
     QPointer<AccountingPdfWriter> self(this);
     m_engine.render(std::move(job), [self, path](const PdfResult &result) {

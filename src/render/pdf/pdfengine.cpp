@@ -1,5 +1,6 @@
 #include "render/pdf/pdfengine.h"
 
+#include "records/helpers/exportfile.h"
 #include "render/pdf/localonlyinterceptor.h"
 
 #include <QDir>
@@ -60,6 +61,18 @@ protected:
 private:
     bool m_expectLoad = false;
 };
+
+// Whole or not at all, under a temporary name; an export waits for the disk only when it replaces a file.
+bool writePdf(const PdfJob &job, const QByteArray &pdf, QString *error)
+{
+    if (job.isExport)
+        return writeExportFile(job.outputPath, pdf, error);
+    QSaveFile file(job.outputPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
 
 void applyDocumentSettings(QWebEngineSettings &settings)
 {
@@ -288,9 +301,9 @@ void PdfEngine::onPrinted(quint64 jobId, const QByteArray &pdf)
         finish(slot, {PdfResult::Failed, tr("The document could not be printed.")}, false);
         return;
     }
-    QSaveFile file(slot.job.outputPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        finish(slot, {PdfResult::Failed, tr("The PDF file could not be written: %1").arg(file.errorString())}, false);
+    QString error;
+    if (!writePdf(slot.job, pdf, &error)) {
+        finish(slot, {PdfResult::Failed, tr("The PDF file could not be written: %1").arg(error)}, false);
         return;
     }
     finish(slot, {PdfResult::Written, {}}, false);

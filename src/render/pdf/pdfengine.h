@@ -22,6 +22,9 @@ struct PdfJob
     QString baseFolder; // relative references of the page resolve here (the working folder, with the logo)
     QPageLayout layout;
     QString outputPath;
+    // A copy of records the store keeps, made again whenever it is asked for: written without waiting for the
+    // disk unless it replaces a file (writeExportFile).
+    bool isExport = false;
 };
 
 struct PdfResult
