@@ -28,14 +28,6 @@
         <translation>Überfällige Rechnungen</translation>
     </message>
     <message>
-        <source>One summary item per invoice</source>
-        <translation>Eine Sammelposition je Rechnung</translation>
-    </message>
-    <message>
-        <source>Every item</source>
-        <translation>Alle Positionen</translation>
-    </message>
-    <message>
         <source>Importing into Ledvar…</source>
         <translation>Import in Ledvar…</translation>
     </message>

@@ -32,10 +32,6 @@
         <translation>Keft-Dokument importieren</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>Importieren…</translation>
-    </message>
-    <message>
         <source>The integrity of your data is your responsibility, and yours alone. Keft is just a stupid App and by design it can't know or care about duplicate invoices, messed up numbers, or if you're having a bad hair day. So please, do yourself a favor and check what you are doing here. Do you still want to import the invoice?</source>
         <translation>Für die Richtigkeit Ihrer Daten sind Sie allein verantwortlich. Keft ist nur eine dumme App und kann von sich aus weder doppelte Rechnungen noch durcheinandergeratene Nummern erkennen, und auch nicht, ob Sie einen schlechten Tag haben. Tun Sie sich also selbst einen Gefallen und prüfen Sie, was Sie hier tun. Möchten Sie die Rechnung trotzdem importieren?</translation>
     </message>
@@ -98,20 +94,8 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
         <translation>Mitteilung</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Subtitle</source>
-        <translation>Untertitel</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
 </context>
 </TS>

@@ -64,14 +64,6 @@
         <translation>Kontakt:</translation>
     </message>
     <message>
-        <source>Company</source>
-        <translation>Firma</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
         <source>Stay Informed</source>
         <translation>Auf dem Laufenden bleiben</translation>
     </message>
@@ -102,10 +94,6 @@
     <message>
         <source>Continue…</source>
         <translation>Fortfahren…</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>

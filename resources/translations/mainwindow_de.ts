@@ -4,16 +4,8 @@
 <context>
     <name>Keft</name>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Create</source>
         <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Delete Invoice</source>
@@ -34,10 +26,6 @@
     <message>
         <source>Documents</source>
         <translation>Dokumente</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Export</source>
@@ -68,28 +56,12 @@
         <translation>Es ist kein Taschenrechner installiert. Installieren Sie einen über die Softwareverwaltung Ihres Systems, zum Beispiel GNOME Rechner oder KCalc.</translation>
     </message>
     <message>
-        <source>Overdue</source>
-        <translation>Überfällig</translation>
-    </message>
-    <message>
-        <source>Paid</source>
-        <translation>Bezahlt</translation>
-    </message>
-    <message>
         <source>Payment Reminder</source>
         <translation>Zahlungserinnerung</translation>
     </message>
     <message>
-        <source>Quote</source>
-        <translation>Angebot</translation>
-    </message>
-    <message>
         <source>Reminder</source>
         <translation>Mahnung</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Versendet</translation>
     </message>
     <message>
         <source>Show Only</source>
@@ -130,10 +102,6 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
     <message>
         <source>“%1” is not a number; the %2 stays as it was.</source>
         <translation>„%1“ ist keine Zahl; %2 bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>About E-Invoicing</source>
-        <translation>Über E-Rechnungen</translation>
     </message>
     <message>
         <source>About Keft</source>
@@ -332,10 +300,6 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
         <source>Save as PDF…</source>
         <translation>Als PDF sichern…</translation>
     </message>
@@ -374,10 +338,6 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
     <message>
         <source>Tips</source>
         <translation>Tipps</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -434,10 +394,6 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
     <message>
         <source>Window</source>
         <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
     <message>
         <source>Due Date</source>

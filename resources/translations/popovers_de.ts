@@ -4,10 +4,6 @@
 <context>
     <name>Keft</name>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
@@ -32,28 +28,12 @@
         <translation>Versand berechnen</translation>
     </message>
     <message>
-        <source>City</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
         <source>Client Title</source>
         <translation>Anrede</translation>
     </message>
     <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
         <source>Contacts</source>
         <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>Country Code</source>
-        <translation>Ländercode</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Währung</translation>
     </message>
     <message>
         <source>Delete Item</source>
@@ -92,10 +72,6 @@
         <translation>Art</translation>
     </message>
     <message>
-        <source>Legal Name</source>
-        <translation>Firmenname</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -120,10 +96,6 @@
         <translation>Notiz</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Open Contacts</source>
         <translation>Kontakte öffnen</translation>
     </message>
@@ -134,10 +106,6 @@
     <message>
         <source>Percentage</source>
         <translation>Prozentsatz</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Recent Clients</source>
@@ -156,20 +124,8 @@
         <translation>Untertitel zeigen</translation>
     </message>
     <message>
-        <source>Street</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Subtitle</source>
-        <translation>Untertitel</translation>
-    </message>
-    <message>
         <source>Tax %1</source>
         <translation>Steuer %1</translation>
-    </message>
-    <message>
-        <source>Tax Scheme</source>
-        <translation>Steuerschema</translation>
     </message>
     <message>
         <source>This card could not be read; please repair or delete it in your contacts.</source>
@@ -186,10 +142,6 @@
     <message>
         <source>Unsorted</source>
         <translation>Unsortiert</translation>
-    </message>
-    <message>
-        <source>VAT ID</source>
-        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Value</source>

@@ -4,10 +4,6 @@
 <context>
     <name>Keft</name>
     <message>
-        <source>Company</source>
-        <translation>Firma</translation>
-    </message>
-    <message>
         <source>Region</source>
         <translation>Region</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Template</source>
         <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>Design</source>
-        <translation>Design</translation>
     </message>
     <message>
         <source>Data</source>
@@ -384,10 +376,6 @@
         <translation>Daten wiederherstellen …</translation>
     </message>
     <message>
-        <source>Designs</source>
-        <translation>Designs</translation>
-    </message>
-    <message>
         <source>Page</source>
         <translation>Seite</translation>
     </message>
@@ -400,24 +388,12 @@
         <translation>CSS</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Make Default</source>
         <translation>Als Standard</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>Importieren…</translation>
-    </message>
-    <message>
         <source>Export…</source>
         <translation>Exportieren …</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Delete Design</source>
@@ -452,16 +428,8 @@
         <translation>Die Datei ist für ein Design zu groß.</translation>
     </message>
     <message>
-        <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
-    </message>
-    <message>
         <source>The preview could not be printed.</source>
         <translation>Die Vorschau konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>No design available. Please download or create a design.</source>
-        <translation>Kein Design verfügbar. Bitte laden Sie ein Design herunter oder erstellen Sie eines.</translation>
     </message>
     <message>
         <source>Something went really wrong while creating the preview.</source>

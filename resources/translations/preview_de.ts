@@ -20,14 +20,6 @@
         <translation>Eine E-Rechnung (XRechnung) dieser Rechnung erstellen.</translation>
     </message>
     <message>
-        <source>Design</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Designs</source>
-        <translation>Designs</translation>
-    </message>
-    <message>
         <source>E-Invoice</source>
         <translation>E-Rechnung</translation>
     </message>
@@ -38,10 +30,6 @@
     <message>
         <source>Export As PDF File</source>
         <translation>Als PDF-Datei exportieren</translation>
-    </message>
-    <message>
-        <source>No design available. Please download or create a design.</source>
-        <translation>Kein Design verfügbar. Bitte laden Sie ein Design herunter oder erstellen Sie eines.</translation>
     </message>
     <message>
         <source>No mail program was found. The file is in %1.</source>
@@ -130,38 +118,6 @@
     <message>
         <source>Mail Address</source>
         <translation>E-Mail-Adresse</translation>
-    </message>
-    <message>
-        <source>Legal Name</source>
-        <translation>Firmenname</translation>
-    </message>
-    <message>
-        <source>VAT ID</source>
-        <translation>USt-IdNr.</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Währung</translation>
-    </message>
-    <message>
-        <source>Tax Scheme</source>
-        <translation>Steuerschema</translation>
-    </message>
-    <message>
-        <source>Country Code</source>
-        <translation>Ländercode</translation>
-    </message>
-    <message>
-        <source>Street</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ort</translation>
     </message>
     <message>
         <source>Save XML File…</source>

@@ -16,16 +16,8 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Sent</source>
-        <translation>Versendet</translation>
-    </message>
-    <message>
         <source>Due</source>
         <translation>Fällig</translation>
-    </message>
-    <message>
-        <source>Paid</source>
-        <translation>Bezahlt</translation>
     </message>
     <message>
         <source>TOTAL</source>
@@ -42,10 +34,6 @@
     <message>
         <source>AVERAGE</source>
         <translation>DURCHSCHNITT</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
     </message>
     <message>
         <source>Account Book</source>

@@ -20,10 +20,6 @@ Der Empfang von E-Rechnungen ist Sache Ihrer Buchhaltung: Fragen Sie Ihre Steuer
 Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumente, solange Sie eine Rechnung nicht als XRechnung-E-Rechnung schreiben. Tragen Sie vorher die E-Rechnungsangaben Ihres Unternehmens in den Einstellungen ein.</translation>
     </message>
     <message>
-        <source>About E-Invoicing</source>
-        <translation>Über E-Rechnungen</translation>
-    </message>
-    <message>
         <source>https://ec.europa.eu/digital-building-blocks/sites/display/DIGITAL/eInvoicing+in+Germany</source>
         <translation>https://www.bundesfinanzministerium.de/Content/DE/FAQ/e-rechnung.html</translation>
     </message>

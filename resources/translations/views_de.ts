@@ -4,28 +4,8 @@
 <context>
     <name>Keft</name>
     <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Versendet</translation>
-    </message>
-    <message>
-        <source>Overdue</source>
-        <translation>Überfällig</translation>
-    </message>
-    <message>
-        <source>Paid</source>
-        <translation>Bezahlt</translation>
-    </message>
-    <message>
         <source>Partly paid</source>
         <translation>Teilbezahlt</translation>
-    </message>
-    <message>
-        <source>Quote</source>
-        <translation>Angebot</translation>
     </message>
     <message>
         <source>Quotes: %1</source>

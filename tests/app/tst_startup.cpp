@@ -497,8 +497,9 @@ private slots:
     void terminationRemembersTheSelectedDesign_data()
     {
         QTest::addColumn<int>("selected");
-        QTest::newRow("none selected") << -1;
-        QTest::newRow("second design") << 1;
+        QTest::addColumn<qint64>("stored");
+        QTest::newRow("none selected") << -1 << ListController::kNotFound;
+        QTest::newRow("second design") << 1 << qint64(1);
     }
 
     void terminationRemembersTheSelectedDesign()
@@ -512,7 +513,8 @@ private slots:
         run.session.designArrayController.rearrange();
         run.session.designArrayController.setSelectionIndex(selected);
         run.termination.applicationWillTerminate();
-        QCOMPARE(run.defaults.integer(QStringLiteral("selectedDesign")), selected);
+        QFETCH(qint64, stored);
+        QCOMPARE(run.defaults.integer(QStringLiteral("selectedDesign")), stored);
         QCOMPARE(run.defaults.boolean(QStringLiteral("isNONMASAppSwitchedV2")), true);
     }
 

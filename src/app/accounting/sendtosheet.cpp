@@ -21,7 +21,6 @@ namespace {
 const QString kBeginDate = QStringLiteral("prefsLedvarExportBeginDate");
 const QString kEndDate = QStringLiteral("prefsLedvarExportEndDate");
 const QString kKind = QStringLiteral("prefsLedvarExportKind");
-const QString kItemsKind = QStringLiteral("prefsLedvarExportItemsKind");
 const QString kCount = QStringLiteral("prefsLedvarExportCount");
 
 template<typename T>
@@ -87,10 +86,6 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
                       localizedString("Overdue invoices")});
     m_kind->setCurrentIndex(int(defaults.integer(kKind)));
     form->addRow(localizedString("Invoices"), m_kind);
-    m_itemsKind = named(new QComboBox, "ledvarExportItemsKind", localizedString("Items"));
-    m_itemsKind->addItems({localizedString("One summary item per invoice"), localizedString("Every item")});
-    m_itemsKind->setCurrentIndex(defaults.integer(kItemsKind) == 0 ? 0 : 1);
-    form->addRow(localizedString("Items"), m_itemsKind);
     m_count = named(new QLabel, "ledvarExportCount", localizedString("Count"));
     form->addRow(localizedString("Count"), m_count);
     layout->addLayout(form);
@@ -108,8 +103,6 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
     connect(m_begin, &QDateEdit::dateChanged, this, &SendToSheet::doTheLedvarFilter);
     connect(m_end, &QDateEdit::dateChanged, this, &SendToSheet::doTheLedvarFilter);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &SendToSheet::doTheLedvarFilter);
-    connect(m_itemsKind, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_defaults.setValue(kItemsKind, qint64(index)); });
     connect(ok, &QPushButton::clicked, this, &SendToSheet::closeLedvarSheet);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showCount();

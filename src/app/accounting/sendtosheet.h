@@ -34,7 +34,6 @@ private:
     QDateEdit *m_begin;
     QDateEdit *m_end;
     QComboBox *m_kind;
-    QComboBox *m_itemsKind;
     QLabel *m_count;
 };
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow/namedimage.h"
 
-#include "app/helpers/tintedimage.h"
+#include "widgets/tintedimage.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -56,7 +56,7 @@ Termination::Reply Termination::applicationShouldTerminate()
 void Termination::applicationWillTerminate()
 {
     UserDefaults &defaults = m_session.defaults();
-    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.selectionIndex());
+    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
     defaults.setValue(kSwitchedKey, true);
 }
 

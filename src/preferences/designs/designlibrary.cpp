@@ -166,8 +166,7 @@ void DesignLibrary::exportDesign()
 
 void DesignLibrary::storeSelection()
 {
-    const int index = designsController.selectionIndex();
-    m_session.defaults().setValue(QStringLiteral("selectedDesign"), index < 0 ? kNotFound : qint64(index));
+    m_session.defaults().setValue(QStringLiteral("selectedDesign"), designsController.storedSelectionIndex());
 }
 
 } // namespace keft

@@ -18,8 +18,8 @@ class Session;
 class DesignLibrary : public QObject {
     Q_OBJECT
 public:
-    // NSNotFound's value: what "selectedDesign" holds when no design is selected.
-    static constexpr qint64 kNotFound = 0x7fffffffffffffffLL;
+    // What "selectedDesign" holds when no design is selected.
+    static constexpr qint64 kNotFound = ListController::kNotFound;
 
     explicit DesignLibrary(Session &session, QObject *parent = nullptr);
 

@@ -157,4 +157,10 @@ int ListController::selectionIndex() const
     return m_selected.isEmpty() ? -1 : int(m_arranged.indexOf(m_selected.first()));
 }
 
+qint64 ListController::storedSelectionIndex() const
+{
+    const int index = selectionIndex();
+    return index < 0 ? kNotFound : qint64(index);
+}
+
 } // namespace keft

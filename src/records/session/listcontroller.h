@@ -46,6 +46,10 @@ public:
     void setSelectedObjects(const QList<Record *> &records);
     bool setSelectionIndex(int index);
     int selectionIndex() const;
+    // NSNotFound's value: what a stored selection index holds when nothing is selected.
+    static constexpr qint64 kNotFound = 0x7fffffffffffffffLL;
+    // The selection index as settings keep it: kNotFound without a selection.
+    qint64 storedSelectionIndex() const;
 
 signals:
     void arrangedObjectsChanged();

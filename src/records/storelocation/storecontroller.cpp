@@ -221,7 +221,7 @@ void StoreController::customPathChanged()
     Services services = m_session.services();
     UserDefaults &defaults = m_session.defaults();
     services.log.line(QStringLiteral("customPathChanged"));
-    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.selectionIndex());
+    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
     defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), true);
     if (m_hooks.backupCompleteKeftData)
         m_hooks.backupCompleteKeftData();
