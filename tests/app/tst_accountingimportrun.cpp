@@ -1,6 +1,7 @@
 // The accounting application's link as it really arrives: Keft runs (offscreen, in a home of its own), a second
 // `keft keft://LedvarImport?…` hands the link over and ends, and the first writes the PDFs and the list file,
 // opens the callback and quits. "xdg-open" is a stand-in that writes down what it was asked to open.
+#include "privateenvironment.h"
 #include "records/plist/xmlplist.h"
 #include "records/services/applicationcontrol.h"
 #include "records/session/session.h"
@@ -21,17 +22,13 @@ using namespace keft;
 
 namespace {
 
-QProcessEnvironment privateEnvironment(const QTemporaryDir &dir)
+// A private run (see privateenvironment.h) that finds the test's own programs in `dir`/bin first.
+QProcessEnvironment isolatedEnvironment(const QTemporaryDir &dir)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), dir.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    QProcessEnvironment environment = privateEnvironment(dir);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("PATH"),
                        dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
     // No session bus: the runs never reach the desktop of whoever runs the test.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-bus")));
@@ -108,7 +105,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFakeXdgOpen(dir));
         QVERIFY(prepareHome(dir.path()));
-        const QProcessEnvironment environment = privateEnvironment(dir);
+        const QProcessEnvironment environment = isolatedEnvironment(dir);
 
         QProcess first;
         first.setProcessEnvironment(environment);

@@ -2,6 +2,7 @@
 #include "app/instance/handover.h"
 #include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
+#include "privateenvironment.h"
 #include "records/services/log.h"
 
 #include <QDir>
@@ -14,18 +15,6 @@
 using namespace keft;
 
 namespace {
-
-// The environment of a Keft run of its own: home, data, settings and runtime folders in `dir`.
-QProcessEnvironment privateEnvironment(const QTemporaryDir &dir)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), dir.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-    return environment;
-}
 
 QString runToEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
