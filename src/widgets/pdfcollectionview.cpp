@@ -4,6 +4,7 @@
 #include "widgets/thumbnailitem.h"
 #include "widgets/thumbnailpdf.h"
 
+#include <QElapsedTimer>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
@@ -80,13 +81,18 @@ void ZKPDFCollectionView::documentChanged()
     m_model->clear();
     QPdfDocument *document = m_pdfView ? m_pdfView->document() : nullptr;
     const int count = document && document->status() == QPdfDocument::Status::Ready ? document->pageCount() : 0;
+    // One insertion for all pages: the list lays itself out once, not once per page.
+    QList<QStandardItem *> items;
+    items.reserve(count);
     for (int page = 0; page < count; ++page) {
         auto *item = new QStandardItem(QString::number(page + 1));
         item->setData(page, PageRole);
         item->setEditable(false);
-        m_model->appendRow(item);
+        items.append(item);
         m_pending.append(page);
     }
+    if (count > 0)
+        m_model->appendColumn(items);
     if (count > 0) {
         presentPageChanged(m_pdfView->pageNavigator()->currentPage());
         startImages();
@@ -122,9 +128,15 @@ void ZKPDFCollectionView::drawNextImage()
         m_slices.stop();
         return;
     }
-    const int page = m_pending.takeFirst();
-    if (QStandardItem *item = m_model->item(page))
-        item->setData(quarterSizeImage(*document, page), Qt::DecorationRole);
+    // Pages are drawn while the slice lasts: a turn of the event loop per page would cost more than the
+    // drawing of a small page, and a slice this short still lets the window answer between slices.
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        const int page = m_pending.takeFirst();
+        if (QStandardItem *item = m_model->item(page))
+            item->setData(quarterSizeImage(*document, page), Qt::DecorationRole);
+    } while (!m_pending.isEmpty() && slice.elapsed() < kSliceMs);
     if (m_pending.isEmpty()) {
         m_slices.stop();
         emit imagesReady();

@@ -16,7 +16,7 @@ namespace keft {
 
 // The strip of page thumbnails beside the preview's PDF view: one item per page, labelled "1".."n", each with
 // the page at a quarter of its size. While the synchronisation is on, a new document in the view replaces the
-// items, choosing an item shows its page and the view's page selects its item. The images are drawn one page
+// items, choosing an item shows its page and the view's page selects its item. The images are drawn a few pages
 // per turn of the event loop, so a long document never stalls the window, and only once a shown preview's view
 // has drawn its page.
 class ZKPDFCollectionView : public QListView
@@ -55,6 +55,10 @@ private:
     void selectionChanged();
     void drawNextImage();
     void startImages();
+
+    // How long one turn of the event loop draws images, in milliseconds: below a frame, so the window stays
+    // responsive.
+    static constexpr int kSliceMs = 10;
 
     QStandardItemModel *m_model;
     QPointer<QPdfView> m_pdfView;

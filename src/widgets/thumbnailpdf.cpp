@@ -33,6 +33,10 @@ QImage pageOnPaper(QPdfDocument &document, int page, const QSize &size, bool dra
             const uint alpha = qAlpha(*pixel);
             if (alpha == 255)
                 continue;
+            if (alpha == 0) { // most of a page is bare paper
+                *pixel = qRgb(255, 255, 255);
+                continue;
+            }
             const uint paper = 255 - alpha;
             *pixel = qRgb(int((qRed(*pixel) * alpha + 255 * paper + 127) / 255),
                           int((qGreen(*pixel) * alpha + 255 * paper + 127) / 255),
