@@ -91,9 +91,8 @@ void ZKPDFCollectionView::documentChanged()
         items.append(item);
         m_pending.append(page);
     }
-    if (count > 0)
-        m_model->appendColumn(items);
     if (count > 0) {
+        m_model->appendColumn(items);
         presentPageChanged(m_pdfView->pageNavigator()->currentPage());
         startImages();
     } else {
