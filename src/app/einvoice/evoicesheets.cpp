@@ -26,13 +26,13 @@ namespace keft {
 
 namespace {
 
-struct FieldSpec
+struct FieldEntry
 {
     const char *attribute;
     const char *label;
 };
 
-const FieldSpec kDetailFields[] = {{"emailAddress", "Mail Address"},   {"evoiceLegalName", "Legal Name"},
+const FieldEntry kDetailFields[] = {{"emailAddress", "Mail Address"},   {"evoiceLegalName", "Legal Name"},
                                    {"customerVATID", "VAT ID"},        {"evoiceCurrency", "Currency"},
                                    {"evoiceTaxScheme", "Tax Scheme"},  {"evoiceCountryCode", "Country Code"},
                                    {"evoiceStreet", "Street"},         {"evoicePostalCode", "Postal Code"},
@@ -95,7 +95,7 @@ const QStringList &EvoiceSheets::detailFields()
 {
     static const QStringList fields = [] {
         QStringList names;
-        for (const FieldSpec &row : kDetailFields)
+        for (const FieldEntry &row : kDetailFields)
             names << QLatin1String(row.attribute);
         return names;
     }();
@@ -147,7 +147,7 @@ void EvoiceSheets::buildDetailsSheet()
     auto *heading = new QLabel(localizedString("The buyer's information of this invoice's E-Invoice:"), m_details);
     layout->addWidget(heading);
     auto *form = new QFormLayout;
-    for (const FieldSpec &row : kDetailFields) {
+    for (const FieldEntry &row : kDetailFields) {
         auto *field = new QLineEdit(m_details);
         field->setObjectName(QLatin1String(row.attribute));
         field->setAccessibleName(localizedString(row.label));

@@ -24,13 +24,13 @@ namespace keft {
 
 namespace {
 
-struct KindSpec
+struct KindEntry
 {
     const char *action;
     const char *exportString;
 };
 
-const KindSpec kKinds[] = {{"printInvoice:", "Print Invoice"},
+const KindEntry kKinds[] = {{"printInvoice:", "Print Invoice"},
                            {"pdfInvoice:", "Export Invoice As PDF File"},
                            {"emailInvoice:", "Send PDF Invoice As Mail Attachment"},
                            {"exportInvoice:", "Export Invoice"}};

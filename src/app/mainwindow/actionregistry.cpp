@@ -9,7 +9,7 @@ namespace keft {
 
 namespace {
 
-struct ActionSpec
+struct ActionEntry
 {
     const char *name;
     const char *text;
@@ -19,7 +19,7 @@ struct ActionSpec
 };
 
 // clang-format off
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     // The application
     {"showAbout:", "About Keft"},
     {"showPreferences:", "Preferences…", "Ctrl+,"},
@@ -120,7 +120,7 @@ const char kTagProperty[] = "keftTag";
 ActionRegistry::ActionRegistry(QObject *parent)
     : QObject(parent)
 {
-    for (const ActionSpec &row : kActions) {
+    for (const ActionEntry &row : kActions) {
         auto *action = new QAction(localizedString(row.text), this);
         const QString name = QString::fromLatin1(row.name);
         action->setObjectName(name);

@@ -23,7 +23,7 @@ namespace {
 
 using Kind = DocumentBindings::Kind;
 
-struct FieldSpec
+struct FieldEntry
 {
     const char *outlet;
     const char *label;
@@ -40,11 +40,11 @@ QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
-QWidget *boundField(const FieldSpec &spec, DocumentBindings &bindings, QWidget *parent)
+QWidget *boundField(const FieldEntry &entry, DocumentBindings &bindings, QWidget *parent)
 {
-    const QString label = localizedString(spec.label);
-    QWidget *field = makeTextField(QLatin1String(spec.outlet), label, parent);
-    bindings.bind(field, QLatin1String(spec.attribute), spec.kind, spec.effect, label);
+    const QString label = localizedString(entry.label);
+    QWidget *field = makeTextField(QLatin1String(entry.outlet), label, parent);
+    bindings.bind(field, QLatin1String(entry.attribute), entry.kind, entry.effect, label);
     return field;
 }
 
@@ -71,7 +71,7 @@ QWidget *page(QWidget *parent, const char *name)
 QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
 {
     // clang-format off
-    const FieldSpec fields[] = {
+    const FieldEntry fields[] = {
         {"numberView", "Number", "number"},
         {"clientName", "Client", "customerName"},
         {"addressView", "Address", "address"},
@@ -86,13 +86,13 @@ QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     int row = 0;
-    for (const FieldSpec &spec : fields) {
-        QWidget *field = boundField(spec, bindings, widget);
-        QLabel *label = labelFor(localizedString(spec.label), field, widget);
-        if (insertsLineBreak(QLatin1String(spec.outlet))) {
+    for (const FieldEntry &entry : fields) {
+        QWidget *field = boundField(entry, bindings, widget);
+        QLabel *label = labelFor(localizedString(entry.label), field, widget);
+        if (insertsLineBreak(QLatin1String(entry.outlet))) {
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
             // An address block has a handful of lines, a client number one or two.
-            const int lines = spec.outlet == QLatin1String("addressView") ? 6 : 2;
+            const int lines = entry.outlet == QLatin1String("addressView") ? 6 : 2;
             field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 12);
         }
         grid->addWidget(label, row, 0);
@@ -200,7 +200,7 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     layout->addLayout(top);
 
     // clang-format off
-    const FieldSpec texts[] = {
+    const FieldEntry texts[] = {
         {"notesView", "Notes", "notes"},
         {"conditionsView", "Conditions", "conditions"},
         {"miscView", "Miscellaneous", "misc1"},
@@ -211,9 +211,9 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     textGrid->setHorizontalSpacing(16);
     textGrid->setVerticalSpacing(4);
     int index = 0;
-    for (const FieldSpec &spec : texts) {
-        QWidget *field = boundField(spec, bindings, widget);
-        auto *label = new QLabel(localizedString(spec.label) + QLatin1Char(':'), widget);
+    for (const FieldEntry &entry : texts) {
+        QWidget *field = boundField(entry, bindings, widget);
+        auto *label = new QLabel(localizedString(entry.label) + QLatin1Char(':'), widget);
         label->setBuddy(field);
         const int row = (index / 2) * 2, column = index % 2;
         textGrid->addWidget(label, row, column);

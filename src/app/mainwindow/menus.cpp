@@ -12,7 +12,7 @@ namespace {
 
 // One menu as a list of entries: an action's name, "-" for a separator, ">Title" opening a submenu and "<"
 // closing it.
-struct MenuSpec
+struct MenuEntry
 {
     const char *objectName;
     const char *title;
@@ -20,7 +20,7 @@ struct MenuSpec
 };
 
 // clang-format off
-const MenuSpec kMenus[] = {
+const MenuEntry kMenus[] = {
     {"keftMenu", "Keft", {"showAbout:", "-", "showPreferences:", "checkForUpdates:", "openAssi:", "freeCD:", "-",
                           "terminate:"}},
     {"fileMenu", "File", {"addInvoice:", "addQuote:", "duplicateInvoice:", "duplicateInvoiceWithoutItems:",
@@ -51,11 +51,11 @@ const MenuSpec kMenus[] = {
 
 void buildMenus(QMenuBar &bar, const ActionRegistry &actions)
 {
-    for (const MenuSpec &spec : kMenus) {
-        QMenu *menu = bar.addMenu(localizedString(spec.title));
-        menu->setObjectName(QLatin1String(spec.objectName));
+    for (const MenuEntry &row : kMenus) {
+        QMenu *menu = bar.addMenu(localizedString(row.title));
+        menu->setObjectName(QLatin1String(row.objectName));
         QMenu *current = menu;
-        for (const char *entry : spec.entries) {
+        for (const char *entry : row.entries) {
             const QString text = QString::fromUtf8(entry);
             if (text == QLatin1String("-"))
                 current->addSeparator();

@@ -14,17 +14,17 @@ namespace keft {
 
 namespace {
 
-struct PopoverSpec
+struct PopoverEntry
 {
     const char *outlet;
     const char *title;
 };
 
-const PopoverSpec kPopovers[] = {{"addressPopover", "Client"},     {"itemPopover", "Add Item"},
+const PopoverEntry kPopovers[] = {{"addressPopover", "Client"},     {"itemPopover", "Add Item"},
                                  {"shippingPopover", "Shipping"},  {"discountPopover", "Discount"},
                                  {"invoiceTemplatePopover", "Templates"}, {"filterPopover", "Filter"}};
 
-const PopoverSpec &specOf(Popover popover)
+const PopoverEntry &entryOf(Popover popover)
 {
     return kPopovers[int(popover)];
 }
@@ -44,8 +44,8 @@ QFrame *PopoverHost::frame(Popover popover)
         return frame;
     const bool transient = popover == Popover::Filter;
     frame = new QFrame(m_window, transient ? Qt::Popup : Qt::Widget);
-    frame->setObjectName(QLatin1String(specOf(popover).outlet));
-    frame->setAccessibleName(localizedString(specOf(popover).title));
+    frame->setObjectName(QLatin1String(entryOf(popover).outlet));
+    frame->setAccessibleName(localizedString(entryOf(popover).title));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setAutoFillBackground(true);
     placeBoxBehind(*frame, BoxKind::Sheet);
@@ -54,7 +54,7 @@ QFrame *PopoverHost::frame(Popover popover)
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(12, 10, 12, 12);
     // Until its feature fills it, a popover shows its title so that the user sees which one opened.
-    auto *title = new QLabel(localizedString(specOf(popover).title), frame);
+    auto *title = new QLabel(localizedString(entryOf(popover).title), frame);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     QFont bold = title->font();
     bold.setBold(true);

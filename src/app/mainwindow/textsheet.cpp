@@ -14,7 +14,7 @@ namespace keft {
 
 namespace {
 
-struct FieldSpec
+struct FieldEntry
 {
     const char *suffix;
     const char *label;
@@ -22,7 +22,7 @@ struct FieldSpec
     const char *slipSetting;
 };
 
-const FieldSpec kFields[] = {{"TitleField", "Title", "locReminder", "locSlip"},
+const FieldEntry kFields[] = {{"TitleField", "Title", "locReminder", "locSlip"},
                              {"ConditionsField", "Conditions", "tempRemConditions", "tempSlipConditions"},
                              {"MiscField", "Miscellaneous", "tempRemMisc", "tempSlipMisc"},
                              {"FooterField", "Footer", "tempRemFooter", "tempSlipFooter"}};
@@ -50,9 +50,9 @@ TextSheet::TextSheet(Kind kind, QWidget *parent)
     layout->addWidget(heading);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    for (const FieldSpec &spec : kFields) {
-        const QString label = localizedString(spec.label);
-        form->addRow(label + QLatin1Char(':'), makeTextField(prefix + QLatin1String(spec.suffix), label, this));
+    for (const FieldEntry &entry : kFields) {
+        const QString label = localizedString(entry.label);
+        form->addRow(label + QLatin1Char(':'), makeTextField(prefix + QLatin1String(entry.suffix), label, this));
     }
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -74,9 +74,9 @@ TextSheet::TextSheet(Kind kind, QWidget *parent)
 void TextSheet::fill(const UserDefaults &defaults)
 {
     const QString prefix = prefixOf(m_kind);
-    for (const FieldSpec &spec : kFields) {
-        QWidget *field = findChild<QWidget *>(prefix + QLatin1String(spec.suffix));
-        setFieldText(field, defaults.string(QLatin1String(m_kind == Reminder ? spec.reminderSetting : spec.slipSetting)));
+    for (const FieldEntry &entry : kFields) {
+        QWidget *field = findChild<QWidget *>(prefix + QLatin1String(entry.suffix));
+        setFieldText(field, defaults.string(QLatin1String(m_kind == Reminder ? entry.reminderSetting : entry.slipSetting)));
     }
 }
 

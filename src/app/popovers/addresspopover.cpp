@@ -26,7 +26,7 @@ namespace keft {
 
 namespace {
 
-struct FieldSpec
+struct FieldEntry
 {
     const char *outlet;
     const char *label;
@@ -34,14 +34,14 @@ struct FieldSpec
 };
 
 // clang-format off
-const FieldSpec kClientFields[] = {
+const FieldEntry kClientFields[] = {
     {"addressViewPopover", "Address", &AddressForm::address},
     {"emailViewPopover", "E-Mail", &AddressForm::emailAddress},
     {"clientNumberViewPopover", "Client Number", &AddressForm::clientNumber},
     {"vatIDViewPopover", "VAT ID", &AddressForm::vatId},
     {"clientTitleViewPopover", "Client Title", &AddressForm::clientTitle},
 };
-const FieldSpec kBuyerFields[] = {
+const FieldEntry kBuyerFields[] = {
     {"evoiceNameViewPopover", "Name", &AddressForm::evoiceName},
     {"evoiceLegalNameViewPopover", "Legal Name", &AddressForm::evoiceLegalName},
     {"evoiceContactViewPopover", "Contact", &AddressForm::evoiceContact},
@@ -93,15 +93,15 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
 
     auto *fields = new QVBoxLayout;
     auto *form = makeForm();
-    for (const FieldSpec &spec : kClientFields) {
-        if (spec.member != &AddressForm::clientNumber) {
-            addTextRow(form, spec.outlet, spec.label);
+    for (const FieldEntry &entry : kClientFields) {
+        if (entry.member != &AddressForm::clientNumber) {
+            addTextRow(form, entry.outlet, entry.label);
             continue;
         }
         // The number field and the button that proposes the next number share a row.
-        const QString label = localizedString(spec.label);
+        const QString label = localizedString(entry.label);
         auto *row = new QHBoxLayout;
-        QWidget *number = makeTextField(QLatin1String(spec.outlet), label, this);
+        QWidget *number = makeTextField(QLatin1String(entry.outlet), label, this);
         number->setFixedHeight(number->fontMetrics().lineSpacing() * 2 + 12);
         row->addWidget(number, 1);
         QPushButton *next = makeButton("clientNumberButton", "New Number", this);
@@ -115,8 +115,8 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     buyer->setObjectName(QStringLiteral("evoiceBuyerBox"));
     auto *buyerForm = makeForm();
     buyer->setLayout(buyerForm);
-    for (const FieldSpec &spec : kBuyerFields)
-        addTextRow(buyerForm, spec.outlet, spec.label);
+    for (const FieldEntry &entry : kBuyerFields)
+        addTextRow(buyerForm, entry.outlet, entry.label);
     fields->addWidget(buyer);
     columns->addLayout(fields, 1);
     layout->addLayout(columns);
@@ -178,19 +178,19 @@ void AddressPopover::prepare()
 AddressForm AddressPopover::readForm() const
 {
     AddressForm form;
-    for (const FieldSpec &spec : kClientFields)
-        form.*spec.member = fieldText(findChild<QWidget *>(QLatin1String(spec.outlet)));
-    for (const FieldSpec &spec : kBuyerFields)
-        form.*spec.member = fieldText(findChild<QWidget *>(QLatin1String(spec.outlet)));
+    for (const FieldEntry &entry : kClientFields)
+        form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
+    for (const FieldEntry &entry : kBuyerFields)
+        form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
     return form;
 }
 
 void AddressPopover::showForm(const AddressForm &form)
 {
-    for (const FieldSpec &spec : kClientFields)
-        setFieldText(findChild<QWidget *>(QLatin1String(spec.outlet)), form.*spec.member);
-    for (const FieldSpec &spec : kBuyerFields)
-        setFieldText(findChild<QWidget *>(QLatin1String(spec.outlet)), form.*spec.member);
+    for (const FieldEntry &entry : kClientFields)
+        setFieldText(findChild<QWidget *>(QLatin1String(entry.outlet)), form.*entry.member);
+    for (const FieldEntry &entry : kBuyerFields)
+        setFieldText(findChild<QWidget *>(QLatin1String(entry.outlet)), form.*entry.member);
 }
 
 void AddressPopover::pick(const Contact *contact)

@@ -22,14 +22,14 @@ namespace keft {
 
 namespace {
 
-struct IncludeSpec
+struct IncludeEntry
 {
     const char *outlet;
     const char *label;
     const char *setting;
 };
 
-const IncludeSpec kIncludes[] = {{"templateIncludeClientButton", "Client", "templateIncludeClient"},
+const IncludeEntry kIncludes[] = {{"templateIncludeClientButton", "Client", "templateIncludeClient"},
                                  {"templateIncludeTitleButton", "Title and subject", "templateIncludeTitle"},
                                  {"templateIncludeItemsButton", "Items", "templateIncludeItems"},
                                  {"templateIncludeShippingButton", "Shipping", "templateIncludeShipping"},
@@ -57,9 +57,9 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     pageLayout->addLayout(form);
     m_name = addTextRow(form, "templateNameField", "Name");
     m_notes = addTextRow(form, "templateNotesField", "Notes");
-    for (const IncludeSpec &spec : kIncludes) {
-        QCheckBox *box = addCheckRow(form, spec.outlet, spec.label);
-        const QString setting = QLatin1String(spec.setting);
+    for (const IncludeEntry &entry : kIncludes) {
+        QCheckBox *box = addCheckRow(form, entry.outlet, entry.label);
+        const QString setting = QLatin1String(entry.setting);
         box->setChecked(session.defaults().boolean(setting));
         connect(box, &QCheckBox::toggled, this,
                 [this, setting](bool on) { m_session.defaults().setValue(setting, on); });

@@ -42,19 +42,19 @@ PreviewWindow::PreviewWindow(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_indicator);
     buttons->addStretch();
-    struct ButtonSpec
+    struct ButtonEntry
     {
         const char *name;
         const char *text;
         void (PreviewWindow::*signal)();
     };
-    for (const ButtonSpec &spec : {ButtonSpec{"printInvoice:", "Print…", &PreviewWindow::printRequested},
-                                   ButtonSpec{"pdfInvoice:", "Save as PDF…", &PreviewWindow::pdfRequested},
-                                   ButtonSpec{"emailInvoice:", "Mail as PDF…", &PreviewWindow::mailRequested}}) {
-        auto *button = new QPushButton(localizedString(spec.text), this);
-        button->setObjectName(QLatin1String(spec.name));
+    for (const ButtonEntry &entry : {ButtonEntry{"printInvoice:", "Print…", &PreviewWindow::printRequested},
+                                   ButtonEntry{"pdfInvoice:", "Save as PDF…", &PreviewWindow::pdfRequested},
+                                   ButtonEntry{"emailInvoice:", "Mail as PDF…", &PreviewWindow::mailRequested}}) {
+        auto *button = new QPushButton(localizedString(entry.text), this);
+        button->setObjectName(QLatin1String(entry.name));
         button->setAccessibleName(button->text());
-        connect(button, &QPushButton::clicked, this, spec.signal);
+        connect(button, &QPushButton::clicked, this, entry.signal);
         buttons->addWidget(button);
     }
 
