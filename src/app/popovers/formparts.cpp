@@ -78,6 +78,14 @@ QLabel *makeHeading(const QString &text, QWidget *parent)
     return heading;
 }
 
+void addTaxRows(QFormLayout *form, const char *prefix, QCheckBox *(&boxes)[3])
+{
+    for (int n = 1; n <= 3; ++n) {
+        const QByteArray outlet = prefix + QByteArray::number(n) + "Button";
+        boxes[n - 1] = addCheckRow(form, outlet.constData(), "");
+    }
+}
+
 void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults)
 {
     for (int n = 1; n <= 3; ++n) {

@@ -25,6 +25,8 @@ QPushButton *makeButton(const char *outlet, const char *label, QWidget *parent);
 // The red line that says why a typed value was refused; hidden until then.
 QLabel *makeHint(QWidget *parent);
 QLabel *makeHeading(const QString &text, QWidget *parent);
+// The three tax boxes, outlets "<prefix>1Button" to "<prefix>3Button", without labels yet.
+void addTaxRows(QFormLayout *form, const char *prefix, QCheckBox *(&boxes)[3]);
 // Labels the three tax boxes with the taxes' titles from the settings ("Tax 1" … where a title is missing).
 void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults);
 

@@ -53,10 +53,7 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
     m_price = addNumberRow(form, "itemPopoverBaseAmountView", "Price");
     addTextRow(form, "itemPopoverSKUView", "SKU");
     addTextRow(form, "itemPopoverNoteView", "Note");
-    for (int n = 1; n <= 3; ++n) {
-        const QByteArray outlet = "itemPopoverTax" + QByteArray::number(n) + "Button";
-        m_taxes[n - 1] = addCheckRow(form, outlet.constData(), "");
-    }
+    addTaxRows(form, "itemPopoverTax", m_taxes);
     labelTaxBoxes(m_taxes, session.defaults());
     m_tabs->addTab(page, localizedString("New Item"));
 

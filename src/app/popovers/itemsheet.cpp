@@ -47,9 +47,8 @@ ItemSheet::ItemSheet(QWidget *parent)
     m_price = addNumberRow(form, "itemSheetBaseAmountView", "Price");
     addTextRow(form, "itemSheetSKUView", "SKU");
     addTextRow(form, "itemSheetNoteView", "Note");
+    addTaxRows(form, "itemSheetTax", m_taxes);
     for (int n = 1; n <= 3; ++n) {
-        const QByteArray outlet = "itemSheetTax" + QByteArray::number(n) + "Button";
-        m_taxes[n - 1] = addCheckRow(form, outlet.constData(), "");
         m_taxes[n - 1]->setText(localizedString("Tax %1").arg(n));
         m_taxes[n - 1]->setAccessibleName(m_taxes[n - 1]->text());
     }

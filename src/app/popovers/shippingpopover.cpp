@@ -44,10 +44,7 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     m_subtitle = addTextRow(form, "shippingPopoverSubtitleView", "Subtitle");
     m_hasSubtitle = addCheckRow(form, "shippingPopoverHasSubtitleButton", "Show subtitle");
     m_amount = addNumberRow(form, "shippingPopoverAmountView", "Amount");
-    for (int n = 1; n <= 3; ++n) {
-        const QByteArray outlet = "shippingPopoverTax" + QByteArray::number(n) + "Button";
-        m_taxes[n - 1] = addCheckRow(form, outlet.constData(), "");
-    }
+    addTaxRows(form, "shippingPopoverTax", m_taxes);
     labelTaxBoxes(m_taxes, session.defaults());
     m_note = addTextRow(form, "shippingPopoverNoteView", "Note");
     m_tabs->addTab(page, localizedString("Charge"));
