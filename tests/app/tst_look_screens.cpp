@@ -119,6 +119,8 @@ private slots:
         f.document(1, 2, false, {{"customerName", "Nordlicht KG"}, {"number", "I-41"}});
         f.document(1, 0, true, {{"customerName", "Muster GmbH"}, {"number", "I-42"}});
         f.window.setSelectedToolbarItem(0);
+        // The figures' labels are laid out again on the next turn; the picture shows what a user then sees.
+        QCoreApplication::processEvents();
         save(f.window.grab().toImage(), QStringLiteral("mainwindow"));
 
         // An unselected row: its title readable on the theme's list background, the cell box's border line
