@@ -61,11 +61,14 @@ private slots:
             {"showTemplatePopover:", Popover::Template, "template"}};
         for (const auto &[command, popover, name] : popovers) {
             f.trigger(command);
-            const QWidget *button = f.child<QToolBar>("toolbar")->widgetForAction(f.action(command));
+            const QToolBar *toolbar = f.child<QToolBar>("toolbar");
+            const QWidget *button = toolbar->widgetForAction(f.action(command));
             const QFrame *frame = f.window.popovers().frame(popover);
             QVERIFY2(frame->isVisible(), name);
-            // Anchored under its button, inside the window.
-            QCOMPARE(frame->y(), button->mapTo(&f.window, QPoint(0, button->height())).y());
+            // Anchored under its button, below the whole toolbar (never over the labels beside the button), inside
+            // the window.
+            QCOMPARE(frame->y(), toolbar->mapTo(&f.window, QPoint(0, toolbar->height())).y());
+            QCOMPARE(frame->x(), qMin(button->mapTo(&f.window, QPoint()).x(), f.window.width() - frame->width() - 4));
             QVERIFY(frame->geometry().right() <= f.window.width());
             check(frame);
             save(f.window, german, QLatin1String(name));

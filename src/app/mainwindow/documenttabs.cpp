@@ -4,6 +4,7 @@
 #include "app/mainwindow/documentbindings.h"
 #include "app/mainwindow/textfields.h"
 #include "app/views/stampimage.h"
+#include "app/views/steadyscrollbar.h"
 #include "app/views/stampstyle.h"
 #include "records/helpers/localizedstring.h"
 
@@ -116,6 +117,7 @@ QWidget *itemsPage(DocumentTabs &tabs, QWidget *parent)
     tabs.items->verticalHeader()->hide();
     tabs.items->setShowGrid(false);
     tabs.items->setAlternatingRowColors(true);
+    tabs.items->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     tabs.items->horizontalHeader()->setHighlightSections(false);
     layout->addWidget(tabs.items);
     auto *controls = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace keft {
@@ -90,6 +91,10 @@ void PopoverHost::show(Popover popover, QWidget *anchor)
     host->adjustSize();
     const bool transient = host->windowFlags().testFlag(Qt::Popup);
     QPoint below = anchor ? anchor->mapTo(m_window, QPoint(0, anchor->height())) : QPoint(8, 8);
+    // Below the whole toolbar, not only its button: a popover over the toolbar's lower edge would hide the
+    // labels of the buttons beside it.
+    if (const auto *toolbar = anchor ? qobject_cast<const QToolBar *>(anchor->parentWidget()) : nullptr)
+        below.setY(qMax(below.y(), toolbar->mapTo(m_window, QPoint(0, toolbar->height())).y()));
     // Kept inside the window's right edge.
     below.setX(qMax(4, qMin(below.x(), m_window->width() - host->width() - 4)));
     host->move(transient ? m_window->mapToGlobal(below) : below);

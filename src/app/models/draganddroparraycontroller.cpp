@@ -86,15 +86,25 @@ void ZKDragAndDropArrayController::setArrangedObjects(const QList<Record *> &obj
         beginInsertRows({}, int(head), int(after - tail - 1));
         m_objects = objects;
         endInsertRows();
+        layOutRowsNow();
     } else if (head + tail == after && before > after) {
         beginRemoveRows({}, int(head), int(before - tail - 1));
         m_objects = objects;
         endRemoveRows();
+        layOutRowsNow();
     } else if (head != before || before != after) {
         beginResetModel();
         m_objects = objects;
         endResetModel();
     }
+}
+
+void ZKDragAndDropArrayController::layOutRowsNow()
+{
+    // Left to itself the view lays out its rows in its next paint, where the scroll bar's new range asks for a
+    // second paint of the scroll bar right after the first.
+    if (m_tableView && m_tableView->isVisible())
+        m_tableView->doItemsLayout();
 }
 
 void ZKDragAndDropArrayController::setTableView(QTableView *tableView)

@@ -89,6 +89,7 @@ protected:
 private:
     IndexSet insertObjects(const QList<Record *> &objects, int row);
     void select(const IndexSet &rows);
+    void layOutRowsNow();
 
     QList<Column> m_columns;
     PasteboardTypes m_types;
