@@ -202,6 +202,8 @@ private slots:
         Record *document = f.addDocument();
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QWidget *list = f.child<QWidget>("invoicesTableView");
+        list->setFocus();
         f.window.actions().action(command)->trigger();
         QVERIFY(f.window.popovers().isShown(Popover(popover)));
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
@@ -213,6 +215,11 @@ private slots:
         const QVariant before = attribute.isEmpty() ? QVariant() : document->value(attribute);
         QTest::keyClick(f.window.windowHandle(), Qt::Key_Escape);
         QVERIFY(!f.window.popovers().isShown(Popover(popover)));
+        // The keyboard is back where it was before the popover opened. (The transient filter popover is a window of
+        // its own: the offscreen platform leaves it the active window once hidden, where a desktop gives the
+        // activation back to the main window.)
+        if (popover != int(Popover::Filter))
+            QCOMPARE(QApplication::focusWidget(), list);
         if (!attribute.isEmpty())
             QCOMPARE(document->value(attribute), before);
         QVERIFY(!document->flag(QStringLiteral("isShippingEnabled")));
@@ -256,6 +263,8 @@ private slots:
         Record *document = f.addDocument();
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QWidget *list = f.child<QWidget>("invoicesTableView");
+        list->setFocus();
         f.window.actions().action(command)->trigger();
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
             tabs->setCurrentIndex(page);
@@ -268,6 +277,8 @@ private slots:
         f.in(Popover(popover), focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
         QCOMPARE(f.window.popovers().isShown(Popover(popover)), open);
+        if (!open)
+            QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(f.items().size(), items);
         QCOMPARE(f.session.templatesController.arrangedObjects().size(), templates);
         QCOMPARE(document->flag(QStringLiteral("isDiscountEnabled")), popover == int(Popover::Discount));

@@ -4,6 +4,7 @@
 #include "app/popovers/popoverkeys.h"
 #include "records/helpers/localizedstring.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -98,6 +99,8 @@ void PopoverHost::show(Popover popover, QWidget *anchor)
     // Kept inside the window's right edge.
     below.setX(qMax(4, qMin(below.x(), m_window->width() - host->width() - 4)));
     host->move(transient ? m_window->mapToGlobal(below) : below);
+    if (QWidget *focused = QApplication::focusWidget(); focused && !holds(focused))
+        m_returnFocus = focused;
     host->show();
     host->raise();
     host->setFocus();
@@ -106,7 +109,24 @@ void PopoverHost::show(Popover popover, QWidget *anchor)
 void PopoverHost::close(Popover popover)
 {
     if (isShown(popover))
-        m_frames.value(int(popover))->hide();
+        hide(m_frames.value(int(popover)));
+}
+
+bool PopoverHost::holds(const QWidget *widget) const
+{
+    for (const QPointer<QFrame> &frame : m_frames)
+        if (frame && (frame == widget || frame->isAncestorOf(widget)))
+            return true;
+    return false;
+}
+
+void PopoverHost::hide(QWidget *frame)
+{
+    // Left to itself, the focus would go on to whatever widget follows the popover in the window's tab order.
+    if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled()
+        && frame->isAncestorOf(QApplication::focusWidget()))
+        m_returnFocus->setFocus(Qt::PopupFocusReason);
+    frame->hide();
 }
 
 bool PopoverHost::eventFilter(QObject *watched, QEvent *event)
@@ -119,7 +139,7 @@ bool PopoverHost::eventFilter(QObject *watched, QEvent *event)
         if (pressButtonForKey(*popover, *key))
             return true;
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            popover->hide();
+            hide(popover);
             return true;
         }
     }

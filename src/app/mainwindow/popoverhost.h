@@ -28,6 +28,7 @@ public:
     bool isShown(Popover popover) const;
     // Shows the popover under `anchor` (the window's top when null).
     void show(Popover popover, QWidget *anchor);
+    // Hides the popover; the keyboard focus goes back to where it was before the popover opened.
     void close(Popover popover);
 
 signals:
@@ -35,9 +36,12 @@ signals:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool holds(const QWidget *widget) const;
+    void hide(QWidget *frame);
 
     QWidget *m_window;
     QHash<int, QPointer<QFrame>> m_frames;
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace keft
