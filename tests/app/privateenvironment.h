@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace keft {
 
@@ -16,6 +19,27 @@ inline QProcessEnvironment privateEnvironment(const QTemporaryDir &dir)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
     return environment;
+}
+
+// Starts `program` as the first Keft of the run in `dir` and waits until it listens for the starts after it.
+inline bool startFirstKeft(QProcess &first, const QString &program, const QTemporaryDir &dir,
+                           const QProcessEnvironment &environment)
+{
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(program);
+    return first.waitForStarted()
+        && QTest::qWaitFor([&] { return QFile::exists(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))); },
+                           30000);
+}
+
+// Starts `program` again with `link`; true when that second start handed the link on and ended well.
+inline bool handLinkToFirstKeft(const QString &program, const QProcessEnvironment &environment, const QString &link)
+{
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(program, {link});
+    return second.waitForFinished(20000) && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
 }
 
 } // namespace keft

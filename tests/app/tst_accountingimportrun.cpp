@@ -108,18 +108,9 @@ private slots:
         const QProcessEnvironment environment = isolatedEnvironment(dir);
 
         QProcess first;
-        first.setProcessEnvironment(environment);
-        first.setProcessChannelMode(QProcess::MergedChannels);
-        first.start(program);
-        QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))), 30000);
-
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.start(program, {QStringLiteral("keft://LedvarImport?key=2024-01-01&value=2024-12-31&kind=paid&id=7")});
-        QVERIFY(second.waitForFinished(20000));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(startFirstKeft(first, program, dir, environment));
+        QVERIFY(handLinkToFirstKeft(program, environment,
+                                    QStringLiteral("keft://LedvarImport?key=2024-01-01&value=2024-12-31&kind=paid&id=7")));
 
         // The first answers and ends on its own.
         QVERIFY2(first.waitForFinished(120000), first.readAll().constData());

@@ -174,17 +174,8 @@ void TestInstance::secondStartHandsItsUrlToTheFirst()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QProcess first;
-    first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(program);
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))), 30000);
-
-    QProcess second;
-    second.setProcessEnvironment(environment);
-    second.start(program, {QStringLiteral("keft://action?key=LedvarKey&kind=paid")});
-    QVERIFY(second.waitForFinished(20000));
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(startFirstKeft(first, program, dir, environment));
+    QVERIFY(handLinkToFirstKeft(program, environment, QStringLiteral("keft://action?key=LedvarKey&kind=paid")));
 
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains("aKey: LedvarKey, aKind: paid"), 20000);
