@@ -4,8 +4,8 @@
 #include "app/mainwindow/documentbindings.h"
 #include "app/mainwindow/textfields.h"
 #include "app/views/stampimage.h"
-#include "app/views/steadyscrollbar.h"
 #include "app/views/stampstyle.h"
+#include "app/views/steadyscrollbar.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QAction>
