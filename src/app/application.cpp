@@ -45,10 +45,11 @@ int runApplication(int argc, char *argv[])
     installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();
-    installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                              QDir(QApplication::applicationDirPath())
-                                  .filePath(QLatin1String(instancesocket::kLauncherProgram)),
-                              instanceLog);
+    if (!installedDesktopEntryExists(QApplication::applicationDirPath()))
+        installDesktopIntegration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                  QDir(QApplication::applicationDirPath())
+                                      .filePath(QLatin1String(instancesocket::kLauncherProgram)),
+                                  instanceLog);
     {
         // Written to disk before the application's own settings object reads the file.
         UserDefaults defaults;

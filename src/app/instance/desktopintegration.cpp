@@ -1,5 +1,6 @@
 #include "app/instance/desktopintegration.h"
 
+#include "app/instance/instancesocket.h"
 #include "records/plist/plistfile.h"
 #include "records/services/log.h"
 
@@ -61,6 +62,14 @@ void run(const QString &program, const QStringList &arguments, Log &log)
 }
 
 } // namespace
+
+bool installedDesktopEntryExists(const QString &applicationFolder)
+{
+    const QDir folder(applicationFolder);
+    return !QFileInfo::exists(folder.filePath(QLatin1String(instancesocket::kLauncherProgram)))
+           && QFileInfo::exists(folder.filePath(QStringLiteral(KEFT_DATA_FROM_APPLICATION "/applications/")
+                                                + kDesktopEntryName));
+}
 
 bool installDesktopIntegration(const QString &dataHome, const QString &executable, Log &log)
 {
