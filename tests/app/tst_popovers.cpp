@@ -274,6 +274,8 @@ private slots:
             f.in<QCheckBox>(Popover::Discount, "discountPopoverEnabledButton")->setChecked(true);
             f.type(f.in(Popover::Discount, "discountPopoverValueView"), QStringLiteral("10"));
         }
+        if (popover == int(Popover::Template))
+            f.type(f.in(Popover::Template, "templateNameField"), QStringLiteral("Monthly"));
         f.in(Popover(popover), focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
         QCOMPARE(f.window.popovers().isShown(Popover(popover)), open);
@@ -282,6 +284,35 @@ private slots:
         QCOMPARE(f.items().size(), items);
         QCOMPARE(f.session.templatesController.arrangedObjects().size(), templates);
         QCOMPARE(document->flag(QStringLiteral("isDiscountEnabled")), popover == int(Popover::Discount));
+    }
+
+    // Opened on its new-template page, the popover takes a name typed at once; it saves no template without one.
+    void templateNameIsTypedAtOnceAndRequired()
+    {
+        Fixture f;
+        f.addDocument();
+        f.defaults.setValue(QStringLiteral("alwaysShowRecentTemplates"), false);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.child<QWidget>("invoicesTableView")->setFocus();
+        QTest::mouseClick(f.child<QToolButton>("showTemplatePopover:"), Qt::LeftButton);
+        QVERIFY(f.window.popovers().isShown(Popover::Template));
+        auto *create = f.in<QPushButton>(Popover::Template, "createTemplateButton");
+        QCOMPARE(QApplication::focusWidget(), f.in(Popover::Template, "templateNameField"));
+        QVERIFY(!create->isEnabled());
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" "));
+        QVERIFY2(!create->isEnabled(), "a blank name is no name");
+        QTest::mouseClick(create, Qt::LeftButton);
+        QVERIFY(f.window.popovers().isShown(Popover::Template));
+        QCOMPARE(f.session.templatesController.arrangedObjects().size(), 0);
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Monthly"));
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+        QVERIFY(!f.window.popovers().isShown(Popover::Template));
+        const QList<Record *> templates = f.session.templatesController.arrangedObjects();
+        QCOMPARE(templates.size(), 1);
+        QCOMPARE(templates.first()->text(QStringLiteral("uniqueID")), QStringLiteral(" Monthly"));
     }
 
     // The template button is pressed while its popover is open and back at rest however the popover closes.
@@ -316,8 +347,10 @@ private slots:
             QTest::keyClick(f.window.windowHandle(), Qt::Key_Escape);
         else if (closing == QLatin1String("button"))
             QTest::mouseClick(button, Qt::LeftButton);
-        else if (closing == QLatin1String("create"))
+        else if (closing == QLatin1String("create")) {
+            f.type(f.in(Popover::Template, "templateNameField"), QStringLiteral("Monthly"));
             f.click(Popover::Template, "createTemplateButton");
+        }
         else
             f.trigger("showItemPopover:");
         QVERIFY(!f.window.popovers().isShown(Popover::Template));

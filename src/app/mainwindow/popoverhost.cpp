@@ -103,7 +103,9 @@ void PopoverHost::show(Popover popover, QWidget *anchor)
         m_returnFocus = focused;
     host->show();
     host->raise();
-    host->setFocus();
+    // A popover that gave one of its fields the keyboard while it was shown keeps it there.
+    if (!host->isAncestorOf(host->window()->focusWidget()))
+        host->setFocus();
 }
 
 void PopoverHost::close(Popover popover)

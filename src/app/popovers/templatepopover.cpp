@@ -86,6 +86,10 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     buttons->addButton(makeButton("templatePopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
+    // A template is found and applied by its name: a nameless one could not be told from the others.
+    const auto nameGiven = [this, create] { create->setEnabled(!fieldText(m_name).trimmed().isEmpty()); };
+    connect(qobject_cast<QLineEdit *>(m_name), &QLineEdit::textChanged, this, nameGiven);
+    nameGiven();
     connect(create, &QPushButton::clicked, this, [this] {
         const TemplateForm form{fieldText(m_name), fieldText(m_notes)};
         m_perform([this, form] { m_actions.createNewTemplate(form); });

@@ -107,7 +107,7 @@ void TemplateActions::createNewTemplate(const TemplateForm &form)
 {
     const Record *document = m_session.currentInvoice();
     ObjectContext *context = m_session.context();
-    if (!document || !context)
+    if (!document || !context || form.name.trimmed().isEmpty())
         return;
     UndoStep step(context);
     const UserDefaults &defaults = m_session.defaults();
