@@ -446,6 +446,28 @@ private slots:
         QCOMPARE(status->currentIndex(), 0);
     }
 
+    // Converted once and for all, as the question says: neither the conversion nor what came before is undone.
+    void conversionIntoAnInvoiceIsNotUndone()
+    {
+        test::MainWindowFixture f;
+        f.defaults.setValue(QStringLiteral("invHaveNumber"), true);
+        f.defaults.setValue(QStringLiteral("invPattern"), QStringLiteral("RE-%COUNT%"));
+        Record *quote = f.document(0, 0);
+        f.context->beginUndoGroup();
+        quote->setValue(QStringLiteral("subject"), QStringLiteral("Chairs"));
+        f.context->endUndoGroup();
+        QVERIFY(f.context->canUndo());
+        f.trigger("convertQuoteToInvoice:"); // answered "Convert"
+        QCOMPARE(quote->integer(QStringLiteral("kind")), qint64(1));
+        const QString number = quote->text(QStringLiteral("number"));
+        f.trigger("undo:");
+        QCOMPARE(quote->integer(QStringLiteral("kind")), qint64(1));
+        QCOMPARE(quote->text(QStringLiteral("number")), number);
+        QCOMPARE(quote->text(QStringLiteral("subject")), QStringLiteral("Chairs"));
+        f.window.validateActions();
+        QVERIFY(!f.action("undo:")->isEnabled());
+    }
+
     void splitViewLimits()
     {
         test::MainWindowFixture f;

@@ -157,7 +157,6 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
         return;
 
     clearListFilter(session, window);
-    UndoStep step(session.context());
     document->setValue(QStringLiteral("kind"), qint64(DocumentKind::Invoice));
     // Counted as an invoice from now on, so its number counts it already.
     calculateDatabase(session);
@@ -168,6 +167,10 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
         document->setValue(QStringLiteral("number"), QString());
     setBoilerplateTexts(*document, DocumentKind::Invoice, session);
     session.invoicesController.rearrange();
+    // The user was told the conversion cannot be undone, and the invoice counter has moved on: no Undo reaches back
+    // across it, to the quote or to anything before.
+    if (ObjectContext *context = session.context())
+        context->clearUndo();
 }
 
 void deleteInvoice(Session &session, DocumentWindow &window)
