@@ -8,6 +8,10 @@
         <translation>Anwenden</translation>
     </message>
     <message>
+        <source>Choose the order “In the order added” to drag items into an order of your own.</source>
+        <translation>Wählen Sie die Reihenfolge „In der Reihenfolge des Hinzufügens“, um Artikel durch Ziehen selbst zu ordnen.</translation>
+    </message>
+    <message>
         <source>By amount</source>
         <translation>Nach Betrag</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDragEnterEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -749,11 +750,29 @@ private slots:
         QCOMPARE(titles(), order);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
 
-        // Ordered by title, rows are not dragged.
+        // Ordered by title, a row has nowhere to go: the table refuses a drag over it and says why.
+        const auto dragOverAccepted = [&] {
+            std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(0, 0)}));
+            const QPoint at = table->visualRect(model->index(2, 0)).center();
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table->viewport(), &move);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(table->viewport(), &leave);
+            return move.isAccepted();
+        };
+        f.trigger("itemsItem");
+        QVERIFY(table->isVisible());
+        QVERIFY(dragOverAccepted());
+        QVERIFY(table->toolTip().isEmpty());
         combo->setCurrentIndex(2);
         emit combo->activated(2);
         QCOMPARE(titles(), QStringLiteral("ABCD"));
-        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsDragEnabled));
+        QVERIFY(model->flags(model->index(0, 0)) & Qt::ItemIsDragEnabled);
+        QVERIFY(!dragOverAccepted());
+        QVERIFY2(table->toolTip().contains(combo->itemText(1)), qPrintable(table->toolTip()));
+        QCOMPARE(titles(), QStringLiteral("ABCD"));
         QCOMPARE(f.defaults.integer(QStringLiteral("itemSortOrder")), 2);
     }
 };

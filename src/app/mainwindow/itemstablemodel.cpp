@@ -70,15 +70,19 @@ Qt::ItemFlags ItemsTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = ZKDragAndDropArrayController::flags(index) & ~Qt::ItemIsEditable;
     if (!m_reorderable)
-        flags &= ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        flags &= ~Qt::ItemIsDropEnabled;
     return flags;
 }
 
 void ItemsTableModel::setReorderable(bool reorderable)
 {
     m_reorderable = reorderable;
+    // Under a sorted order a row has nowhere to go. It can still be dragged, so that the cursor refuses the drop and
+    // the tip says why, where a press that only moved the selection would say nothing.
     if (QTableView *table = tableView())
-        table->setDragEnabled(reorderable);
+        table->setToolTip(reorderable ? QString()
+                                      : localizedString("Choose the order “In the order added” to drag "
+                                                        "items into an order of your own."));
 }
 
 ItemsTableModel::Shown ItemsTableModel::shownValues(const Record &item)
