@@ -56,6 +56,14 @@
         <translation>Es ist kein Taschenrechner installiert. Installieren Sie einen über die Softwareverwaltung Ihres Systems, zum Beispiel GNOME Rechner oder KCalc.</translation>
     </message>
     <message>
+        <source>Invoice total: %1
+Already paid: %2
+Amount due: %3</source>
+        <translation>Rechnungsbetrag: %1
+Bereits bezahlt: %2
+Offener Betrag: %3</translation>
+    </message>
+    <message>
         <source>Payment Reminder</source>
         <translation>Zahlungserinnerung</translation>
     </message>

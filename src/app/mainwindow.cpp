@@ -667,7 +667,7 @@ void MainWindow::openTextSheet(TextSheet *sheet)
         m_previewWindow->close();
         return;
     }
-    sheet->fill(m_session->defaults());
+    sheet->fill(m_session->defaults(), m_session->currentInvoice());
     sheet->setWindowModality(Qt::WindowModal);
     sheet->open();
 }

@@ -10,8 +10,13 @@
 #include "records/settings/userdefaults.h"
 
 #include "app/mainwindow/textfields.h"
+#include "app/translations.h"
+#include "render/seeding/builtindesigns.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QLineEdit>
@@ -197,6 +202,53 @@ private slots:
         QVERIFY(pdfText(f.session.pdfPath).contains(expected));
         QVERIFY(f.exports().sheet()->isVisible());
         f.exports().cancelExport();
+    }
+
+    // A reminder of a partly paid invoice asks for what is still owed: printed by a built-in design, it names the
+    // total, the amount paid and the amount due, in the desktop's language; one paid in nothing names no figures.
+    void reminderOfAPartlyPaidInvoiceNamesTheAmountDue_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English") << false << 200.0
+                                 << QStringList{"Invoice total: 595.00 EUR", "Already paid: 200.00 EUR",
+                                                "Amount due: 395.00 EUR", "Please transfer"};
+        QTest::newRow("German") << true << 200.0
+                                << QStringList{"Rechnungsbetrag: 595.00 EUR", "Bereits bezahlt: 200.00 EUR",
+                                               "Offener Betrag: 395.00 EUR", "Please transfer"};
+        QTest::newRow("nothing paid") << false << 0.0 << QStringList{"Please transfer"};
+    }
+    void reminderOfAPartlyPaidInvoiceNamesTheAmountDue()
+    {
+        QFETCH(bool, german);
+        QFETCH(double, paid);
+        QFETCH(QStringList, expected);
+        if (german)
+            QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+        const auto english = qScopeGuard([] {
+            for (QTranslator *table : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(table);
+                delete table;
+            }
+        });
+        PreviewFixture f;
+        QVERIFY(loadTemplates(*f.context, f.defaults, f.log));
+        f.defaults.setValue(QStringLiteral("tempRemConditions"), QStringLiteral("Please transfer the rest."));
+        f.session.designArrayController.rearrange();
+        f.document(1, paid > 0 ? 4 : 2, true,
+                   {{"amount", 595.0}, {"paidAmount", paid}, {"currency", "EUR"}, {"due", f.clock.now().addDays(-10)}});
+        f.trigger("openReminderSheet:");
+        TextSheet *sheet = f.window.reminderSheet();
+        QVERIFY(sheet->isVisible());
+        QTest::mouseClick(sheet->findChild<QPushButton *>("generateReminder:"), Qt::LeftButton);
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        // The page's text as the PDF gives it back breaks lines inside words now and then: compared without spaces.
+        const auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString text = bare(pdfText(f.workingFolder + "/Preview.pdf"));
+        for (const QString &line : expected)
+            QVERIFY2(text.contains(bare(line)), qPrintable(line));
+        QCOMPARE(text.contains(QLatin1String("Amountdue")) || text.contains(QLatin1String("OffenerBetrag")), paid > 0);
     }
 
     // Choosing a design stores it at once; OK closes the sheet and the choice stays.

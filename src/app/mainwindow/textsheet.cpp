@@ -3,6 +3,8 @@
 #include "app/mainwindow/textfields.h"
 #include "records/helpers/localizedstring.h"
 #include "records/settings/userdefaults.h"
+#include "render/html/remindersettlement.h"
+#include "render/html/valueformatter.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -71,12 +73,17 @@ TextSheet::TextSheet(Kind kind, QWidget *parent)
     resize(480, sizeHint().height());
 }
 
-void TextSheet::fill(const UserDefaults &defaults)
+void TextSheet::fill(const UserDefaults &defaults, const Record *document)
 {
     const QString prefix = prefixOf(m_kind);
     for (const FieldEntry &entry : kFields) {
         QWidget *field = findChild<QWidget *>(prefix + QLatin1String(entry.suffix));
         setFieldText(field, defaults.string(QLatin1String(m_kind == Reminder ? entry.reminderSetting : entry.slipSetting)));
+    }
+    if (m_kind == Reminder && document) {
+        QWidget *conditions = findChild<QWidget *>(QStringLiteral("reminderConditionsField"));
+        setFieldText(conditions, reminderConditions(fieldText(conditions), *document,
+                                                    ValueFormatter(userLocaleName(), QString())));
     }
 }
 

@@ -6,6 +6,7 @@ class QAbstractButton;
 
 namespace keft {
 
+class Record;
 class UserDefaults;
 
 // The payment-reminder and delivery-slip sheets: the title, conditions, miscellaneous and footer texts of the
@@ -17,8 +18,9 @@ public:
     enum Kind { Reminder, Slip };
     TextSheet(Kind kind, QWidget *parent);
 
-    // Fills the four fields from the settings, each empty when its setting is missing.
-    void fill(const UserDefaults &defaults);
+    // Fills the four fields from the settings, each empty when its setting is missing; a reminder of a partly paid
+    // `document` states the amount still due before its conditions.
+    void fill(const UserDefaults &defaults, const Record *document);
     QString text(const QString &outlet) const;
 
 signals:
