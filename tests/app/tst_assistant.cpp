@@ -371,8 +371,7 @@ private slots:
         QCOMPARE(f.defaults.string(QStringLiteral("prefsCurrency")), QStringLiteral("EUR"));
 
         auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
-        company->setFocus();
-        company->selectAll();
+        QVERIFY(!company->text().isEmpty());  // the language's sample name, replaced by typing
         QTest::keyClicks(company, QStringLiteral("Anna GmbH"));
         pressReturn(company);
         QCOMPARE(f.sheet->currentPage(), int(AssistantSheet::SubscribePage));

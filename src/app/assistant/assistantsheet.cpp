@@ -308,6 +308,7 @@ void AssistantSheet::firstAssiTabAction()
     m_contact->setPlainText(settings.string(QStringLiteral("prefsContact")));
     showPage(CompanyPage);
     m_company->setFocus();
+    m_company->selectAll();  // the language's sample name is replaced by what the user types, not extended
 }
 
 void AssistantSheet::subscribeAssiTabAction()
