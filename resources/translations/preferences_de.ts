@@ -525,7 +525,7 @@ Danach startet Keft automatisch neu.</translation>
     </message>
     <message>
         <source>Mark invoices as sent when printed, exported or mailed</source>
-        <translation>Rechnungen beim Drucken, Exportieren oder Versenden als gesendet markieren</translation>
+        <translation>Ausgegebene Rechnungen als gesendet markieren</translation>
     </message>
     <message>
         <source>Quote counter:</source>
@@ -537,7 +537,7 @@ Danach startet Keft automatisch neu.</translation>
     </message>
     <message>
         <source>Open the shipping popover on the recent entries</source>
-        <translation>Versand-Popover mit den letzten Einträgen öffnen</translation>
+        <translation>Versand-Popover mit letzten Einträgen öffnen</translation>
     </message>
     <message>
         <source>Open the templates popover on the list of templates</source>

@@ -35,7 +35,7 @@ const QList<PreferenceField> &preferenceFields()
         {0, F::Text, "prefsContact", "Address and contact:", "addressField"},
         {0, F::Line, "prefsLetterbox", "Sender line:", "prefsLetterbox"},
         {0, F::Image, "prefsLogo", "Logo:", "prefsLogo"},
-        // What an e-invoice says about the company; the labels are the words of the e-invoice check.
+        // What an e-invoice says about the company, labelled as the e-invoice check names what it misses.
         {0, F::Line, "prefsSupplierLegalName", "Legal Name:", "prefsSupplierLegalName"},
         {0, F::Line, "prefsSupplierStreet", "Street:", "prefsSupplierStreet"},
         {0, F::Line, "prefsSupplierPostalZone", "Postal Code:", "prefsSupplierPostalZone"},
