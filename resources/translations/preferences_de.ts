@@ -447,5 +447,181 @@ Afterwards Keft will automatically restart.</source>
 
 Danach startet Keft automatisch neu.</translation>
     </message>
+    <message>
+        <source>Legal Name:</source>
+        <translation>Rechtlicher Name:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>Postal Code:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Ländercode:</translation>
+    </message>
+    <message>
+        <source>Contact Person:</source>
+        <translation>Ansprechpartner:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Endpoint ID:</source>
+        <translation>Endpunkt-ID:</translation>
+    </message>
+    <message>
+        <source>VAT ID:</source>
+        <translation>USt-IdNr.:</translation>
+    </message>
+    <message>
+        <source>Tax Number:</source>
+        <translation>Steuernummer:</translation>
+    </message>
+    <message>
+        <source>Tax Scheme:</source>
+        <translation>Steuerschema:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Währung:</translation>
+    </message>
+    <message>
+        <source>IBAN:</source>
+        <translation>IBAN:</translation>
+    </message>
+    <message>
+        <source>Fill in the tax scheme for new clients</source>
+        <translation>Steuerschema bei neuen Kunden eintragen</translation>
+    </message>
+    <message>
+        <source>Fill in the currency for new clients</source>
+        <translation>Währung bei neuen Kunden eintragen</translation>
+    </message>
+    <message>
+        <source>Fill in the country code for new clients</source>
+        <translation>Ländercode bei neuen Kunden eintragen</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>Invoice counter:</source>
+        <translation>Rechnungszähler:</translation>
+    </message>
+    <message>
+        <source>Mark invoices as sent when printed, exported or mailed</source>
+        <translation>Ausgegebene Rechnungen als gesendet markieren</translation>
+    </message>
+    <message>
+        <source>Quote counter:</source>
+        <translation>Angebotszähler:</translation>
+    </message>
+    <message>
+        <source>Open the item popover on the recent items</source>
+        <translation>Artikel-Popover mit den letzten Artikeln öffnen</translation>
+    </message>
+    <message>
+        <source>Open the shipping popover on the recent entries</source>
+        <translation>Versand-Popover mit letzten Einträgen öffnen</translation>
+    </message>
+    <message>
+        <source>Open the templates popover on the list of templates</source>
+        <translation>Vorlagen-Popover mit der Vorlagenliste öffnen</translation>
+    </message>
+    <message>
+        <source>A new template keeps the client</source>
+        <translation>Eine neue Vorlage übernimmt den Kunden</translation>
+    </message>
+    <message>
+        <source>A new template keeps title and subject</source>
+        <translation>Eine neue Vorlage übernimmt Titel und Betreff</translation>
+    </message>
+    <message>
+        <source>A new template keeps the items</source>
+        <translation>Eine neue Vorlage übernimmt die Artikel</translation>
+    </message>
+    <message>
+        <source>A new template keeps the shipping</source>
+        <translation>Eine neue Vorlage übernimmt den Versand</translation>
+    </message>
+    <message>
+        <source>A new template keeps the discount</source>
+        <translation>Eine neue Vorlage übernimmt den Rabatt</translation>
+    </message>
+    <message>
+        <source>Notifications play a sound</source>
+        <translation>Mitteilungen mit Ton</translation>
+    </message>
+    <message>
+        <source>Discount before taxes</source>
+        <translation>Rabatt vor Steuern</translation>
+    </message>
+    <message>
+        <source>Client counter:</source>
+        <translation>Kundenzähler:</translation>
+    </message>
+    <message>
+        <source>Open the client popover on the recent clients</source>
+        <translation>Kunden-Popover mit den letzten Kunden öffnen</translation>
+    </message>
+    <message>
+        <source>Show the print dialog</source>
+        <translation>Druckdialog anzeigen</translation>
+    </message>
+    <message>
+        <source>Export documents as:</source>
+        <translation>Dokumente exportieren als:</translation>
+    </message>
+    <message>
+        <source>Keft document</source>
+        <translation>Keft-Dokument</translation>
+    </message>
+    <message>
+        <source>XML property list</source>
+        <translation>XML-Eigenschaftsliste</translation>
+    </message>
+    <message>
+        <source>E-Invoice Data</source>
+        <translation>E-Rechnungsdaten</translation>
+    </message>
+    <message>
+        <source>Popovers and templates</source>
+        <translation>Popover und Vorlagen</translation>
+    </message>
+    <message>
+        <source>Choose Image…</source>
+        <translation>Bild auswählen …</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Logo entfernen</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose Logo Image</source>
+        <translation>Logo-Bild auswählen</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "app/links/links.h"
 #include "app/mainwindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -331,6 +332,98 @@ private slots:
         f.sheet->beginAssistantSheet();
         QTest::mouseClick(f.sheet->findChild<QPushButton *>(QStringLiteral("quitAssi:")), Qt::LeftButton);
         QCOMPARE(f.quits, 1);
+        QVERIFY(!f.sheet->isVisible());
+        QVERIFY(!f.defaults.boolean(QStringLiteral("isAssiDone")));
+    }
+
+    // Return always moves on, wherever the keyboard focus is on the page, the Quit button included: a user who
+    // picks the language and presses Return gets the language's defaults and the next page, up to the end.
+    void returnMovesForwardOnEveryPage_data()
+    {
+        QTest::addColumn<bool>("focusOnQuit");
+        QTest::newRow("focus in the page's field") << false;
+        QTest::newRow("focus on Quit") << true;
+    }
+
+    void returnMovesForwardOnEveryPage()
+    {
+        QFETCH(bool, focusOnQuit);
+        AssistantFixture f;
+        f.alerts.answerNext(int(AlternateButton));  // no manual at the end
+        f.mainWindow.show();
+        f.sheet->beginAssistantSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(f.sheet.get()));
+        const auto pressReturn = [&](QWidget *field) {
+            QWidget *target = field;
+            if (focusOnQuit)
+                for (auto *quit : f.sheet->findChildren<QPushButton *>(QStringLiteral("quitAssi:")))
+                    if (quit->isVisible())
+                        target = quit;
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+        };
+        auto *language = f.sheet->findChild<QComboBox *>(QStringLiteral("languageDefaults"));
+        QCOMPARE(language->currentIndex(), 0);
+        QTest::keyClick(language, Qt::Key_Down);  // English → German
+        pressReturn(language);
+        QCOMPARE(f.sheet->currentPage(), int(AssistantSheet::CompanyPage));
+        QCOMPARE(f.defaults.string(QStringLiteral("invPattern")), QStringLiteral("RE-%YEAR%-%COUNT%"));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsCurrency")), QStringLiteral("EUR"));
+
+        auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
+        QVERIFY(!company->text().isEmpty());  // the language's sample name, replaced by typing
+        QTest::keyClicks(company, QStringLiteral("Anna GmbH"));
+        pressReturn(company);
+        QCOMPARE(f.sheet->currentPage(), int(AssistantSheet::SubscribePage));
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsName")), QStringLiteral("Anna GmbH"));
+
+        pressReturn(f.sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField")));
+        QVERIFY(!f.sheet->isVisible());
+        QVERIFY(f.defaults.boolean(QStringLiteral("isAssiDone")));
+        QVERIFY(f.alerts.shown().size() == 1 && f.alerts.shown().front().title == QStringLiteral("RTFM"));
+        QCOMPARE(f.quits, 0);
+    }
+
+    // On the last page Return subscribes a typed address instead of ending the assistant under it.
+    void returnSubscribesATypedAddress()
+    {
+        RecordingServer server(200);
+        AssistantFixture f(server.url());
+        f.mainWindow.show();
+        f.sheet->beginAssistantSheet();
+        f.sheet->firstAssiTabAction();
+        f.sheet->subscribeAssiTabAction();
+        auto *field = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"));
+        QTest::keyClicks(field, QStringLiteral("anna@example.com"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(server.requests, 1);
+        QVERIFY(f.sheet->isVisible());
+        QVERIFY(!f.defaults.boolean(QStringLiteral("isAssiDone")));
+    }
+
+    // Quit has a key of its own, the application's Quit key, on every page.
+    void quitKeyQuitsFromEveryPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("language") << int(AssistantSheet::LanguagePage);
+        QTest::newRow("company") << int(AssistantSheet::CompanyPage);
+        QTest::newRow("newsletter") << int(AssistantSheet::SubscribePage);
+    }
+
+    void quitKeyQuitsFromEveryPage()
+    {
+        QFETCH(int, page);
+        AssistantFixture f;
+        f.mainWindow.show();
+        f.sheet->beginAssistantSheet();
+        if (page >= AssistantSheet::CompanyPage)
+            f.sheet->firstAssiTabAction();
+        if (page == AssistantSheet::SubscribePage)
+            f.sheet->subscribeAssiTabAction();
+        f.sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.sheet.get()));
+        QTest::keySequence(f.sheet.get(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QTRY_COMPARE(f.quits, 1);  // the button shows itself pressed for a moment first
         QVERIFY(!f.sheet->isVisible());
         QVERIFY(!f.defaults.boolean(QStringLiteral("isAssiDone")));
     }

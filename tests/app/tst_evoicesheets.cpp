@@ -2,10 +2,14 @@
 #include "../exchange/fakexdgemail.h"
 
 #include "app/einvoice/evoicesheets.h"
+#include "preferences/window/preferencefields.h"
+#include "preferences/window/preferenceswindow.h"
 #include "records/calc/invoicecalculation.h"
 #include "records/settings/userdefaults.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QToolBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
@@ -28,11 +32,10 @@ QString validatorPath()
     return {};
 }
 
-struct EvoiceFixture : PreviewFixture
+// The company's e-invoice identity, as a user enters it.
+QVariantMap supplierSettings()
 {
-    EvoiceFixture()
-    {
-        defaults.merge({
+    return {
             {"prefsSupplierCurrency", "EUR"},
             {"prefsSupplierEndpointID", "4000001123452"},
             {"prefsSupplierElectronicMail", "rechnung@muster-design.example"},
@@ -50,7 +53,15 @@ struct EvoiceFixture : PreviewFixture
             {"prefsSupplierIBAN", "DE02120300000000202051"},
             {"beforeTaxesBool", true},
             {"markInvoiceAsSent", true},
-        });
+    };
+}
+
+struct EvoiceFixture : PreviewFixture
+{
+    explicit EvoiceFixture(bool supplierInSettings = true)
+    {
+        if (supplierInSettings)
+            defaults.merge(supplierSettings());
     }
 
     // An invoice the e-invoice check admits: a complete buyer and one taxed item.
@@ -80,6 +91,15 @@ struct EvoiceFixture : PreviewFixture
     EvoiceSheets &sheets() { return outputs->evoice(); }
     QPushButton *button(QDialog *sheet, const char *name) { return sheet->findChild<QPushButton *>(QLatin1String(name)); }
 };
+
+// The toolbar position of the pane with this tag.
+int paneIndex(int tag)
+{
+    for (int i = 0; i < preferencePanes().size(); ++i)
+        if (preferencePanes()[i].tag == tag)
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -285,6 +305,55 @@ private slots:
         QVERIFY(attached.open(QIODevice::ReadOnly));
         QVERIFY(attached.readAll().contains("Augsburg"));
         QCOMPARE(invoice->integer(QStringLiteral("status")), 1);
+    }
+
+    // A new user enters the company's e-invoice data in the preferences window, opened from the main window, and
+    // saves the e-invoice of an invoice: the file passes the validator.
+    void companyDataFromThePreferencesMakesAValidEInvoice()
+    {
+        EvoiceFixture f(false);
+        f.window.setPreferencesWindowFactory([&f] { return new PreferencesWindow(f.session, {}, &f.window); });
+        f.trigger("showPreferences:");
+        auto *preferences = f.window.findChild<PreferencesWindow *>();
+        QVERIFY(preferences && preferences->isVisible());
+        const QVariantMap entered = supplierSettings();
+        for (auto it = entered.cbegin(); it != entered.cend(); ++it) {
+            const PreferenceField *field = nullptr;
+            for (const PreferenceField &candidate : preferenceFields())
+                if (QLatin1String(candidate.key) == it.key())
+                    field = &candidate;
+            QVERIFY2(field, qPrintable(it.key()));
+            preferences->findChild<QToolBar *>()->actions().at(paneIndex(field->pane))->trigger();
+            QWidget *control = preferences->findChild<QWidget *>(QLatin1String(field->objectName));
+            QVERIFY2(control && control->isVisible(), qPrintable(it.key()));
+            if (auto *box = qobject_cast<QCheckBox *>(control)) {
+                if (box->isChecked() != it.value().toBool())
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            } else {
+                auto *line = qobject_cast<QLineEdit *>(control);
+                QVERIFY2(line, qPrintable(it.key()));
+                line->setFocus();
+                QTest::keyClicks(line, it.value().toString());
+            }
+            QCOMPARE(f.defaults.object(it.key()), it.value());
+        }
+        preferences->close();
+
+        f.invoice();
+        f.trigger("evoiceActionToolbar:");
+        QVERIFY2(f.sheets().generateSheet()->isVisible(), qPrintable(f.alertMessages().join(u'\n')));
+        const QString target = f.dir.filePath(QStringLiteral("from-the-window.xml"));
+        f.panels.answerNext(target);
+        QTest::mouseClick(f.button(f.sheets().generateSheet(), "exportEvoiceAction:"), Qt::LeftButton);
+        f.scheduler.advance(0.35);
+        QVERIFY(QFileInfo::exists(target));
+        const QString validator = validatorPath();
+        if (validator.isEmpty())
+            QFAIL("validate-xrechnung not found beside the source tree (../shared/validation)");
+        QProcess check;
+        check.start(validator, {target});
+        QVERIFY(check.waitForFinished(300000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput() + check.readAllStandardError());
     }
 
     void cancelledDetailsChangeNothing()

@@ -20,6 +20,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -176,10 +179,43 @@ private slots:
         }
         case PreferenceField::Choice: {
             auto *combo = qobject_cast<QComboBox *>(control);
-            combo->setCurrentIndex(2);
-            QCOMPARE(settings.object(key).toLongLong(), 2);
-            settings.setValue(key, 4);
-            QCOMPARE(combo->currentIndex(), 4);
+            const int last = combo->count() - 1;
+            QCOMPARE(combo->count(), int(f.choices.size()));
+            combo->setCurrentIndex(last);
+            QCOMPARE(settings.object(key).toLongLong(), last);
+            settings.setValue(key, 1);
+            QCOMPARE(combo->currentIndex(), 1);
+            break;
+        }
+        case PreferenceField::Image: {
+            // A picture file chosen is stored as its bytes; a file that is no picture is refused with an alert.
+            auto *picture = control->findChild<QLabel *>();
+            auto *choose = control->findChild<QPushButton *>("chooseLogo");
+            auto *remove = control->findChild<QPushButton *>("removeLogo");
+            QVERIFY(!remove->isEnabled());
+            const QString notAPicture = fixture.session.dir.filePath("notes.png");
+            QFile text(notAPicture);
+            QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+            text.close();
+            fixture.session.panels.answerNext(notAPicture);
+            choose->click();
+            QVERIFY(!settings.contains(key));
+            QCOMPARE(fixture.session.alerts.shown().size(), size_t(1));
+            QCOMPARE(fixture.session.alerts.shown().back().title, "The image could not be read.");
+            const QString logoFile = fixture.session.dir.filePath("logo.png");
+            QImage logo(40, 20, QImage::Format_RGB32);
+            logo.fill(Qt::red);
+            QVERIFY(logo.save(logoFile));
+            fixture.session.panels.answerNext(logoFile);
+            choose->click();
+            QFile saved(logoFile);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(settings.data(key), saved.readAll());
+            QVERIFY(!picture->pixmap().isNull());
+            QVERIFY(remove->isEnabled());
+            remove->click();
+            QVERIFY(!settings.contains(key));
+            QVERIFY(picture->pixmap().isNull());
             break;
         }
         }
@@ -224,7 +260,7 @@ private slots:
         QTRY_COMPARE(window.geometry().top(), top);
         QTRY_COMPARE(window.centralWidget()->width(), window.width());
         const QSize design = window.size();
-        items.at(0)->trigger();
+        items.last()->trigger();  // the short Data pane
         QTRY_VERIFY(window.height() < design.height());
         QCOMPARE(window.geometry().top(), top);
     }

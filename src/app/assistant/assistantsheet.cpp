@@ -45,6 +45,16 @@ QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
     return button;
 }
 
+// Quit never answers Return, not even with the keyboard focus on it: Return moves the assistant forward. It is
+// clicked, pressed with Space, or reached by the application's own Quit key.
+QPushButton *quitButton(QWidget *parent)
+{
+    QPushButton *quit = actionButton("Quit", "quitAssi:", parent);
+    quit->setAutoDefault(false);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the menu's Quit key
+    return quit;
+}
+
 QLabel *heading(const char *text, QWidget *parent)
 {
     auto *label = new QLabel(localizedString(text), parent);
@@ -115,9 +125,9 @@ QWidget *AssistantSheet::makeLanguagePage()
             [this](int index) { m_session.defaults().setValue(kLanguageDefaults, index); });
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *quit = quitButton(page);
     QPushButton *next = actionButton("Continue", "firstAssiTabAction:", page);
-    next->setDefault(true);
+    m_forward[LanguagePage] = next;
     connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
     connect(next, &QPushButton::clicked, this, &AssistantSheet::firstAssiTabAction);
     buttons->addWidget(quit);
@@ -154,8 +164,9 @@ QWidget *AssistantSheet::makeCompanyPage()
     });
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *quit = quitButton(page);
     QPushButton *next = actionButton("Continue", "subscribeAssiTabAction:", page);
+    m_forward[CompanyPage] = next;
     connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
     connect(next, &QPushButton::clicked, this, &AssistantSheet::subscribeAssiTabAction);
     buttons->addWidget(quit);
@@ -189,11 +200,15 @@ QWidget *AssistantSheet::makeSubscribePage()
     row->addWidget(m_spinner);
     layout->addLayout(row);
     connect(m_subscribeButton, &QPushButton::clicked, this, &AssistantSheet::subscribeAction);
-    connect(m_subscribe, &QLineEdit::returnPressed, this, &AssistantSheet::subscribeAction);
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    QPushButton *quit = actionButton("Quit", "quitAssi:", page);
+    QPushButton *quit = quitButton(page);
     QPushButton *done = actionButton("Done", "closeAssi:", page);
+    m_forward[SubscribePage] = done;
+    // Return subscribes a typed address and otherwise ends the assistant, as the field is optional.
+    connect(m_subscribe, &QLineEdit::textChanged, this, [this, done](const QString &address) {
+        (address.isEmpty() ? done : m_subscribeButton)->setDefault(true);
+    });
     connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
     connect(done, &QPushButton::clicked, this, &AssistantSheet::closeAssi);
     buttons->addWidget(quit);
@@ -219,6 +234,7 @@ void AssistantSheet::showPage(int page)
 {
     m_pages->setCurrentIndex(page);
     m_session.defaults().setValue(kAssiIndex, page);
+    m_forward[page]->setDefault(true);
 }
 
 void AssistantSheet::beginAssistantSheet()
@@ -292,6 +308,7 @@ void AssistantSheet::firstAssiTabAction()
     m_contact->setPlainText(settings.string(QStringLiteral("prefsContact")));
     showPage(CompanyPage);
     m_company->setFocus();
+    m_company->selectAll();  // the language's sample name is replaced by what the user types, not extended
 }
 
 void AssistantSheet::subscribeAssiTabAction()

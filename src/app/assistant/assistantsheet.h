@@ -69,6 +69,7 @@ private:
     QLineEdit *m_subscribe = nullptr;
     QPushButton *m_subscribeButton = nullptr;
     QProgressBar *m_spinner = nullptr;
+    QPushButton *m_forward[3] = {};  // each page's forward button, the default button while the page shows
 };
 
 } // namespace keft

@@ -1,6 +1,8 @@
 #include "preferences/window/boundcontrols.h"
 
+#include "preferences/window/logocontrol.h"
 #include "records/helpers/localizedstring.h"
+#include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 
 #include <QCheckBox>
@@ -30,8 +32,9 @@ void follow(Control *control, UserDefaults &settings, const QString &key, Show s
 
 } // namespace
 
-QWidget *boundControl(const PreferenceField &field, UserDefaults &settings, QWidget *parent)
+QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *parent)
 {
+    UserDefaults &settings = session.defaults();
     const QString key = QLatin1String(field.key);
     QWidget *control = nullptr;
     switch (field.kind) {
@@ -69,7 +72,7 @@ QWidget *boundControl(const PreferenceField &field, UserDefaults &settings, QWid
     }
     case PreferenceField::Number: {
         auto *spin = new QSpinBox(parent);
-        spin->setRange(0, 9999);
+        spin->setRange(0, 999999999);  // the counters run past any count of days
         follow(spin, settings, key, [spin, &settings, key] { spin->setValue(int(settings.integer(key))); });
         QObject::connect(spin, &QSpinBox::valueChanged, spin,
                          [&settings, key](int value) { settings.setValue(key, qint64(value)); });
@@ -98,6 +101,9 @@ QWidget *boundControl(const PreferenceField &field, UserDefaults &settings, QWid
         control = combo;
         break;
     }
+    case PreferenceField::Image:
+        control = logoControl(session, key, parent);
+        break;
     }
     control->setObjectName(QLatin1String(field.objectName));
     control->setAccessibleName(localizedString(field.label));

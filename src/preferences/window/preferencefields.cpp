@@ -17,6 +17,15 @@ const QList<PreferencePane> &preferencePanes()
     return panes;
 }
 
+const QList<PreferenceSection> &preferenceSections()
+{
+    static const QList<PreferenceSection> sections = {
+        {"prefsSupplierLegalName", "E-Invoice Data"},
+        {"alwaysShowRecentItems", "Popovers and templates"},
+    };
+    return sections;
+}
+
 const QList<PreferenceField> &preferenceFields()
 {
     using F = PreferenceField;
@@ -25,6 +34,28 @@ const QList<PreferenceField> &preferenceFields()
         {0, F::Line, "prefsSlogan", "Slogan:", "prefsSlogan"},
         {0, F::Text, "prefsContact", "Address and contact:", "addressField"},
         {0, F::Line, "prefsLetterbox", "Sender line:", "prefsLetterbox"},
+        {0, F::Image, "prefsLogo", "Logo:", "prefsLogo"},
+        // What an e-invoice says about the company, labelled as the e-invoice check names what it misses.
+        {0, F::Line, "prefsSupplierLegalName", "Legal Name:", "prefsSupplierLegalName"},
+        {0, F::Line, "prefsSupplierStreet", "Street:", "prefsSupplierStreet"},
+        {0, F::Line, "prefsSupplierPostalZone", "Postal Code:", "prefsSupplierPostalZone"},
+        {0, F::Line, "prefsSupplierCity", "City:", "prefsSupplierCity"},
+        {0, F::Line, "prefsSupplierCountryCode", "Country Code:", "prefsSupplierCountryCode"},
+        {0, F::Line, "prefsSupplierContact", "Contact Person:", "prefsSupplierContact"},
+        {0, F::Line, "prefsSupplierContactPhone", "Phone:", "prefsSupplierContactPhone"},
+        {0, F::Line, "prefsSupplierElectronicMail", "Mail Address:", "prefsSupplierElectronicMail"},
+        {0, F::Line, "prefsSupplierEndpointID", "Endpoint ID:", "prefsSupplierEndpointID"},
+        {0, F::Line, "prefsSupplierID", "VAT ID:", "prefsSupplierID"},
+        {0, F::Line, "prefsSupplierTaxID", "Tax Number:", "prefsSupplierTaxID"},
+        {0, F::Line, "prefsSupplierTaxScheme", "Tax Scheme:", "prefsSupplierTaxScheme"},
+        {0, F::Line, "prefsSupplierCurrency", "Currency:", "prefsSupplierCurrency"},
+        {0, F::Line, "prefsSupplierIBAN", "IBAN:", "prefsSupplierIBAN"},
+        {0, F::Check, "prefsSupplierTaxSchemeBool", "Fill in the tax scheme for new clients",
+         "prefsSupplierTaxSchemeBool"},
+        {0, F::Check, "prefsEvoiceDefaultCurrencyCodeBool", "Fill in the currency for new clients",
+         "prefsEvoiceDefaultCurrencyCodeBool"},
+        {0, F::Check, "prefsSupplierCountryCodeBool", "Fill in the country code for new clients",
+         "prefsSupplierCountryCodeBool"},
 
         {5, F::Line, "prefsCurrency", "Currency code:", "prefsCurrency"},
         {5, F::Line, "prefsDatePattern", "Date pattern:", "prefsDatePattern"},
@@ -61,10 +92,14 @@ const QList<PreferenceField> &preferenceFields()
         {1, F::Line, "invPattern", "Invoice number pattern:", "invPattern"},
         {1, F::Check, "invHaveDueDate", "Invoices have a due date", "invHaveDueDate"},
         {1, F::Number, "invDefaultDueDate", "Days until due:", "invDefaultDueDate"},
+        {1, F::Number, "invCount", "Invoice counter:", "invCount"},
+        {1, F::Check, "markInvoiceAsSent", "Mark invoices as sent when printed, exported or mailed",
+         "markInvoiceAsSent"},
         {1, F::Check, "quotHaveNumber", "Number quotes", "quotHaveNumber"},
         {1, F::Line, "quotPattern", "Quote number pattern:", "quotPattern"},
         {1, F::Check, "quotHaveValidity", "Quotes have a validity", "quotHaveValidity"},
         {1, F::Number, "quotDefaultValidity", "Validity in days:", "quotDefaultValidity"},
+        {1, F::Number, "quotCount", "Quote counter:", "quotCount"},
         {1, F::Text, "tempInvMisc", "Invoice text:", "misc1Field"},
         {1, F::Text, "tempInvConditions", "Invoice conditions:", "invoiceConditions"},
         {1, F::Text, "tempInvFooter", "Invoice footer:", "invoiceFooter"},
@@ -74,6 +109,18 @@ const QList<PreferenceField> &preferenceFields()
         {1, F::Text, "tempRemMisc", "Reminder text:", "misc3Field"},
         {1, F::Text, "tempRemConditions", "Reminder conditions:", "reminderConditions"},
         {1, F::Text, "tempRemFooter", "Reminder footer:", "reminderFooter"},
+        {1, F::Check, "alwaysShowRecentItems", "Open the item popover on the recent items", "alwaysShowRecentItems"},
+        {1, F::Check, "alwaysShowRecentShipping", "Open the shipping popover on the recent entries",
+         "alwaysShowRecentShipping"},
+        {1, F::Check, "alwaysShowRecentTemplates", "Open the templates popover on the list of templates",
+         "alwaysShowRecentTemplates"},
+        {1, F::Check, "templateIncludeClient", "A new template keeps the client", "templateIncludeClient"},
+        {1, F::Check, "templateIncludeTitle", "A new template keeps title and subject", "templateIncludeTitle"},
+        {1, F::Check, "templateIncludeItems", "A new template keeps the items", "templateIncludeItems"},
+        {1, F::Check, "templateIncludeShipping", "A new template keeps the shipping", "templateIncludeShipping"},
+        {1, F::Check, "templateIncludeDiscount", "A new template keeps the discount", "templateIncludeDiscount"},
+        {1, F::Check, "prefsDeliverNotificationsWithSound", "Notifications play a sound",
+         "prefsDeliverNotificationsWithSound"},
 
         {2, F::Check, "tax1Enabled", "First tax", "tax1Enabled"},
         {2, F::Line, "tax1Title", "First tax name:", "tax1Title"},
@@ -86,17 +133,23 @@ const QList<PreferenceField> &preferenceFields()
         {2, F::Line, "tax3Title", "Third tax name:", "tax3Title"},
         {2, F::Percent, "tax3Rate", "Third tax rate:", "tax3Rate"},
         {2, F::Check, "tax3IsCompound", "Third tax on the others", "tax3IsCompound"},
+        {2, F::Check, "beforeTaxesBool", "Discount before taxes", "beforeTaxesBool"},
         {2, F::Check, "showSingleTaxAmounts", "Show each item's tax", "showSingleTaxAmounts"},
         {2, F::Check, "showItemSubAmount", "Show each item's net amount", "showItemSubAmount"},
 
         {6, F::Line, "clientPattern", "Client number pattern:", "clientPattern"},
+        {6, F::Number, "clientCount", "Client counter:", "clientCount"},
         {6, F::Number, "clientNamePatternTag", "Client name pattern:", "clientNamePatternTag"},
         {6, F::Text, "prefsAddressPattern", "Address pattern:", "addressPatternField"},
+        {6, F::Check, "alwaysShowRecentAddresses", "Open the client popover on the recent clients",
+         "alwaysShowRecentAddresses"},
 
         {3, F::Check, "tempPrintNumbers", "Print item numbers", "tempPrintNumbers"},
         {3, F::Check, "tempPrintDetails", "Print item details", "tempPrintDetails"},
         {3, F::Check, "tempUseSKU", "Print SKUs", "tempUseSKU"},
         {3, F::Check, "printBorderless", "Print without margins", "printBorderless"},
+        {3, F::Check, "printBehavior", "Show the print dialog", "printBehavior"},
+        {3, F::Choice, "exportFormat", "Export documents as:", "exportFormat", {"Keft document", "XML property list"}},
         {3, F::Text, "tempEmailBody", "Email text:", "templateField"},
         {3, F::Line, "tempSlipMisc", "Delivery slip text:", "tempSlipMisc"},
         {3, F::Text, "tempSlipConditions", "Delivery slip conditions:", "cssField"},

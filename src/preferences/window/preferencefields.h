@@ -18,7 +18,7 @@ const QList<PreferencePane> &preferencePanes();  // toolbar order
 
 // One setting edited in a pane.
 struct PreferenceField {
-    enum Kind { Line, Text, Check, Number, Percent, Choice };
+    enum Kind { Line, Text, Check, Number, Percent, Choice, Image };
     int pane;                // tag
     Kind kind;
     const char *key;         // the settings key
@@ -27,5 +27,12 @@ struct PreferenceField {
     QStringList choices = {};  // Choice: English texts, the index is stored
 };
 const QList<PreferenceField> &preferenceFields();
+
+// A heading over a group of fields within a pane, placed before the field with this key.
+struct PreferenceSection {
+    const char *firstKey;
+    const char *heading;  // English
+};
+const QList<PreferenceSection> &preferenceSections();
 
 } // namespace keft

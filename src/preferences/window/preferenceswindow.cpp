@@ -53,6 +53,16 @@ QIcon paneIcon(const char *name, const QColor &ink)
     return icon;
 }
 
+QLabel *sectionHeading(const char *text, QWidget *parent)
+{
+    auto *label = new QLabel(localizedString(text), parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setContentsMargins(0, 10, 0, 0);
+    return label;
+}
+
 QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
 {
     auto *b = new QPushButton(localizedString(text), parent);
@@ -127,7 +137,10 @@ QWidget *PreferencesWindow::buildPane(int tag)
     for (const PreferenceField &field : preferenceFields()) {
         if (field.pane != tag)
             continue;
-        QWidget *control = boundControl(field, m_session.defaults(), pane);
+        for (const PreferenceSection &section : preferenceSections())
+            if (qstrcmp(section.firstKey, field.key) == 0)
+                form->addRow(sectionHeading(section.heading, pane));
+        QWidget *control = boundControl(field, m_session, pane);
         if (field.kind == PreferenceField::Check)
             form->addRow(QString(), control);
         else
@@ -137,7 +150,7 @@ QWidget *PreferencesWindow::buildPane(int tag)
         form->addRow(localizedString("Footer font:"), buildTemplateFontRow(pane));
     if (tag == 8)
         form->addRow(QString(), buildDataPane(pane));
-    if (tag != 5 && tag != 1) {
+    if (tag != 5 && tag != 1 && tag != 0) {
         m_paneSizes.insert(tag, pane->sizeHint().expandedTo(QSize(560, 0)));
         return pane;
     }
