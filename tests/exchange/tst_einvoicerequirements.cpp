@@ -149,6 +149,14 @@ private slots:
             item->setValue(QStringLiteral("tax2Percent"), -0.15);
         }) << "Tax 2 has a negative rate (-15 %). An E-Invoice can only state taxes of 0 % or more; a withholding "
               "can not be booked as a tax.";
+        QTest::newRow("a negative rate beyond the range of the e-invoice's numbers") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("tax2Percent"), -2e10);
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("isTax1Applied"), false);
+            item->setValue(QStringLiteral("isTax2Applied"), true);
+            item->setValue(QStringLiteral("tax2Percent"), -2e10);
+        }) << "Tax 2 has a negative rate (-2000000000000.00 %). An E-Invoice can only state taxes of 0 % or more; a "
+              "withholding can not be booked as a tax.";
         QTest::newRow("item without title") << onItem("title", QString()) << "Every item needs a title.";
         QTest::newRow("item title of characters XML cannot carry")
             << onItem("title", QStringLiteral("\u0001\u0002 ")) << "Every item needs a title.";

@@ -146,12 +146,16 @@ QString rateFailure(const EvoiceSnapshot &s)
     for (const EvoiceItem &item : s.items)
         for (size_t tax = 0; tax < used.size(); ++tax)
             used[tax] = used[tax] || item.taxApplied[tax];
-    for (size_t tax = 0; tax < used.size(); ++tax)
-        if (used[tax] && s.taxPercent[tax] < 0)
-            return localizedString("Tax %1 has a negative rate (%2 %). An E-Invoice can only state taxes of 0 % or "
-                                   "more; a withholding can not be booked as a tax.")
-                .arg(tax + 1)
-                .arg(Decimal::fromDouble(s.taxPercent[tax] * 100, 2).toString(0, 2));
+    for (size_t tax = 0; tax < used.size(); ++tax) {
+        if (!used[tax] || s.taxPercent[tax] >= 0)
+            continue;
+        const double percent = s.taxPercent[tax] * 100;
+        const Decimal exact = Decimal::fromDouble(percent, 2);
+        return localizedString("Tax %1 has a negative rate (%2 %). An E-Invoice can only state taxes of 0 % or "
+                               "more; a withholding can not be booked as a tax.")
+            .arg(tax + 1)
+            .arg(exact.isValid() ? exact.toString(0, 2) : QString::number(percent, 'f', 2));
+    }
     return {};
 }
 
