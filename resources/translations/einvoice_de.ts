@@ -47,5 +47,9 @@
         <source>The E-Invoice cannot be written: the required element %1 has no value.</source>
         <translation>Die E-Rechnung kann nicht geschrieben werden: Das Pflichtelement %1 hat keinen Wert.</translation>
     </message>
+    <message>
+        <source>The invoice's figures are too large for an E-Invoice: its largest is %1, while an E-Invoice from Keft states figures below %2.</source>
+        <translation>Die Zahlen der Rechnung sind für eine E-Rechnung zu groß: Die größte ist %1, während eine E-Rechnung aus Keft nur Zahlen unter %2 angibt.</translation>
+    </message>
 </context>
 </TS>

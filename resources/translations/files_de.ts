@@ -97,5 +97,21 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
         <source>Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>A notification could not be shown.</source>
+        <translation>Eine Mitteilung konnte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The desktop's notification service did not take the notification "%1". Keft keeps it and shows it again at its next start.</source>
+        <translation>Der Mitteilungsdienst des Desktops hat die Mitteilung „%1“ nicht angenommen. Keft behält sie und zeigt sie beim nächsten Start erneut an.</translation>
+    </message>
+    <message>
+        <source>The notification has no date.</source>
+        <translation>Die Mitteilung hat kein Datum.</translation>
+    </message>
+    <message>
+        <source>Please choose the day and time of the notification.</source>
+        <translation>Bitte wählen Sie Tag und Uhrzeit der Mitteilung.</translation>
+    </message>
 </context>
 </TS>

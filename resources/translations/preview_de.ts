@@ -127,5 +127,13 @@
         <source>Send per Mail…</source>
         <translation>Per E-Mail senden …</translation>
     </message>
+    <message>
+        <source>The file was not attached.</source>
+        <translation>Die Datei wurde nicht angehängt.</translation>
+    </message>
+    <message>
+        <source>Your mail program is a web mailer, which cannot take the file from Keft. The message is open there: please attach the file from %1 yourself.</source>
+        <translation>Ihr E-Mail-Programm ist ein Web-Mailer, der die Datei nicht von Keft übernehmen kann. Die Nachricht ist dort geöffnet: Bitte hängen Sie die Datei aus %1 selbst an.</translation>
+    </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@ private slots:
         NotificationWindow f;
         {
             RecordingNotifier earlierRun;
-            NotificationSchedule schedule(f.scheduleFile, f.clock, earlierRun, f.log);
+            NotificationSchedule schedule(f.scheduleFile, f.clock, earlierRun, f.alerts, f.log);
             InvoiceNotification due{QStringLiteral("Umbau - U-1"), QString(), QString(),
                                     f.clock.now().addSecs(3600), QStringLiteral("U-1"), false};
             QVERIFY(schedule.schedule(due));

@@ -18,7 +18,7 @@ namespace {
 struct SheetFixture : test::SessionFixture
 {
     RecordingNotifier notifier;
-    NotificationSchedule schedule{dir.filePath(QStringLiteral("notifications.plist")), clock, notifier, log};
+    NotificationSchedule schedule{dir.filePath(QStringLiteral("notifications.plist")), clock, notifier, alerts, log};
     InvoiceNotifications notifications{session, schedule, notifier};
     QWidget window;
     Record *document = addDocument(1);
@@ -48,6 +48,7 @@ class TestNotificationSheet : public QObject
 private slots:
     void typeAndSend();
     void cancelSchedulesNothing();
+    void withoutDueDateThePickerStaysEmpty();
 };
 
 void TestNotificationSheet::typeAndSend()
@@ -91,6 +92,37 @@ void TestNotificationSheet::cancelSchedulesNothing()
     f.document->setValue(QStringLiteral("misc4"), true);
     f.alerts.answerNext(AlternateButton);
     QVERIFY(!NotificationSheet::openNotificationSheet(f.notifications, &f.window));
+}
+
+// A document without a due date proposes no date; OK then asks for one instead of scheduling a notification that
+// would be shown at once.
+void TestNotificationSheet::withoutDueDateThePickerStaysEmpty()
+{
+    SheetFixture f;
+    f.document->setValue(QStringLiteral("due"), QVariant());
+    NotificationSheet *sheet = NotificationSheet::openNotificationSheet(f.notifications, &f.window);
+    QVERIFY(sheet);
+    QTRY_VERIFY(sheet->isVisible());
+    auto *picker = f.find<QDateTimeEdit>(sheet, "notificationDatePicker");
+    QCOMPARE(picker->text().trimmed(), QString());
+    QVERIFY(!sheet->notification().deliveryDate.isValid());
+
+    auto *ok = f.find<QPushButton>(sheet, "sendNotification:");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(f.alertMessages(), QStringList{QStringLiteral("Please choose the day and time of the notification.")});
+    QVERIFY(f.schedule.pending().empty());
+    QVERIFY(f.notifier.delivered.empty());
+    QVERIFY(!f.document->flag(QStringLiteral("misc4")));
+    QVERIFY(sheet->isVisible());
+
+    // One step up from empty is a date the user can set.
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    picker->stepBy(1);
+    QVERIFY(!picker->text().trimmed().isEmpty());
+    QCOMPARE(sheet->notification().deliveryDate, picker->dateTime());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(f.schedule.pending().size(), size_t(1));
 }
 
 QTEST_MAIN(TestNotificationSheet)

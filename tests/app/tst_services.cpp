@@ -320,6 +320,50 @@ esac
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
     }
 
+    // The mail handler is a web browser when its entry is one, opens web links, or starts the browser.
+    void mailHandledByWebBrowser_data()
+    {
+        QTest::addColumn<QByteArray>("mailEntry");
+        QTest::addColumn<bool>("web");
+
+        QTest::newRow("browser category") << QByteArray("Exec=firefox-esr %u\nCategories=Network;WebBrowser;\n") << true;
+        QTest::newRow("opens web links")
+            << QByteArray("Exec=surf %u\nMimeType=text/html;x-scheme-handler/https;x-scheme-handler/mailto;\n") << true;
+        QTest::newRow("web application of the browser")
+            << QByteArray("Exec=/usr/bin/chromium --app-id=mail %U\nMimeType=x-scheme-handler/mailto;\n") << true;
+        QTest::newRow("mail program")
+            << QByteArray("Exec=thunderbird %u\nCategories=Network;Email;\nMimeType=message/rfc822;x-scheme-handler/mailto;\n")
+            << false;
+        QTest::newRow("browser words in another group")
+            << QByteArray("Exec=evolution %U\n[Desktop Action Web]\nCategories=WebBrowser;\n") << false;
+        QTest::newRow("no handler") << QByteArray() << false;
+    }
+
+    void mailHandledByWebBrowser()
+    {
+        QFETCH(QByteArray, mailEntry);
+        QFETCH(bool, web);
+        QTemporaryDir dir;
+        const QString fake = writeScript(dir, QStringLiteral("xdg-mime"), R"(
+case "$3" in
+  x-scheme-handler/mailto) [ -f "$(dirname "$0")/applications/mail.desktop" ] && echo mail.desktop ;;
+  x-scheme-handler/https) echo chromium.desktop ;;
+esac
+)");
+        QDir(dir.path()).mkdir(QStringLiteral("applications"));
+        const QString applications = dir.filePath(QStringLiteral("applications"));
+        const auto writeEntry = [&](const QString &name, const QByteArray &text) {
+            QFile entry(QDir(applications).filePath(name));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\n" + text);
+        };
+        writeEntry(QStringLiteral("chromium.desktop"), "Exec=chromium %U\n");
+        if (!mailEntry.isEmpty())
+            writeEntry(QStringLiteral("mail.desktop"), mailEntry);
+        keft::XdgDesktop desktop(fake, {applications});
+        QCOMPARE(desktop.isHandledByWebBrowser(QStringLiteral("mailto")), web);
+    }
+
     void handlerForWithoutXdgMimeIsEmpty()
     {
         keft::XdgDesktop desktop(QStringLiteral("/nonexistent/xdg-mime"));

@@ -149,6 +149,14 @@ private slots:
             item->setValue(QStringLiteral("tax2Percent"), -0.15);
         }) << "Tax 2 has a negative rate (-15 %). An E-Invoice can only state taxes of 0 % or more; a withholding "
               "can not be booked as a tax.";
+        QTest::newRow("a negative rate beyond the range of the e-invoice's numbers") << Change([](Fixture &, Record &r) {
+            r.setValue(QStringLiteral("tax2Percent"), -2e10);
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("isTax1Applied"), false);
+            item->setValue(QStringLiteral("isTax2Applied"), true);
+            item->setValue(QStringLiteral("tax2Percent"), -2e10);
+        }) << "Tax 2 has a negative rate (-2000000000000.00 %). An E-Invoice can only state taxes of 0 % or more; a "
+              "withholding can not be booked as a tax.";
         QTest::newRow("item without title") << onItem("title", QString()) << "Every item needs a title.";
         QTest::newRow("item title of characters XML cannot carry")
             << onItem("title", QStringLiteral("\u0001\u0002 ")) << "Every item needs a title.";
@@ -189,6 +197,23 @@ private slots:
             << "The items taxed at 19 % add up to a negative amount (-300.00). The document charges no tax on it, "
                "while an E-Invoice would have to state it. Remove the tax from the credit items or book them "
                "separately.";
+        // 1,000,000 × 9,999,999.99 and its tax at 19 % are beyond the figures an e-invoice holds: the reason
+        // names the document's total as the calculation stored it (in its single-precision steps).
+        QTest::newRow("figures beyond the range") << Change([](Fixture &, Record &r) {
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("unitCount"), 1000000.0);
+            item->setValue(QStringLiteral("baseAmount"), 9999999.99);
+        }) << "The invoice's figures are too large for an E-Invoice: its largest is 11900000000000.00, while an "
+              "E-Invoice from Keft states figures below 1000000000000.00.";
+        // 2^39 twice, untaxed: exact in every step.
+        QTest::newRow("two lines in range, their sum beyond") << Change([](Fixture &f, Record &r) {
+            Record *item = r.relatedSet(QStringLiteral("items")).first();
+            item->setValue(QStringLiteral("unitCount"), 1.0);
+            item->setValue(QStringLiteral("baseAmount"), 549755813888.0);
+            item->setValue(QStringLiteral("isTax1Applied"), false);
+            f.addItem(r, QStringLiteral("Hochbau"), 1, 549755813888.0, 0);
+        }) << "The invoice's figures are too large for an E-Invoice: its largest is 1099511627776.00, while an "
+              "E-Invoice from Keft states figures below 1000000000000.00.";
     }
 
     // The check recomputes the document first, then names the first requirement it misses.
@@ -311,6 +336,25 @@ private slots:
         QVERIFY2(scene.alerts.shown().front().message.endsWith(QStringLiteral(
                      "The E-Invoice cannot be written: the required element Invoice/cbc:DueDate has no value.")),
                  qPrintable(scene.alerts.shown().front().message.right(200)));
+    }
+
+    // Nor does it write figures beyond its range, which it could only state cut down.
+    void writerRefusesFiguresBeyondTheRange()
+    {
+        Scene scene;
+        Record *item = scene.invoice.relatedSet(QStringLiteral("items")).first();
+        item->setValue(QStringLiteral("unitCount"), 1000000.0);
+        item->setValue(QStringLiteral("baseAmount"), 9999999.99);
+        scene.fixture.calculate(scene.invoice);
+        const QString path = scene.fixture.dir.filePath(QStringLiteral("chosen.xml"));
+        scene.panels.answerNext(path);
+        QVERIFY(!keft::writeEvoiceXMLToDisk(scene.invoice, scene.environment()));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(scene.status(), 0);
+        QCOMPARE(scene.alerts.shown().size(), size_t(1));
+        QVERIFY(scene.alerts.shown().front().message.endsWith(
+            QStringLiteral("its largest is 11900000000000.00, while an E-Invoice from Keft states figures below "
+                           "1000000000000.00.")));
     }
 
     void requirementsAlertNamesTheFailure()

@@ -136,6 +136,38 @@ private slots:
         QCOMPARE(dec("10").scaled(dec("1"), Decimal()), Decimal());
     }
 
+    // Out of range is a state of its own, kept through every step: never a smaller number that looks real.
+    void outOfRange_data()
+    {
+        QTest::addColumn<Decimal>("value");
+        QTest::addColumn<QString>("text"); // empty: out of range
+
+        const Decimal largest = Decimal::fromDouble(999999999999.99, 2);
+        QTest::newRow("largest amount") << largest << "999999999999.99";
+        QTest::newRow("largest negative") << -largest << "-999999999999.99";
+        QTest::newRow("10^12") << Decimal::fromDouble(1e12, 2) << "";
+        QTest::newRow("printed 10^13") << Decimal::asPrinted(-1e13) << "";
+        QTest::newRow("infinity") << Decimal::fromDouble(std::numeric_limits<double>::infinity(), 2) << "";
+        QTest::newRow("largest double") << Decimal::asPrinted(std::numeric_limits<double>::max()) << "";
+        QTest::newRow("rounded up to 10^12") << Decimal::fromDouble(999999999999.9999, 3).rounded(2) << "";
+        QTest::newRow("sum beyond") << largest + dec("0.01") << "";
+        QTest::newRow("difference beyond") << -largest - largest << "";
+        QTest::newRow("a million times 9,999,999.99") << dec("1000000") * dec("9999999.99") << "";
+        QTest::newRow("scaled beyond") << largest.scaled(dec("3"), dec("2")) << "";
+        QTest::newRow("out of range stays so") << (Decimal::fromDouble(2e12, 2) - Decimal::fromDouble(1.5e12, 2))
+                                               << "";
+        QTest::newRow("product in range") << dec("100000") * dec("9999999.99") << "999999999000.00";
+    }
+
+    void outOfRange()
+    {
+        QFETCH(Decimal, value);
+        QFETCH(QString, text);
+        QCOMPARE(value.isValid(), !text.isEmpty());
+        QCOMPARE(value.toString(2, 2), text);
+        QCOMPARE(value.isNegative(), text.startsWith(u'-'));
+    }
+
     void totals_data()
     {
         QTest::addColumn<std::vector<TotalsLine>>("lines");

@@ -176,6 +176,23 @@ private slots:
         QVERIFY(f.desktop.opened[0].toLocalFile().startsWith(f.workingFolder + QStringLiteral("/Mail/")));
     }
 
+    // A web mailer takes the message as a link and drops the file, while xdg-email still succeeds: the message
+    // opens without the file, the user is told and shown the file, and the hand-off does not count as done.
+    void webMailerIsToldAndShowsTheFile()
+    {
+        MailFixture f;
+        f.desktop.handledByWebBrowser = true;
+        QVERIFY(!f.handOff({"S", "B", f.attachment, "a@x.de"}));
+        QCOMPARE(f.fake.arguments(), QStringList({"--utf8", "--subject", "S", "--body", "B", "a@x.de"}));
+        QCOMPARE(f.alerts.shown().size(), std::size_t(1));
+        QCOMPARE(f.alerts.shown()[0].title, QStringLiteral("The file was not attached."));
+        QCOMPARE(f.desktop.opened.size(), std::size_t(1));
+        const QString folder = f.desktop.opened[0].toLocalFile();
+        QVERIFY(folder.startsWith(f.workingFolder + QStringLiteral("/Mail/")));
+        QVERIFY(f.alerts.shown()[0].message.contains(folder));
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("PDFInvoice.pdf"))));
+    }
+
     void missingAttachmentStartsNothing()
     {
         MailFixture f;

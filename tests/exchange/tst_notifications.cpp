@@ -27,7 +27,7 @@ struct NotificationFixture : test::SessionFixture
 {
     RecordingNotifier notifier;
     QString schedulePath = dir.filePath(QStringLiteral("notifications.plist"));
-    NotificationSchedule schedule{schedulePath, clock, notifier, log};
+    NotificationSchedule schedule{schedulePath, clock, notifier, alerts, log};
     InvoiceNotifications notifications{session, schedule, notifier};
 
     Record *addInvoice(const QString &uniqueID)
@@ -87,6 +87,8 @@ private slots:
     void warningBeforeASecondNotification();
     void scheduledNotificationSurvivesARestart();
     void noNotificationServiceIsTold();
+    void notificationWithoutDateIsRefused();
+    void refusedNotificationIsKeptAndTold();
     void clickNarrowsTheList();
     void deliveredOverDBus();
 };
@@ -137,7 +139,7 @@ void TestNotifications::scheduledNotificationSurvivesARestart()
     // Keft is closed and started again after the date has passed.
     FixedClock later(local(14, 8));
     RecordingNotifier nextRun;
-    NotificationSchedule restarted(f->schedulePath, later, nextRun, f->log);
+    NotificationSchedule restarted(f->schedulePath, later, nextRun, f->alerts, f->log);
     restarted.start();
     notification.uniqueID = QStringLiteral("U-1");
     notification.sound = true;
@@ -146,7 +148,7 @@ void TestNotifications::scheduledNotificationSurvivesARestart()
 
     // Delivered once only.
     RecordingNotifier thirdRun;
-    NotificationSchedule again(f->schedulePath, later, thirdRun, f->log);
+    NotificationSchedule again(f->schedulePath, later, thirdRun, f->alerts, f->log);
     again.start();
     QVERIFY(thirdRun.delivered.empty());
 }
@@ -161,6 +163,47 @@ void TestNotifications::noNotificationServiceIsTold()
              QStringList{QStringLiteral("Notifications cannot be shown: the desktop has no notification service running.")});
     QVERIFY(!document->flag(QStringLiteral("misc4")));
     QVERIFY(f.schedule.pending().empty());
+}
+
+void TestNotifications::notificationWithoutDateIsRefused()
+{
+    NotificationFixture f;
+    Record *document = f.addInvoice(QStringLiteral("U-1"));
+    document->setValue(QStringLiteral("due"), QVariant());
+    QVERIFY(!f.notifications.sendNotification(prepareNotification(*document)));
+    QCOMPARE(f.alertMessages(), QStringList{QStringLiteral("Please choose the day and time of the notification.")});
+    QVERIFY(f.notifier.delivered.empty());
+    QVERIFY(f.schedule.pending().empty());
+    QVERIFY(!document->flag(QStringLiteral("misc4")));
+}
+
+// The desktop's service refuses a due notification: the user hears of it, and it comes again at the next start
+// (not over and over in this run).
+void TestNotifications::refusedNotificationIsKeptAndTold()
+{
+    NotificationFixture f;
+    Record *document = f.addInvoice(QStringLiteral("U-1"));
+    InvoiceNotification notification = prepareNotification(*document);
+    notification.title = QStringLiteral("Umbau fällig");
+    QVERIFY(f.notifications.sendNotification(notification));
+    f.notifier.available = false;
+    f.clock.advance(qint64(20) * 24 * 3600 * 1000);
+    f.schedule.deliverDue();
+    QCOMPARE(f.notifier.delivered.size(), size_t(1));
+    QCOMPARE(f.alerts.shown().size(), size_t(1));
+    QVERIFY(f.alerts.shown().front().message.contains(QStringLiteral("\"Umbau fällig\"")));
+    QCOMPARE(f.schedule.refused().size(), size_t(1));
+    f.schedule.deliverDue();
+    QCOMPARE(f.notifier.delivered.size(), size_t(1));
+    QCOMPARE(f.alerts.shown().size(), size_t(1));
+
+    RecordingNotifier nextRun;
+    NotificationSchedule restarted(f.schedulePath, f.clock, nextRun, f.alerts, f.log);
+    restarted.start();
+    QCOMPARE(nextRun.delivered.size(), size_t(1));
+    QCOMPARE(nextRun.delivered.front().title, QStringLiteral("Umbau fällig"));
+    QVERIFY(restarted.pending().empty() && restarted.refused().empty());
+    QCOMPARE(f.alerts.shown().size(), size_t(1));
 }
 
 void TestNotifications::clickNarrowsTheList()

@@ -67,6 +67,22 @@ private slots:
         QTest::newRow("only a mail address") << "rechnung.05.03.2024@example.com" << "de_DE" << none;
         QTest::newRow("link after the date") << "05.03.2024 see www.example.com" << "de_DE" << none;
         QTest::newRow("link before the date") << "www.example.com on 05.03.2024" << "de_DE" << noon(2024, 3, 5);
+        // Telephone numbers and postal addresses are matches, but not dates.
+        QTest::newRow("phone number after the date")
+            << "Delivered 05.03.2024, questions: call +49 30 1234567" << "de_DE" << none;
+        QTest::newRow("labelled number after the date") << "Lieferung 05.03.2024, Tel. 030/1234567" << "de_DE" << none;
+        QTest::newRow("area code in brackets") << "5/3/24 - (030) 123 456" << "en_US" << none;
+        QTest::newRow("North American number") << "Shipped 3/5/24, 555-123-4567" << "en_US" << none;
+        QTest::newRow("phone number before the date") << "+49 30 1234567, geliefert am 05.03.2024" << "de_DE"
+                                                        << noon(2024, 3, 5);
+        QTest::newRow("street after the date") << "geliefert 05.03.2024 an Hauptstr. 12" << "de_DE" << none;
+        QTest::newRow("postal code and town after the date")
+            << "geliefert 05.03.2024 nach 10115 Berlin" << "de_DE" << none;
+        QTest::newRow("US address after the date")
+            << "Shipped March 5, 2024 to 221 Baker Street, Springfield, IL 62704" << "en_US" << none;
+        QTest::newRow("a sum is no town") << "Zahlung 05.03.2024 über 10000 EUR" << "de_DE" << noon(2024, 3, 5);
+        QTest::newRow("ISO date is no dialled number") << "Tel. 030 1234567, Termin 2024-03-05" << "de_DE"
+                                                        << noon(2024, 3, 5);
     }
 
     void dateFromString()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace keft;
@@ -190,6 +191,61 @@ private slots:
         for (int day = 0; day < 120; ++day)
             QVERIFY2(all.contains(QStringLiteral("RE-%1Title").arg(day)), qPrintable(QString::number(day)));
         QVERIFY(all.indexOf("RE-0Title") < all.indexOf("RE-119Title"));
+    }
+
+    // Every date and amount stays on one line of its cell: the widest date of each language's short form, and
+    // amounts from the millions to the largest a document's single-precision calculation can reach. A line of the
+    // PDF's text that holds the start of a value holds all of it.
+    void widestValuesStayWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("English") << "en_US" << QStringList{"12/28/24", "10/20/08"}
+                                 << QStringList{"2,620,966.38", "-999,999,999,999.99",
+                                                "340,282,346,638,528,860,000,000,000,000,000,000,000.00"};
+        QTest::newRow("German") << "de_DE" << QStringList{"28.12.24", "20.10.08"}
+                                << QStringList{"2.620.966,38", "-999.999.999.999,99",
+                                               "340.282.346.638.528.860.000.000.000.000.000.000.000,00"};
+    }
+
+    void widestValuesStayWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, amounts);
+        BookFixture f;
+        const QList<Record *> listed = f.documents({0, 1, 2});
+        const double values[] = {2620966.38, -999999999999.99, double(std::numeric_limits<float>::max())};
+        const QDate days[] = {QDate(2024, 12, 28), QDate(2008, 10, 20), QDate(2024, 12, 28)};
+        for (int i = 0; i < 3; ++i) {
+            listed[i]->setValue("amount", values[i]);
+            listed[i]->setValue("subAmount", values[i]);
+            listed[i]->setValue("date", QDateTime(days[i], QTime(10, 0)));
+            listed[i]->setValue("due", QDateTime(days[i], QTime(10, 0)));
+            listed[i]->setValue("number", QStringLiteral("RE-%1").arg(i));
+        }
+        AccountBookTexts texts = f.texts();
+        texts.localeName = locale;
+        auto book = accountBookDocument(accountBookOrder(listed), texts);
+        QByteArray data = book->PDFDocument();
+        if (!qEnvironmentVariableIsEmpty("KEFT_KEEP_PDF")) {
+            QFile out(qEnvironmentVariable("KEFT_KEEP_PDF"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(data);
+        }
+        QBuffer buffer;
+        auto pdf = readPdf(data, buffer);
+        QCOMPARE(pdf->pageCount(), 1);
+        // QtPdf spaces some runs out letter by letter: compare each line without white space.
+        QStringList lines = pdf->getAllText(0).text().split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]+")));
+        for (QString &line : lines)
+            line.remove(QRegularExpression(QStringLiteral("\\s")));
+        const auto onOneLine = [&lines](const QString &value) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(value); });
+        };
+        for (const QString &value : dates + amounts)
+            QVERIFY2(onOneLine(value), qPrintable(value + " in\n" + lines.join('\n')));
     }
 
     void emptyListGivesTheHeadOnOnePage()

@@ -41,7 +41,8 @@ void NotificationActions::start()
     const Services &services = m_session.services();
     m_notifier = m_makeNotifier();
     connect(m_notifier.get(), &Notifier::activated, this, &NotificationActions::didActivateNotification);
-    m_schedule = std::make_unique<NotificationSchedule>(m_scheduleFile, services.clock, *m_notifier, services.log);
+    m_schedule = std::make_unique<NotificationSchedule>(m_scheduleFile, services.clock, *m_notifier, services.alerts,
+                                                        services.log);
     m_notifications = std::make_unique<InvoiceNotifications>(m_session, *m_schedule, *m_notifier);
     m_schedule->start();
 }

@@ -35,7 +35,16 @@ NotificationSheet::NotificationSheet(InvoiceNotifications &notifications, const 
     m_title = field("notificationTitleField", "Title", proposal.title, form);
     m_subtitle = field("notificationSubtitleField", "Subtitle", proposal.subtitle, form);
     m_info = field("notificationInfoField", "Text", proposal.informativeText, form);
-    m_date = new QDateTimeEdit(proposal.deliveryDate.isValid() ? proposal.deliveryDate : QDateTime());
+    m_date = new QDateTimeEdit;
+    if (proposal.deliveryDate.isValid()) {
+        m_date->setDateTime(proposal.deliveryDate);
+    } else {
+        // A date edit always holds a date: "none" is its lowest one, shown blank. It lies a day before today, so
+        // the first step up or the calendar starts near today.
+        m_date->setMinimumDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+        m_date->setSpecialValueText(QStringLiteral(" "));
+        m_date->setDateTime(m_date->minimumDateTime());
+    }
     m_date->setObjectName(QStringLiteral("notificationDatePicker"));
     m_date->setAccessibleName(localizedString("Date"));
     m_date->setCalendarPopup(true);
@@ -65,7 +74,9 @@ NotificationSheet *NotificationSheet::openNotificationSheet(InvoiceNotifications
 
 InvoiceNotification NotificationSheet::notification() const
 {
-    return {m_title->text(), m_subtitle->text(), m_info->text(), m_date->dateTime(), m_uniqueID, false};
+    const bool empty = !m_date->specialValueText().isEmpty() && m_date->dateTime() == m_date->minimumDateTime();
+    return {m_title->text(), m_subtitle->text(), m_info->text(), empty ? QDateTime() : m_date->dateTime(), m_uniqueID,
+            false};
 }
 
 void NotificationSheet::sendNotification()

@@ -3,8 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace keft {
 
@@ -36,12 +39,31 @@ bool XdgDesktop::startDetached(const QString &program, const QStringList &argume
 
 QString XdgDesktop::handlerFor(const QString &mimeOrScheme)
 {
+    return defaultEntry(mimeOrScheme).program;
+}
+
+bool XdgDesktop::isHandledByWebBrowser(const QString &mimeOrScheme)
+{
+    const Entry entry = defaultEntry(mimeOrScheme);
+    if (entry.program.isEmpty())
+        return false;
+    const auto webLinks = {QStringLiteral("x-scheme-handler/http"), QStringLiteral("x-scheme-handler/https")};
+    if (entry.categories.contains(QLatin1String("WebBrowser"))
+        || std::any_of(webLinks.begin(), webLinks.end(), [&](const QString &type) { return entry.mimeTypes.contains(type); }))
+        return true;
+    // A browser's web-application entry names only mailto, but starts the browser.
+    const QString browser = defaultEntry(QStringLiteral("https")).program;
+    return !browser.isEmpty() && QFileInfo(browser).fileName() == QFileInfo(entry.program).fileName();
+}
+
+XdgDesktop::Entry XdgDesktop::defaultEntry(const QString &mimeOrScheme) const
+{
     if (mimeOrScheme.isEmpty())
         return {};
     const QString type =
         mimeOrScheme.contains(u'/') ? mimeOrScheme : QStringLiteral("x-scheme-handler/") + mimeOrScheme;
     const QString entry = defaultDesktopEntry(type);
-    return entry.isEmpty() ? QString() : programOfDesktopEntry(entry);
+    return entry.isEmpty() ? Entry() : readDesktopEntry(entry);
 }
 
 QString XdgDesktop::defaultDesktopEntry(const QString &type) const
@@ -58,8 +80,7 @@ QString XdgDesktop::defaultDesktopEntry(const QString &type) const
     return QString::fromUtf8(query.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
 }
 
-// The first word of the entry's Exec line: the program, without the field codes the launcher would fill in.
-QString XdgDesktop::programOfDesktopEntry(const QString &entry) const
+XdgDesktop::Entry XdgDesktop::readDesktopEntry(const QString &entry) const
 {
     if (entry.contains(u'/') || !entry.endsWith(QLatin1String(".desktop")))
         return {};
@@ -67,17 +88,29 @@ QString XdgDesktop::programOfDesktopEntry(const QString &entry) const
         QFile file(QDir(folder).filePath(entry));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
+        Entry result;
         bool inMainGroup = false;
+        const auto list = [](const QString &value) { return value.split(u';', Qt::SkipEmptyParts); };
         while (!file.atEnd()) {
             const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            if (line.startsWith(u'['))
+            if (line.startsWith(u'[')) {
                 inMainGroup = line == QLatin1String("[Desktop Entry]");
-            else if (inMainGroup && line.startsWith(QLatin1String("Exec="))) {
-                const QStringList words = QProcess::splitCommand(line.mid(5));
-                return words.isEmpty() ? QString() : words.first();
+                continue;
+            }
+            if (!inMainGroup)
+                continue;
+            const QString key = line.section(u'=', 0, 0).trimmed();
+            const QString value = line.section(u'=', 1).trimmed();
+            if (key == QLatin1String("Exec")) {
+                const QStringList words = QProcess::splitCommand(value);
+                result.program = words.isEmpty() ? QString() : words.first();
+            } else if (key == QLatin1String("Categories")) {
+                result.categories = list(value);
+            } else if (key == QLatin1String("MimeType")) {
+                result.mimeTypes = list(value);
             }
         }
-        return {};
+        return result;
     }
     return {};
 }

@@ -20,10 +20,22 @@ public:
     // the Exec line of the desktop entry xdg-mime names; "" when none is set, xdg-mime is missing or fails, or the
     // entry cannot be found.
     QString handlerFor(const QString &mimeOrScheme) override;
+    // The default application's entry is in the WebBrowser category, handles web links, or starts the program
+    // that handles them.
+    bool isHandledByWebBrowser(const QString &mimeOrScheme) override;
 
 private:
+    struct Entry
+    {
+        QString program; // the first word of Exec, without the field codes the launcher fills in
+        QStringList categories;
+        QStringList mimeTypes;
+    };
+
+    // The main group of the default application's desktop entry; empty when there is none.
+    Entry defaultEntry(const QString &mimeOrScheme) const;
     QString defaultDesktopEntry(const QString &type) const;
-    QString programOfDesktopEntry(const QString &entry) const;
+    Entry readDesktopEntry(const QString &entry) const;
 
     QString m_xdgMime;
     QStringList m_applicationFolders;

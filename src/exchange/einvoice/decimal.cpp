@@ -20,7 +20,7 @@ constexpr qint64 powerOfTen(int exponent)
     return result;
 }
 
-constexpr double Limit = 1e12;
+constexpr double Limit = double(Decimal::LimitUnits / Decimal::UnitsPerOne);
 
 struct DecimalText
 {
@@ -30,12 +30,12 @@ struct DecimalText
 };
 
 // The number's decimal text with `places` fraction digits (correctly rounded from the binary value), or its
-// shortest text that reads back as the same number. Nothing for not-a-number and magnitudes too small to write.
+// shortest text that reads back as the same number. Nothing for not-a-number and magnitudes too small to write;
+// the caller has refused magnitudes out of range.
 std::optional<DecimalText> textOf(double value, std::optional<int> places)
 {
     if (std::isnan(value))
         return std::nullopt;
-    value = std::clamp(value, -Limit, Limit);
     std::array<char, 64> buffer{};
     char *const first = buffer.data();
     char *const last = first + buffer.size();
@@ -74,23 +74,32 @@ qint64 unitsOf(const DecimalText &text)
 }
 
 // numerator ÷ denominator with halves rounded away from zero; denominator > 0.
-qint64 divideRounded(__int128 numerator, __int128 denominator)
+__int128 divideRounded(__int128 numerator, __int128 denominator)
 {
     const __int128 magnitude = numerator < 0 ? -numerator : numerator;
     const __int128 quotient = (magnitude + denominator / 2) / denominator;
-    return qint64(numerator < 0 ? -quotient : quotient);
+    return numerator < 0 ? -quotient : quotient;
+}
+
+bool inRange(double value)
+{
+    return std::isnan(value) || std::fabs(value) < Limit;
 }
 
 } // namespace
 
 Decimal Decimal::fromDouble(double value, int places)
 {
+    if (!inRange(value))
+        return outOfRange();
     const std::optional<DecimalText> text = textOf(value, places);
-    return text ? Decimal(text->negative ? -unitsOf(*text) : unitsOf(*text)) : Decimal();
+    return text ? checked(text->negative ? -unitsOf(*text) : unitsOf(*text)) : Decimal();
 }
 
 Decimal Decimal::asPrinted(double value)
 {
+    if (!inRange(value))
+        return outOfRange();
     std::optional<DecimalText> text = textOf(value, std::nullopt);
     if (!text)
         return {};
@@ -100,18 +109,23 @@ Decimal Decimal::asPrinted(double value)
     if (dropped > 0 || (dropped == 0 && cents % 2 != 0))
         ++cents;
     const qint64 units = cents * (UnitsPerOne / 100);
-    return Decimal(text->negative ? -units : units);
+    return checked(text->negative ? -units : units);
 }
 
 Decimal Decimal::rounded(int places) const
 {
+    if (!isValid())
+        return *this;
     const qint64 step = powerOfTen(Places - places);
-    return Decimal(divideRounded(m_units, step) * step);
+    return checked(divideRounded(m_units, step) * step);
 }
 
 QString Decimal::toString(int minPlaces, int maxPlaces) const
 {
-    const qint64 units = rounded(maxPlaces).m_units;
+    const Decimal shown = rounded(maxPlaces);
+    if (!shown.isValid())
+        return {};
+    const qint64 units = shown.m_units;
     const quint64 magnitude = units < 0 ? quint64(-units) : quint64(units);
     QString text = QString::number(magnitude / UnitsPerOne);
     QString fraction = QString::number(magnitude % UnitsPerOne).rightJustified(Places, u'0').left(maxPlaces);
@@ -124,11 +138,16 @@ QString Decimal::toString(int minPlaces, int maxPlaces) const
 
 Decimal Decimal::operator*(Decimal other) const
 {
-    return Decimal(divideRounded(__int128(m_units) * other.m_units, UnitsPerOne));
+    if (!isValid() || !other.isValid())
+        return outOfRange();
+    // Both below 2^60: the product fits in 128 bits.
+    return checked(divideRounded(__int128(m_units) * other.m_units, UnitsPerOne));
 }
 
 Decimal Decimal::scaled(Decimal numerator, Decimal denominator) const
 {
+    if (!isValid() || !numerator.isValid() || !denominator.isValid())
+        return outOfRange();
     if (denominator.isZero())
         return {};
     __int128 product = __int128(m_units) * numerator.m_units;
@@ -137,7 +156,7 @@ Decimal Decimal::scaled(Decimal numerator, Decimal denominator) const
         product = -product;
         divisor = -divisor;
     }
-    return Decimal(divideRounded(product, divisor));
+    return checked(divideRounded(product, divisor));
 }
 
 } // namespace keft

@@ -7,6 +7,7 @@
 
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -145,12 +146,16 @@ QString rateFailure(const EvoiceSnapshot &s)
     for (const EvoiceItem &item : s.items)
         for (size_t tax = 0; tax < used.size(); ++tax)
             used[tax] = used[tax] || item.taxApplied[tax];
-    for (size_t tax = 0; tax < used.size(); ++tax)
-        if (used[tax] && s.taxPercent[tax] < 0)
-            return localizedString("Tax %1 has a negative rate (%2 %). An E-Invoice can only state taxes of 0 % or "
-                                   "more; a withholding can not be booked as a tax.")
-                .arg(tax + 1)
-                .arg(Decimal::fromDouble(s.taxPercent[tax] * 100, 2).toString(0, 2));
+    for (size_t tax = 0; tax < used.size(); ++tax) {
+        if (!used[tax] || s.taxPercent[tax] >= 0)
+            continue;
+        const double percent = s.taxPercent[tax] * 100;
+        const Decimal exact = Decimal::fromDouble(percent, 2);
+        return localizedString("Tax %1 has a negative rate (%2 %). An E-Invoice can only state taxes of 0 % or "
+                               "more; a withholding can not be booked as a tax.")
+            .arg(tax + 1)
+            .arg(exact.isValid() ? exact.toString(0, 2) : QString::number(percent, 'f', 2));
+    }
     return {};
 }
 
@@ -183,12 +188,62 @@ QString categoryFailure(const TaxBreakdown &b)
         .arg(percent, b.tax.toString(2, 2), b.taxOnTaxable.toString(2, 2));
 }
 
+bool allValid(std::initializer_list<Decimal> figures)
+{
+    return std::all_of(figures.begin(), figures.end(), [](const Decimal &d) { return d.isValid(); });
+}
+
+bool holdsEveryFigure(const std::vector<EvoiceLine> &lines, const EvoiceTotals &t)
+{
+    for (const EvoiceLine &l : lines)
+        if (!allValid({l.quantity, l.price, l.net, l.category.percent}))
+            return false;
+    for (const TaxBreakdown &b : t.breakdown)
+        if (!allValid({b.lineTotal, b.positiveLines, b.allowance, b.taxable, b.tax, b.taxOnTaxable}))
+            return false;
+    return allValid({t.lineExtension, t.allowanceTotal, t.taxExclusive, t.taxTotal, t.taxInclusive, t.rounding,
+                     t.payable});
+}
+
+// The largest figure the document holds, as stored: quantities, prices and amounts of its lines, their sum, the
+// shipping, the discount, the taxes and the total.
+double largestFigure(const EvoiceSnapshot &s)
+{
+    double largest = 0;
+    double lineSum = 0;
+    const auto consider = [&largest](double value) { largest = std::max(largest, std::fabs(value)); };
+    for (const EvoiceItem &item : s.items) {
+        for (double value : {item.unitCount, item.baseAmount, item.subAmount})
+            consider(value);
+        lineSum += item.subAmount;
+    }
+    for (double value : {lineSum, s.shippingAmount, s.invoiceDiscountSum, s.amount, s.taxAmount[0], s.taxAmount[1],
+                         s.taxAmount[2]})
+        consider(value);
+    return largest;
+}
+
+QString rangeFailure(const EvoiceSnapshot &s, const std::vector<EvoiceLine> &lines, const EvoiceTotals &totals)
+{
+    if (holdsEveryFigure(lines, totals))
+        return {};
+    const double largest = largestFigure(s);
+    const double limit = double(Decimal::LimitUnits / Decimal::UnitsPerOne);
+    return localizedString("The invoice's figures are too large for an E-Invoice: its largest is %1, while an "
+                           "E-Invoice from Keft states figures below %2.")
+        .arg(std::isfinite(largest) ? QString::number(largest, 'f', 2) : QString::number(largest),
+             QString::number(limit, 'f', 2));
+}
+
 // The e-invoice states the document's total as payable, its lines as the document prints them and its taxes beside
 // them. Each line printed to the cent, each tax printed to the cent and the total rounded once more explain a
 // difference of half a cent per line and per rate, plus one cent; a larger one would state a false total.
 QString totalFailure(const EvoiceSnapshot &s)
 {
-    const EvoiceTotals totals = evoiceTotals(s, evoiceLines(s));
+    const std::vector<EvoiceLine> lines = evoiceLines(s);
+    const EvoiceTotals totals = evoiceTotals(s, lines);
+    if (QString range = rangeFailure(s, lines, totals); !range.isEmpty())
+        return range;
     for (const TaxBreakdown &b : totals.breakdown) {
         const QString failure = categoryFailure(b);
         if (!failure.isEmpty())
@@ -205,6 +260,12 @@ QString totalFailure(const EvoiceSnapshot &s)
 }
 
 } // namespace
+
+QString evoiceRangeFailure(const EvoiceSnapshot &s)
+{
+    const std::vector<EvoiceLine> lines = evoiceLines(s);
+    return rangeFailure(s, lines, evoiceTotals(s, lines));
+}
 
 QString evoiceRequirementFailure(const EvoiceSnapshot &s)
 {

@@ -1,7 +1,6 @@
 #include "exchange/einvoice/evoicetotals.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace keft {
 
@@ -63,7 +62,7 @@ void sharePercentage(const TotalsDiscount &discount, std::vector<TaxBreakdown> &
 {
     shareRounded(
         discount.amount, breakdown, [&](const TaxBreakdown &b) { return b.lineTotal * discount.rate; },
-        [](const TaxBreakdown &b) { return std::abs(b.lineTotal.units()); });
+        [](const TaxBreakdown &b) { return (b.lineTotal.isNegative() ? -b.lineTotal : b.lineTotal).units(); });
 }
 
 void shareFixed(const TotalsDiscount &discount, std::vector<TaxBreakdown> &breakdown)

@@ -2,6 +2,7 @@
 
 #include "exchange/einvoice/evoicelines.h"
 #include "exchange/einvoice/evoicelinewriter.h"
+#include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicepartywriter.h"
 #include "exchange/einvoice/evoicetotalswriter.h"
 #include "exchange/einvoice/xmlnode.h"
@@ -69,6 +70,11 @@ QString evoiceXMLString(const EvoiceSnapshot &s, const QDate &today, QString *re
     // Amounts carry the buyer's currency while the document names the supplier's: the requirement check makes
     // sure the two are the same.
     const QString &currency = s.buyer.currency;
+    if (const QString range = evoiceRangeFailure(s); !range.isEmpty()) {
+        if (refusal)
+            *refusal = range;
+        return {};
+    }
     const std::vector<EvoiceLine> lines = evoiceLines(s);
     const EvoiceTotals totals = evoiceTotals(s, lines);
 

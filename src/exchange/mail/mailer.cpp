@@ -59,8 +59,13 @@ QString XdgEmailMailer::freshCopy(const QString &file)
 
 void XdgEmailMailer::failed(const QString &reason, const QString &folder, const Done &done)
 {
-    m_alerts.runModal({localizedString("The message could not be handed to your mail program."), reason,
-                       {QStringLiteral("OK")}});
+    notHandedOver(localizedString("The message could not be handed to your mail program."), reason, folder, done);
+}
+
+void XdgEmailMailer::notHandedOver(const QString &title, const QString &reason, const QString &folder,
+                                   const Done &done)
+{
+    m_alerts.runModal({title, reason, {QStringLiteral("OK")}});
     if (!folder.isEmpty())
         m_desktop.openUrl(QUrl::fromLocalFile(folder));
     QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
@@ -85,9 +90,16 @@ void XdgEmailMailer::handOff(const MailMessage &message, Done done)
                                      .arg(message.recipient),
                            {QStringLiteral("OK")}});
 
+    // A web mailer gets the message as a mailto link, which carries no file: xdg-email drops the attachment and
+    // still succeeds. The message is opened all the same, and the user attaches the file from its folder.
+    const bool webMailer = m_desktop.isHandledByWebBrowser(QStringLiteral("mailto"));
+    QStringList arguments = xdgEmailArguments(message, copy);
+    if (webMailer)
+        arguments.remove(arguments.indexOf(QStringLiteral("--attach")), 2);
+
     auto *process = new QProcess(this);
     process->setProgram(m_program);
-    process->setArguments(xdgEmailArguments(message, copy));
+    process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString folder = QFileInfo(copy).absolutePath();
     connect(process, &QProcess::errorOccurred, this, [this, process, folder, done](QProcess::ProcessError error) {
@@ -97,8 +109,18 @@ void XdgEmailMailer::handOff(const MailMessage &message, Done done)
         m_log.line(QStringLiteral("Application for %1 not found.").arg(m_program));
         failed(localizedString("No mail program was found. The file is in %1.").arg(folder), folder, done);
     });
-    connect(process, &QProcess::finished, this, [this, process, folder, done](int code, QProcess::ExitStatus status) {
+    connect(process, &QProcess::finished, this,
+            [this, process, folder, done, webMailer](int code, QProcess::ExitStatus status) {
         process->deleteLater();
+        if (status == QProcess::NormalExit && code == 0 && webMailer) {
+            m_log.line(QStringLiteral("Mail handed to a web mailer without its attachment: %1").arg(folder));
+            notHandedOver(localizedString("The file was not attached."),
+                          localizedString("Your mail program is a web mailer, which cannot take the file from Keft. "
+                                          "The message is open there: please attach the file from %1 yourself.")
+                              .arg(folder),
+                          folder, done);
+            return;
+        }
         if (status == QProcess::NormalExit && code == 0) {
             m_log.line(QStringLiteral("App launched successfully: %1").arg(m_program));
             done(true);

@@ -28,7 +28,8 @@ public:
 
 // The freedesktop hand-off: `xdg-email` with an argument list. The attachment goes out as a fresh copy in a
 // folder of its own inside the private working folder, so a later rendering cannot change the file while the
-// mail program still reads it. A recipient that is not a valid address is left out and the user told.
+// mail program still reads it. A recipient that is not a valid address is left out and the user told. A web
+// mailer cannot take the file: the message opens without it, the user is told and the file's folder shown.
 class XdgEmailMailer final : public QObject, public Mailer
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
 private:
     QString freshCopy(const QString &file);
     void failed(const QString &reason, const QString &folder, const Done &done);
+    // Tells the user, shows `folder` (when given) and answers `done(false)`.
+    void notHandedOver(const QString &title, const QString &reason, const QString &folder, const Done &done);
 
     QString m_workingFolder;
     Alerts &m_alerts;

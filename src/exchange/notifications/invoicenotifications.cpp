@@ -82,6 +82,13 @@ bool InvoiceNotifications::sendNotification(InvoiceNotification notification)
              {QStringLiteral("OK")}});
         return false;
     }
+    if (!notification.deliveryDate.isValid()) {
+        // Without a date it would be shown at once.
+        m_session.services().alerts.runModal({localizedString("The notification has no date."),
+                                              localizedString("Please choose the day and time of the notification."),
+                                              {QStringLiteral("OK")}});
+        return false;
+    }
     notification.uniqueID = document->text(QStringLiteral("uniqueID"));
     notification.sound = m_session.defaults().boolean(QStringLiteral("prefsDeliverNotificationsWithSound"));
     if (!m_schedule.schedule(notification)) {

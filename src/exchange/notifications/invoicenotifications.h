@@ -27,7 +27,7 @@ public:
     // notification and the user goes on. Null otherwise.
     Record *openNotificationSheet();
     // Schedules the notification for the current document and marks it (misc4). Without a notification service
-    // the user is told and nothing is scheduled; false then.
+    // or a delivery date the user is told and nothing is scheduled; false then.
     bool sendNotification(InvoiceNotification notification);
 
 private:

@@ -1,7 +1,9 @@
 #include "exchange/notifications/notificationschedule.h"
 
 #include "records/backup/recordfiles.h"
+#include "records/helpers/localizedstring.h"
 #include "records/plist/xmlplist.h"
+#include "records/services/alerts.h"
 #include "records/services/clock.h"
 #include "records/services/log.h"
 
@@ -37,8 +39,14 @@ bool fromMap(const QVariant &value, InvoiceNotification *n)
 
 } // namespace
 
-NotificationSchedule::NotificationSchedule(QString filePath, Clock &clock, Notifier &notifier, Log &log, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_clock(clock), m_notifier(notifier), m_log(log)
+NotificationSchedule::NotificationSchedule(QString filePath, Clock &clock, Notifier &notifier, Alerts &alerts, Log &log,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_filePath(std::move(filePath))
+    , m_clock(clock)
+    , m_notifier(notifier)
+    , m_alerts(alerts)
+    , m_log(log)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::VeryCoarseTimer);
@@ -53,6 +61,7 @@ QString NotificationSchedule::filePathBeside(const QString &settingsFile)
 void NotificationSchedule::start()
 {
     m_pending.clear();
+    m_refused.clear();
     QFile file(m_filePath);
     if (file.open(QIODevice::ReadOnly)) {
         QVariant list;
@@ -85,21 +94,36 @@ void NotificationSchedule::deliverDue()
     const auto due = std::stable_partition(m_pending.begin(), m_pending.end(),
                                            [&now](const InvoiceNotification &n) { return n.deliveryDate > now; });
     const std::vector<InvoiceNotification> delivering(due, m_pending.end());
-    if (!delivering.empty()) {
-        m_pending.erase(due, m_pending.end());
-        store();
-        for (const InvoiceNotification &notification : delivering)
-            if (!m_notifier.deliver(notification))
-                m_log.line(QStringLiteral("notification for %1 not delivered").arg(notification.uniqueID));
+    if (delivering.empty()) {
+        armTimer();
+        return;
     }
+    m_pending.erase(due, m_pending.end());
+    QStringList refusedTitles;
+    for (const InvoiceNotification &notification : delivering) {
+        if (m_notifier.deliver(notification))
+            continue;
+        m_log.line(QStringLiteral("notification for %1 not delivered").arg(notification.uniqueID));
+        m_refused.push_back(notification);
+        refusedTitles << notification.title;
+    }
+    store();
     armTimer();
+    if (!refusedTitles.isEmpty())
+        m_alerts.runModal(
+            {localizedString("A notification could not be shown."),
+             localizedString("The desktop's notification service did not take the notification \"%1\". Keft keeps it "
+                             "and shows it again at its next start.")
+                 .arg(refusedTitles.join(QStringLiteral("\", \""))),
+             {QStringLiteral("OK")}});
 }
 
 bool NotificationSchedule::store()
 {
     QVariantList list;
-    for (const InvoiceNotification &notification : m_pending)
-        list.append(toMap(notification));
+    for (const auto *notifications : {&m_pending, &m_refused})
+        for (const InvoiceNotification &notification : *notifications)
+            list.append(toMap(notification));
     QString error;
     if (writeFileAtomically(m_filePath, plist::writeXml(list), &error))
         return true;

@@ -1,6 +1,7 @@
 #include "records/helpers/datefromstring.h"
 
 #include "records/helpers/localedateforms.h"
+#include "records/helpers/nondatematches.h"
 
 #include <QRegularExpression>
 
@@ -10,7 +11,7 @@ namespace keft {
 
 namespace {
 
-// One stretch of the text that the recogniser claims; an invalid date marks a link.
+// One stretch of the text that the recogniser claims; an invalid date marks something other than a date.
 struct Match
 {
     qsizetype start;
@@ -129,15 +130,6 @@ void findNamedDates(const QString &text, const QLocale &locale, const QTimeZone 
     }
 }
 
-void findLinks(const QString &text, Matches &matches)
-{
-    static const QRegularExpression link(
-        QStringLiteral(R"((?<![\w@.])(?:(?:https?|ftp|file|mailto):|www\.)[^\s<>"]+|[\w.+-]+@[\w-]+(?:\.[\w-]+)+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QRegularExpressionMatch &m : link.globalMatch(text))
-        matches.append({m.capturedStart(), m.capturedEnd(), QDateTime()});
-}
-
 } // namespace
 
 QDateTime dateFromString(const QString &text, const QLocale &locale, const QTimeZone &zone)
@@ -146,7 +138,8 @@ QDateTime dateFromString(const QString &text, const QLocale &locale, const QTime
         return {};
 
     Matches matches;
-    findLinks(text, matches);
+    for (const TextSpan &span : nonDateMatches(text))
+        matches.append({span.start, span.end, QDateTime()});
     findIsoDates(text, zone, matches);
     QList<NumericDateForm> forms{{{NumericDateForm::Day, NumericDateForm::Month, NumericDateForm::Year},
                                   {QStringLiteral("."), QStringLiteral(".")}}};

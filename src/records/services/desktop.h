@@ -18,6 +18,9 @@ public:
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
     // The program that handles `mimeOrScheme` (e.g. "text/vcard"), or "" when none is installed.
     virtual QString handlerFor(const QString &mimeOrScheme) = 0;
+    // True when `mimeOrScheme` is handled by a web browser, as a web mailer handles "mailto": it gets the message
+    // as a link, and a link carries no file.
+    virtual bool isHandledByWebBrowser(const QString &mimeOrScheme) = 0;
 };
 
 class RecordingDesktop final : public Desktop
@@ -40,10 +43,12 @@ public:
         return succeed;
     }
     QString handlerFor(const QString &) override { return handler; }
+    bool isHandledByWebBrowser(const QString &) override { return handledByWebBrowser; }
 
     std::vector<QUrl> opened;
     std::vector<Launch> launched;
     QString handler;
+    bool handledByWebBrowser = false;
     bool succeed = true;
 };
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QSaveFile>
 #include <QThread>
@@ -106,7 +107,8 @@ private:
 
 // The entries' styled texts, laid out at the width of their blocks. Reading and laying out thousands of tables is
 // nearly all of the book's time, so it runs on every core; the texts then belong to this thread.
-std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<AccountBookEntry> &entries)
+std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<AccountBookEntry> &entries,
+                                                       const AccountBookColumns &columns)
 {
     const double width = PrinterDocument::kA4.width() - 2 * kSideMargin;
     std::vector<QTextDocument *> made(entries.size());
@@ -114,7 +116,7 @@ std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<Account
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < entries.size(); i = next++) {
-            auto text = styledText(entryHtml(entries[i]), kTablePoints);
+            auto text = styledText(entryHtml(entries[i], columns), kTablePoints);
             PrinterTextView::layOutText(*text, width);
             text->moveToThread(owner);
             made[i] = text.release();
@@ -130,6 +132,30 @@ std::vector<std::shared_ptr<QTextDocument>> entryTexts(const std::vector<Account
     for (QTextDocument *text : made)
         texts.emplace_back(text, [threads](QTextDocument *gone) { delete gone; });
     return texts;
+}
+
+// The columns that the book's widest date and amount need. The table's lengths in px are laid out at 96 px per
+// inch of the page's points, while its 7 px text keeps 7 page units: a text of w units takes w · 96 / 72 px, plus
+// the cell's padding of 1 px on both sides and 1 px against rounding.
+AccountBookColumns bookColumns(const std::vector<AccountBookEntry> &entries)
+{
+    QFont light(accountBookLightFamily());
+    light.setWeight(QFont::ExtraLight);
+    light.setPixelSize(int(kTablePoints));
+    QFont bold(accountBookFamily());
+    bold.setBold(true);
+    bold.setPixelSize(int(kTablePoints));
+    const QFontMetricsF dates(light);
+    const QFontMetricsF amounts(bold);
+    double widestDate = 0;
+    double widestAmount = 0;
+    for (const AccountBookEntry &entry : entries) {
+        widestDate = std::max(widestDate, dates.horizontalAdvance(entry.date));
+        widestAmount = std::max({widestAmount, amounts.horizontalAdvance(entry.amount),
+                                 amounts.horizontalAdvance(entry.subAmount)});
+    }
+    const auto px = [](double units) { return units * 96 / 72 + 3; };
+    return AccountBookColumns::fitting(px(widestDate), px(widestAmount));
 }
 
 std::unique_ptr<PrinterTextView> pageNumberFooter()
@@ -191,10 +217,11 @@ std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &docu
     std::vector<PrinterItem> items;
     items.reserve(entries.size() + 3);
     items.push_back(block(styledText(companyNameHtml(texts.companyName)), 0, 0));
-    items.push_back(block(styledText(columnHeaderHtml(texts.labels), kTablePoints), 10, 0));
+    const AccountBookColumns columns = bookColumns(entries);
+    items.push_back(block(styledText(columnHeaderHtml(texts.labels, columns), kTablePoints), 10, 0));
     items.push_back(block(styledText(ruleHtml()), -20, 20));
     const QColor shade = QColor::fromRgbF(0.98f, 0.98f, 0.98f);
-    std::vector<std::shared_ptr<QTextDocument>> entryBlocks = entryTexts(entries);
+    std::vector<std::shared_ptr<QTextDocument>> entryBlocks = entryTexts(entries, columns);
     for (size_t i = 0; i < entries.size(); ++i)
         items.push_back(block(std::move(entryBlocks[i]), 0, -6, entries[i].number % 2 == 0 ? shade : QColor()));
 

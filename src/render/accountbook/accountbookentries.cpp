@@ -4,19 +4,26 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace keft {
 
 namespace {
 
 enum class Align { Left, Right };
 enum class Face { Plain, Light };
+enum class Wrap { Lines, Never };
 
-// One cell of the entry table; `content` is HTML, or null for a cell that holds nothing at all.
-QString cell(int width, Align align, Face face, const QString &content = QString())
+// One cell of the entry table; `content` is HTML, or null for a cell that holds nothing at all. Dates and amounts
+// never wrap: a reader takes the second line of "2," over "620,966.38" for the total.
+QString cell(int width, Align align, Face face, const QString &content = QString(), Wrap wrap = Wrap::Lines)
 {
     QString style = QStringLiteral("width: %1px; text-align: %2;")
                         .arg(width)
                         .arg(align == Align::Right ? QLatin1String("right") : QLatin1String("left"));
+    if (wrap == Wrap::Never)
+        style += QStringLiteral(" white-space: nowrap;");
     if (face == Face::Light)
         style += QStringLiteral(" font-family: '%1'; font-weight: 200;").arg(accountBookLightFamily());
     return QStringLiteral("<td valign=\"top\" width=\"%1\" align=\"%2\" style=\"%3\">%4</td>")
@@ -41,22 +48,25 @@ struct EntryCells
     QString client;      // 3.4
 };
 
-QString entryTable(const EntryCells &c)
+QString entryTable(const EntryCells &c, const AccountBookColumns &columns)
 {
     const QString empty = QStringLiteral("");
+    const int text = columns.text;
     const QString row1 = cell(24, Align::Right, Face::Plain, strong(c.number)) +
                          cell(c.gapWidth, Align::Left, Face::Plain, c.gap) +
-                         cell(42, Align::Left, Face::Light, c.date) + cell(414, Align::Left, Face::Plain, c.numberTitle) +
-                         cell(54, Align::Right, Face::Plain, c.amounts) + cell(6, Align::Left, Face::Plain) +
-                         cell(24, Align::Left, Face::Light, empty) + cell(8, Align::Right, Face::Plain, strong(empty));
+                         cell(columns.date, Align::Left, Face::Light, c.date, Wrap::Never) +
+                         cell(text, Align::Left, Face::Plain, c.numberTitle) +
+                         cell(columns.amounts, Align::Right, Face::Plain, c.amounts, Wrap::Never) +
+                         cell(6, Align::Left, Face::Plain) + cell(24, Align::Left, Face::Light, empty) +
+                         cell(8, Align::Right, Face::Plain, strong(empty));
     const QString row2 = cell(24, Align::Right, Face::Plain) + cell(4, Align::Left, Face::Plain) +
                          cell(36, Align::Left, Face::Plain, empty) +
-                         cell(414, Align::Left, Face::Plain, c.description) +
-                         cell(94, Align::Right, Face::Plain, c.due) + cell(6, Align::Left, Face::Plain) +
+                         cell(text, Align::Left, Face::Plain, c.description) +
+                         cell(94, Align::Right, Face::Plain, c.due, Wrap::Never) + cell(6, Align::Left, Face::Plain) +
                          cell(16, Align::Left, Face::Plain) + cell(8, Align::Right, Face::Plain);
     const QString row3 = cell(24, Align::Right, Face::Plain) + cell(4, Align::Left, Face::Plain) +
-                         cell(36, Align::Left, Face::Plain) + cell(414, Align::Left, Face::Light, c.client) +
-                         cell(54, Align::Right, Face::Light) + cell(6, Align::Left, Face::Light) +
+                         cell(36, Align::Left, Face::Plain) + cell(text, Align::Left, Face::Light, c.client) +
+                         cell(columns.amounts, Align::Right, Face::Light) + cell(6, Align::Left, Face::Light) +
                          cell(16, Align::Left, Face::Plain) + cell(8, Align::Right, Face::Plain);
     return QStringLiteral("<table border=\"0\" width=\"500\" style=\"width: 500px; font-size: 7px;\" cellpadding=\"1\" "
                           "cellspacing=\"0\"><tr>%1</tr><tr>%2</tr><tr>%3</tr></table>")
@@ -105,12 +115,23 @@ QString companyNameHtml(const QString &companyName)
         .arg(accountBookLightFamily(), companyName.toHtmlEscaped());
 }
 
-QString columnHeaderHtml(const AccountBookLabels &labels)
+AccountBookColumns AccountBookColumns::fitting(double datePx, double amountsPx)
+{
+    AccountBookColumns columns;
+    const auto grown = [](int designed, double needed) { return std::max(designed, int(std::ceil(needed))); };
+    columns.date = grown(columns.date, datePx);
+    columns.amounts = grown(columns.amounts, amountsPx);
+    columns.text = std::max(kNarrowestText, columns.text - (columns.date - 42) - (columns.amounts - 54));
+    return columns;
+}
+
+QString columnHeaderHtml(const AccountBookLabels &labels, const AccountBookColumns &columns)
 {
     return entryTable({QString(""), 16, QStringLiteral("&nbsp;"), QString(""),
                        twoLines(labels.invoiceNumber, labels.invoice) + QStringLiteral("&nbsp;"),
                        twoLines(labels.total, labels.subtotal), labels.description.toHtmlEscaped(),
-                       labels.due.toHtmlEscaped(), QString("")});
+                       labels.due.toHtmlEscaped(), QString("")},
+                      columns);
 }
 
 QString ruleHtml()
@@ -119,12 +140,13 @@ QString ruleHtml()
         .arg(accountBookLightFamily(), QString(84, QLatin1Char('_')));
 }
 
-QString entryHtml(const AccountBookEntry &entry)
+QString entryHtml(const AccountBookEntry &entry, const AccountBookColumns &columns)
 {
     return entryTable({QString::number(entry.number), 4, QString(), entry.date.toHtmlEscaped(),
                        twoLines(entry.documentNumber, entry.title) + QStringLiteral("&nbsp;"),
                        twoLines(entry.amount, entry.subAmount), subjectText(entry.subject).toHtmlEscaped(),
-                       entry.due.toHtmlEscaped(), clientText(entry.clientNumber, entry.address).toHtmlEscaped()});
+                       entry.due.toHtmlEscaped(), clientText(entry.clientNumber, entry.address).toHtmlEscaped()},
+                      columns);
 }
 
 } // namespace keft

@@ -41,10 +41,25 @@ QString subjectText(const QString &subject);
 // and " …".
 QString clientText(const QString &clientNumber, const QString &address);
 
+// The widths in px of the entry table's cells that hold the book's dates and amounts (1.3, 1.5) and of its text
+// column (1.4, 2.4, 3.4). A date or amount cell grows to what the book's widest value needs; the text column
+// gives the same up, so the table keeps its width.
+struct AccountBookColumns
+{
+    static constexpr int kNarrowestText = 120;
+
+    int date = 42;
+    int amounts = 54;
+    int text = 414;
+
+    // The columns for dates and amounts that need `datePx` and `amountsPx` (padding included).
+    static AccountBookColumns fitting(double datePx, double amountsPx);
+};
+
 // The blocks' HTML. Every user text is escaped: a "<" in a title prints as "<".
 QString companyNameHtml(const QString &companyName);
-QString columnHeaderHtml(const AccountBookLabels &labels);
+QString columnHeaderHtml(const AccountBookLabels &labels, const AccountBookColumns &columns = {});
 QString ruleHtml();
-QString entryHtml(const AccountBookEntry &entry);
+QString entryHtml(const AccountBookEntry &entry, const AccountBookColumns &columns = {});
 
 } // namespace keft
