@@ -1,4 +1,5 @@
-// From a document to its finished PDF: a one-page and a ten-page invoice through the warm engine, beside
+// From a document to its finished PDF: a one-page, a ten-page and a fifty-page invoice through the warm engine
+// (the cost of a page must not grow with the length of the document), beside
 // headless Chromium printing the same HTML file (a process start per print) and beside a fixed 0.95 s wait before
 // every print; and 100 accounting PDFs in one burst.
 #include "common/benchutil.h"
@@ -145,12 +146,12 @@ struct Workbench
     }
 };
 
-double warmMs(Workbench &bench, const Record &document, const char *name)
+double warmMs(Workbench &bench, const Record &document, const char *name, int runCount = 20)
 {
     const QString path = bench.dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(name)));
     bench.documentToPdfMs(document, path); // the engine has started; this warms the page for the document
     std::vector<double> runs;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < runCount; ++i)
         runs.push_back(bench.documentToPdfMs(document, path));
     std::fprintf(stderr, "%s: %d pages\n", name, pageCount(path));
     return median(runs);
@@ -233,8 +234,20 @@ int main(int argc, char **argv)
         bench::report("pdf.warm_one_page.ms", ms, "ms");
         bench::report("pdf.warm_one_page.ratio_to_fixed_delay", ms / kFixedDelayMs, "x");
     }
+    const bool wantsFifty = bench::wanted("pdf.warm_fifty_pages") || bench::wanted("pdf.pages_50_to_10");
+    double tenPagesMs = 0;
+    if (bench::wanted("pdf.warm_ten_pages") || wantsFifty)
+        tenPagesMs = warmMs(bench, *tenPages, "ten-pages");
     if (bench::wanted("pdf.warm_ten_pages"))
-        bench::report("pdf.warm_ten_pages.ms", warmMs(bench, *tenPages, "ten-pages"), "ms");
+        bench::report("pdf.warm_ten_pages.ms", tenPagesMs, "ms");
+    if (wantsFifty) {
+        // Fewer runs: each of them takes seconds.
+        const double fiftyPagesMs = warmMs(bench, *bench.invoiceOfPages(50), "fifty-pages", 10);
+        if (bench::wanted("pdf.warm_fifty_pages"))
+            bench::report("pdf.warm_fifty_pages.ms", fiftyPagesMs, "ms");
+        if (bench::wanted("pdf.pages_50_to_10"))
+            bench::report("pdf.pages_50_to_10.ratio", fiftyPagesMs / tenPagesMs, "x");
+    }
     if (bench::wanted("pdf.chromium_one_page"))
         bench::report("pdf.chromium_one_page.ms", chromiumMs(bench, *onePage, "one-page"), "ms");
     if (bench::wanted("pdf.chromium_ten_pages"))

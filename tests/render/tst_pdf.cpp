@@ -17,6 +17,7 @@
 #include "records/store/objectcontext.h"
 #include "render/pdf/accountingpdfwriter.h"
 #include "render/pdf/documentpaper.h"
+#include "render/pdf/printonlypage.h"
 #include "render/pdf/workingpdf.h"
 
 #include <QImage>
@@ -59,6 +60,8 @@ private slots:
     void printsOnThePaperOfTheLayout_data();
     void printsOnThePaperOfTheLayout();
     void longPageFlowsOntoSeveralPages();
+    void pageIsHiddenFromTheScreenOnlyWhereThatIsSafe_data();
+    void pageIsHiddenFromTheScreenOnlyWhereThatIsSafe();
     void relativeImagesLoadFromTheBaseFolder_data();
     void relativeImagesLoadFromTheBaseFolder();
     void pagesRunNoScriptAndReachNoNetwork();
@@ -174,25 +177,77 @@ void PdfTest::longPageFlowsOntoSeveralPages()
     QVERIFY(texts.first().contains(QStringLiteral("Row 1\n")) || texts.first().contains(QStringLiteral("Row 1 ")));
 }
 
+// A design's HTML is the user's: the rule that hides a page from the screen goes only where it changes neither
+// how the page parses (a doctype after it would no longer count) nor what loads before the print.
+void PdfTest::pageIsHiddenFromTheScreenOnlyWhereThatIsSafe_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("hidden");
+
+    const QString body = QStringLiteral("<html><head><title>t</title></head><body><p>Text</p></body></html>");
+    QTest::newRow("doctype") << "<!DOCTYPE html>" + body << true;
+    QTest::newRow("doctype after a byte-order mark and space") << QStringLiteral("\uFEFF\n  <!doctype HTML>") + body << true;
+    QTest::newRow("no doctype") << body << true;
+    QTest::newRow("comment before the doctype") << "<!-- design 2 --><!DOCTYPE html>" + body << false;
+    QTest::newRow("text only") << QStringLiteral("Something went wrong") << false;
+    QTest::newRow("empty") << QString() << false;
+    const QString withStyle = QStringLiteral("<!DOCTYPE html><html><head><style>%1</style></head><body>"
+                                             "<p>Text</p></body></html>");
+    QTest::newRow("background image") << withStyle.arg("body { background: URL(paper.png) }") << false;
+    QTest::newRow("image set") << withStyle.arg("body { background-image: image-set(\"a.png\" 1x) }") << false;
+    QTest::newRow("web font") << withStyle.arg("@font-face { font-family: x; src: local(DejaVu Sans) }") << false;
+    QTest::newRow("imported style sheet") << withStyle.arg("@import \"more.css\";") << false;
+    QTest::newRow("linked style sheet") << "<!DOCTYPE html><LINK rel=stylesheet href=more.css>" + body << false;
+    QTest::newRow("lazy image") << "<!DOCTYPE html><img loading=lazy src=Logo.png>" + body << false;
+    QTest::newRow("frame") << "<!DOCTYPE html><iframe src=a.html></iframe>" + body << false;
+}
+
+void PdfTest::pageIsHiddenFromTheScreenOnlyWhereThatIsSafe()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, hidden);
+
+    const QString loaded = printOnlyPage(html);
+    if (!hidden) {
+        QCOMPARE(loaded, html);
+        return;
+    }
+    QVERIFY(loaded.size() > html.size());
+    const qsizetype rule = loaded.indexOf(QStringLiteral("<style>"));
+    QVERIFY(rule >= 0);
+    // The page itself is kept whole around the rule, its doctype (if any) in front.
+    const qsizetype ruleEnd = loaded.indexOf(QStringLiteral("</style>"), rule) + 8;
+    QCOMPARE(loaded.left(rule) + loaded.mid(ruleEnd), html);
+    const qsizetype doctype = html.indexOf(QStringLiteral("<!doctype"), 0, Qt::CaseInsensitive);
+    QVERIFY(doctype < 0 || doctype < rule);
+    QVERIFY(loaded.mid(rule, ruleEnd - rule).contains(QStringLiteral("@media screen")));
+}
+
 void PdfTest::relativeImagesLoadFromTheBaseFolder_data()
 {
     QTest::addColumn<QString>("padding");
-    QTest::newRow("passed inline") << QString();
-    QTest::newRow("too large to pass inline") << QString(1700 * 1024, QLatin1Char('x'));
+    QTest::addColumn<QString>("element");
+    const QString image = QStringLiteral("<img src=\"Logo.png\" style=\"width:300px;height:300px\">");
+    QTest::newRow("passed inline") << QString() << image;
+    QTest::newRow("too large to pass inline") << QString(1700 * 1024, QLatin1Char('x')) << image;
     // Small enough to pass inline by its size, but most of it grows threefold in the data URL that carries it.
-    QTest::newRow("dense markup") << QStringLiteral("<b>\u00e9</b>").repeated(100 * 1024);
+    QTest::newRow("dense markup") << QStringLiteral("<b>\u00e9</b>").repeated(100 * 1024) << image;
+    // Fetched only for an element the engine renders, so only where the page is laid out before its print.
+    QTest::newRow("style background") << QString()
+                                      << QStringLiteral("<div style=\"width:300px;height:300px;"
+                                                        "background:url(Logo.png) 0 0 / 300px 300px\"></div>");
 }
 
 void PdfTest::relativeImagesLoadFromTheBaseFolder()
 {
     QFETCH(QString, padding);
+    QFETCH(QString, element);
 
     QTemporaryDir folder;
     QImage logo(50, 50, QImage::Format_RGB32);
     logo.fill(Qt::red);
     QVERIFY(logo.save(folder.filePath("Logo.png")));
-    const QString html = page(QStringLiteral("<!-- %1 --><img src=\"Logo.png\" style=\"width:300px;height:300px\">"
-                                             "<p>after the logo</p>").arg(padding));
+    const QString html = page(QStringLiteral("<!-- %1 -->%2<p>after the logo</p>").arg(padding, element));
     const QString out = m_dir.filePath(QStringLiteral("logo-%1.pdf").arg(QTest::currentDataTag()));
     const auto result = renderAndWait(m_engine, {html, folder.path(), borderlessA4(), out});
     QVERIFY(result);

@@ -12,11 +12,15 @@
 #include "records/plist/plistfile.h"
 #include "render/html/htmlbuilder.h"
 #include "render/html/valueformatter.h"
+#include "render/footer/footerstamp.h"
 #include "render/pdf/documentpaper.h"
 #include "render/sample/sampledocument.h"
 #include "render/seeding/builtindesigns.h"
 
 #include <QRegularExpression>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 using namespace keft;
 using keft::testing::renderAndWait;
@@ -125,15 +129,19 @@ private slots:
     void germanInvoiceFitsOneA4Page();
     void longGermanInvoiceEndsWithTheFooter_data();
     void longGermanInvoiceEndsWithTheFooter();
+    void printsWhatThePagePrintsAsWritten_data();
+    void printsWhatThePagePrintsAsWritten();
 
 private:
     Record *invoice(const QString &number, const QList<ItemValues> &items);
     Record *germanInvoice(const QString &number, const QList<ItemValues> &items);
     QString renderToPdf(const QString &html, const UserDefaults &settings, const QString &name);
+    QString printAsWritten(const QString &html, const UserDefaults &settings, const QString &name);
 
     test::SessionFixture m_fixture;
     UserDefaults m_german{m_fixture.dir.filePath(QStringLiteral("german.plist"))};
     PdfEngine m_engine;
+    QWebEngineProfile m_plainProfile;
     QList<Record *> m_designs;
     Record *m_shortInvoice = nullptr;
     Record *m_longInvoice = nullptr;
@@ -376,6 +384,95 @@ void PdfDesignsTest::longGermanInvoiceEndsWithTheFooter()
         QVERIFY2(!hasText(pages[page], kGermanFooterStart), qPrintable(QStringLiteral("footer on page %1").arg(page + 1)));
     QVERIFY(hasText(pages.last(), kGermanFooterStart));
     QVERIFY(hasText(pages.last(), formattedTotal(*m_longGermanInvoice, m_german, kGermanLocale)));
+}
+
+// The page exactly as the design wrote it, loaded and printed by a bare page of the HTML engine: what a document
+// printed before the engine prepared its pages for print.
+QString PdfDesignsTest::printAsWritten(const QString &html, const UserDefaults &settings, const QString &name)
+{
+    QWebEngineSettings &engineSettings = *m_plainProfile.settings();
+    engineSettings.setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    engineSettings.setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    QWebEnginePage page(&m_plainProfile);
+    QEventLoop loop;
+    bool loaded = false;
+    connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    page.setHtml(html, QUrl::fromLocalFile(m_fixture.dir.path() + QLatin1Char('/')));
+    loop.exec();
+    if (!loaded)
+        return {};
+    QByteArray pdf;
+    page.printToPdf(
+        [&](const QByteArray &bytes) {
+            pdf = bytes;
+            loop.quit();
+        },
+        documentPageLayout(settings));
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString path = QDir(m_outputFolder).filePath(name + QStringLiteral(".pdf"));
+    QFile file(path);
+    if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    return path;
+}
+
+void PdfDesignsTest::printsWhatThePagePrintsAsWritten_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QString>("document");
+    const QList<BuiltInDesign> designs = builtInDesigns();
+    for (int index = 0; index < designs.size(); ++index) {
+        for (const char *document : {"short", "long", "long German", "reminder"})
+            QTest::addRow("%s %s", qPrintable(designs[index].resource), document) << index << QString::fromLatin1(document);
+    }
+}
+
+// The engine prints a document faster than a bare page of the HTML engine, never differently: the same pages with
+// the same text on each, and the same page footers stamped on them.
+void PdfDesignsTest::printsWhatThePagePrintsAsWritten()
+{
+    QFETCH(int, design);
+    QFETCH(QString, document);
+
+    const bool german = document == QLatin1String("long German");
+    const UserDefaults &settings = german ? m_german : m_fixture.defaults;
+    m_fixture.defaults.setValue("tempPaperSize", 2);
+    const Record *invoice = document == QLatin1String("short") ? m_shortInvoice
+                          : german                            ? m_longGermanInvoice
+                                                              : m_longInvoice;
+    const bool reminder = document == QLatin1String("reminder");
+    const ModeTexts reminderTexts{QStringLiteral("Payment reminder"), QStringLiteral("Please pay within 7 days."),
+                                  QStringLiteral("We thank you."), QStringLiteral("Hartmann Werkstatt GmbH")};
+    const HtmlBuilder builder(settings, german ? kGermanLocale : kLocale, m_fixture.dir.path());
+    const QString html = builder.invoiceHTMLStringFromInvoice(
+        {m_designs.at(design), invoice, reminder ? RenderMode::PaymentReminder : RenderMode::Normal,
+         reminder ? reminderTexts : ModeTexts{}, invoice->relatedSet("items")});
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    const QString printed = renderToPdf(html, settings, name + QStringLiteral("-engine"));
+    const QString asWritten = printAsWritten(html, settings, name + QStringLiteral("-as-written"));
+    QVERIFY(!printed.isEmpty());
+    QVERIFY(!asWritten.isEmpty());
+
+    const QStringList pages = keft::testing::pageTexts(asWritten);
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(keft::testing::pageTexts(printed), pages);
+
+    PageFooter footer;
+    footer.printNumbers = true;
+    footer.printDetails = true;
+    footer.pageOf = QStringLiteral("Page %ld of %ld");
+    footer.jobTitle = QStringLiteral("Invoice ") + invoice->text("number");
+    QVERIFY(stampPageFooter(printed, printed, footer));
+    QVERIFY(stampPageFooter(asWritten, asWritten, footer));
+    const QStringList stamped = keft::testing::pageTexts(asWritten);
+    QCOMPARE(keft::testing::pageTexts(printed), stamped);
+    const QString lastFooter = QStringLiteral("Page %1 of %1").arg(pages.size());
+    QVERIFY2(hasText(stamped.last(), lastFooter), qPrintable(stamped.last()));
 }
 
 QTEST_MAIN(PdfDesignsTest)

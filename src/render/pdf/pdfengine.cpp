@@ -2,6 +2,7 @@
 
 #include "records/helpers/exportfile.h"
 #include "render/pdf/localonlyinterceptor.h"
+#include "render/pdf/printonlypage.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -244,10 +245,11 @@ void PdfEngine::start(Slot &slot, Queued queued)
     }
     auto &page = static_cast<DocumentPage &>(pageOf(slot));
     const QString folder = QDir(slot.job.baseFolder).absolutePath();
-    const QByteArray utf8 = slot.job.html.toUtf8();
+    const QString html = printOnlyPage(slot.job.html);
+    const QByteArray utf8 = html.toUtf8();
     if (passesInline(utf8)) {
         page.expectLoad();
-        page.setHtml(slot.job.html, QUrl::fromLocalFile(folder + QLatin1Char('/')));
+        page.setHtml(html, QUrl::fromLocalFile(folder + QLatin1Char('/')));
         return;
     }
     // Staged beside the working files, so that its relative references resolve as they would inline.
