@@ -162,3 +162,17 @@ int unlinkat(int dir, const char *path, int flags)
     step();
     return next_unlinkat(dir, path, flags);
 }
+
+/* A kill leaves what was written in the page cache, where the next start reads it: flushing to the disk only
+ * guards against a power loss, which this does not model, and would make each run many times slower. */
+int fsync(int fd)
+{
+    (void)fd;
+    return 0;
+}
+
+int fdatasync(int fd)
+{
+    (void)fd;
+    return 0;
+}
