@@ -583,9 +583,19 @@ private slots:
         QCOMPARE(numbers(context), QStringList({"saved", "pending"}));
     }
 
-    // A kill at any step of a store restore leaves a store that opens with the old or the new data.
+    // A kill at any step of a store restore leaves a store that opens with the old or the new data, also while a
+    // restored store that does not open is undone.
+    void aKillDuringARestoreLeavesAStore_data()
+    {
+        QTest::addColumn<bool>("restoredStoreOpens");
+        QTest::addColumn<QStringList>("inUse");
+        QTest::newRow("restored") << true << QStringList{"new"};
+        QTest::newRow("the restored store does not open") << false << QStringList{"old"};
+    }
     void aKillDuringARestoreLeavesAStore()
     {
+        QFETCH(bool, restoredStoreOpens);
+        QFETCH(QStringList, inUse);
         QTemporaryDir home, snapshots;
         const QString chosen = home.filePath(QStringLiteral("chosen.sqlite"));
         writeStoreWithInvoice(chosen, QStringLiteral("new"));
@@ -608,10 +618,14 @@ private slots:
                 QFile::copy(QDir(folder).filePath(file), QDir(copy).filePath(file));
             homes << snapshotHome;
         };
+        if (!restoredStoreOpens)
+            live.reopen = [reopen = live.reopen, opened = 0]() mutable { return ++opened == 1 ? nullptr : reopen(); };
         StoreBackups backups(run.session, live, home.path());
         run.panels.answerNext(chosen);
         backups.restoreCDAction();
-        QCOMPARE(numbers(run.session.context()), QStringList{"new"});
+        QCOMPARE(numbers(run.session.context()), inUse);
+        QCOMPARE(run.alerts.shown().size(), size_t(restoredStoreOpens ? 0 : 1));
+        QCOMPARE(filesIn(folder), QStringList({"Keft.zdat", "Keft.zdat-shm", "Keft.zdat-wal"}));
         QVERIFY(homes.size() >= 4);
 
         for (const QString &snapshotHome : std::as_const(homes)) {
@@ -620,7 +634,10 @@ private slots:
             QVERIFY2(found == QStringList{"old"} || found == QStringList{"new"},
                      qPrintable(snapshotHome + QStringLiteral(": ") + found.join(QLatin1Char(','))));
             const QString copy = storepaths::applicationFilesFolder(snapshotHome);
-            QVERIFY2(!QFile::exists(copy + QStringLiteral("/Keft.zdat.incoming")), qPrintable(snapshotHome));
+            QCOMPARE(filesIn(copy), QStringList({"Keft.zdat", "Keft.zdat-shm", "Keft.zdat-wal"}));
+            next.controller().closeStore();
+            QString error;
+            QVERIFY2(StoreFile::verify(copy + QStringLiteral("/Keft.zdat"), &error), qPrintable(error));
         }
     }
 
@@ -641,6 +658,8 @@ private slots:
             << "foreign" << "old" << "none" << QStringList{"old"} << files + QStringList{"Keft.zdat.unreadable"};
         QTest::newRow("killed while staging") << "ours" << "old" << "truncated" << QStringList{"current"} << files;
         QTest::newRow("killed before the rename") << "ours" << "old" << "new" << QStringList{"current"} << files;
+        QTest::newRow("store gone, another file's journal under its name")
+            << "journal only" << "old" << "new" << QStringList{"old"} << files;
         QTest::newRow("killed while the store was folded into one file")
             << "ours, hot journal" << "old" << "new" << QStringList{"current"} << files;
     }
@@ -660,8 +679,10 @@ private slots:
             execSql(file, "CREATE TABLE songs(title TEXT);");
         else if (store == QLatin1String("ours"))
             writeStoreWithInvoice(file, QStringLiteral("current"));
-        else if (store == QLatin1String("ours, hot journal"))
+        else if (store.contains(QLatin1String("journal")))
             writeStoreWithHotJournal(file);
+        if (store == QLatin1String("journal only"))
+            QVERIFY(QFile::remove(file));
         if (bak != QLatin1String("none")) { // one file, as a swap keeps it
             writeStoreWithInvoice(file + QStringLiteral(".bak"), QStringLiteral("old"));
             execSql(file + QStringLiteral(".bak"), "PRAGMA journal_mode=DELETE");

@@ -205,8 +205,11 @@ bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *err
         // The rejected file leaves the store's name first, so that its journal never meets the previous store.
         const QString rejected = rejectedPath(path);
         if (renameOver(path, rejected, nullptr)) {
+            step();
             removeCompanions(path);
+            step();
             renameOver(kept, path, nullptr);
+            step();
         }
         removeDatabase(rejected);
     }

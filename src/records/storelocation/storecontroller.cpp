@@ -199,8 +199,9 @@ void StoreController::customPathChanged()
     services.log.line(QStringLiteral("customPathChanged"));
     defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
     defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), true);
-    // The settings already name the new place. Until the store is complete there they name the store in use, so
-    // that a start after a kill at any instant of the move opens it, not a missing or half-written file.
+    // The settings in memory already name the new place. On disk they name the store in use until the store is
+    // complete at the new place, so that a start after a kill at any instant of the move opens one of the two,
+    // never a missing or half-written file.
     const QVariant useCustomPath = defaults.object(QStringLiteral("useCustomPath"));
     const QVariant customDatabasePath = defaults.object(QStringLiteral("customDatabasePath"));
     const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
