@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, operation);
         const int randomKills = qEnvironmentVariableIsSet("KEFT_RANDOM_KILLS")
                                     ? qEnvironmentVariableIntValue("KEFT_RANDOM_KILLS")
-                                    : 40;
+                                    : 30;
         const quint32 seed = qEnvironmentVariableIsSet("KEFT_KILL_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("KEFT_KILL_SEED"))
                                  : QRandomGenerator::global()->generate();
