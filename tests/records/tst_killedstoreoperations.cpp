@@ -123,13 +123,14 @@ class KilledStoreOperationsTest : public QObject
                            "<key>prefsCompany</key><string>Free Ltd</string></dict></plist>");
             return {};
         }
-        const QString chosen = QDir(home).filePath(operation == QLatin1String("invoice restore") ? QStringLiteral("chosen.keftinvoices")
-                                                   : operation == QLatin1String("complete restore") ? QStringLiteral("chosen.keft2db")
-                                                                                                   : QStringLiteral("chosen.sqlite"));
-        if (operation == QLatin1String("invoice restore"))
-            copyInto(newInvoices(), chosen);
-        else if (operation != QLatin1String("store move"))
-            copyInto(newStore(), chosen);
+        if (operation == QLatin1String("store move"))
+            return {};
+        const bool invoices = operation == QLatin1String("invoice restore");
+        const QString chosen = QDir(home).filePath(
+            invoices ? QStringLiteral("chosen.keftinvoices")
+                     : QStringLiteral("chosen.")
+                           + QLatin1String(operation == QLatin1String("complete restore") ? "keft2db" : "sqlite"));
+        copyInto(invoices ? newInvoices() : newStore(), chosen);
         return chosen;
     }
 
