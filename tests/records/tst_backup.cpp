@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(f->session.context(), f->context.get());
         QCOMPARE(fileHash(backup), before);
         QCOMPARE(QDir(f->dir.path()).entryList({QStringLiteral("Monthly*")}), QStringList{"Monthly.keft2db"});
-        QCOMPARE(countRows(f->storePath() + QStringLiteral(".bak"), "Invoice"), 5); // the previous store is kept
+        // The previous store was kept only until the restored one opened.
+        QVERIFY(!QFile::exists(f->storePath() + QStringLiteral(".bak")));
         // The restored store is a working live store.
         addDocuments(1, QStringLiteral("after-"));
         QCOMPARE(documentIds().size(), 3);
@@ -279,7 +280,7 @@ private slots:
         const mode_t previous = ::umask(0);
         const QStringList written{f->dir.filePath(QStringLiteral("Monthly.keft2db")), f->dir.filePath(QStringLiteral("copy.sqlite")),
                                   f->dir.filePath(QStringLiteral("all.keftinvoices")), f->dir.filePath(QStringLiteral("all.keftitems")),
-                                  f->session.backupPath, f->storePath() + QStringLiteral(".bak"), f->storePath()};
+                                  f->session.backupPath, f->storePath()};
         f->panels.answerNext(f->dir.filePath(QStringLiteral("Monthly.zdat")));
         stores->backupCompleteKeftData();
         f->panels.answerNext(written[1]);

@@ -1,6 +1,7 @@
 #include "records/backup/storebackups.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
+#include "records/store/storefile.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/storelocation/storepaths.h"
 
@@ -40,7 +41,12 @@ struct Run
         if (!store)
             store = std::make_unique<StoreController>(
                 session, application, home,
-                StoreController::Hooks{[this] { ++seedings; }, [this] { ++backups; }});
+                StoreController::Hooks{[this] { ++seedings; },
+                                       [this] {
+                                           ++backups;
+                                           if (duringBackup)
+                                               duringBackup();
+                                       }});
         return *store;
     }
 
@@ -57,6 +63,7 @@ struct Run
     std::unique_ptr<StoreController> store;
     int seedings = 0;
     int backups = 0;
+    std::function<void()> duringBackup;
 };
 
 void writeStoreWithInvoice(const QString &file, const QString &number)
@@ -108,6 +115,29 @@ void execSql(const QString &path, const char *sql)
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// What a kill in the middle of a write to a store outside WAL mode leaves: `file` with half its pages changed
+// (the document "current" renamed "torn") and the journal that undoes them.
+void writeStoreWithHotJournal(const QString &file)
+{
+    const QString scratch = file + QStringLiteral(".scratch");
+    writeStoreWithInvoice(scratch, QStringLiteral("current"));
+    execSql(scratch, "PRAGMA journal_mode=DELETE");
+    sqlite3 *db = nullptr;
+    sqlite3_open(scratch.toUtf8().constData(), &db);
+    // A one-page cache makes SQLite write changed pages into the file before the commit.
+    QCOMPARE(sqlite3_exec(db,
+                          "PRAGMA cache_size=1; BEGIN; UPDATE Invoice SET number='torn'; CREATE TABLE filler(x);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                          "INSERT INTO filler SELECT randomblob(3000) FROM n;",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(QFile::copy(scratch, file));
+    QVERIFY(QFile::copy(scratch + QStringLiteral("-journal"), file + QStringLiteral("-journal")));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QFile::remove(scratch);
 }
 
 QStringList filesIn(const QString &folder)
@@ -400,6 +430,32 @@ private slots:
         }
     }
 
+    // A start after a kill during the move must open the store in use or the complete copy, never an empty or
+    // half-written file at the new place: the settings on disk name the new place only once the copy is there.
+    void whileTheStoreMovesTheSettingsNameTheStoreInUse()
+    {
+        QTemporaryDir home;
+        const QString custom = home.filePath(QStringLiteral("shared"));
+        QDir().mkpath(custom);
+        Run run(home.path());
+        QVERIFY(run.controller().managedObjectContext());
+        const QString source = run.controller().storeURL();
+        run.defaults.setValue(QStringLiteral("useCustomPath"), true);
+        run.defaults.setValue(QStringLiteral("customDatabasePath"), custom);
+        QVERIFY(run.defaults.synchronize());
+        auto storeOnDisk = [&] {
+            UserDefaults onDisk(QDir(home.path()).filePath(QStringLiteral("prefs.plist")));
+            return storepaths::storeFileFor(onDisk.boolean(QStringLiteral("useCustomPath")),
+                                            onDisk.string(QStringLiteral("customDatabasePath")), home.path());
+        };
+        QString duringTheMove;
+        run.duringBackup = [&] { duringTheMove = storeOnDisk(); };
+        run.controller().customPathChanged();
+        QCOMPARE(duringTheMove, source);
+        QCOMPARE(storeOnDisk(), custom + QStringLiteral("/Keft.zdat"));
+        QCOMPARE(run.application.terminated, 1);
+    }
+
     void aFailedMoveIsReportedAndUndone()
     {
         QTemporaryDir home;
@@ -458,9 +514,8 @@ private slots:
         QVERIFY(!run.defaults.boolean(QStringLiteral("useCustomPath")));
         Run next(home.path());
         QCOMPARE(numbers(next.controller().managedObjectContext()), QStringList{"free-1"});
-        // The store it replaced, with the edit that was pending, is kept beside it.
-        auto kept = ObjectContext::open(next.controller().storeURL() + QStringLiteral(".bak"), &error);
-        QCOMPARE(numbers(kept.get()), QStringList{"full-1"});
+        // The store it replaced was kept only until the imported one opened.
+        QVERIFY(!QFile::exists(next.controller().storeURL() + QStringLiteral(".bak")));
     }
 
     // A failed import leaves the settings, the store and the pending edits as they were, and says so.
@@ -528,9 +583,19 @@ private slots:
         QCOMPARE(numbers(context), QStringList({"saved", "pending"}));
     }
 
-    // A kill at any step of a store restore leaves a store that opens with the old or the new data.
+    // A kill at any step of a store restore leaves a store that opens with the old or the new data, also while a
+    // restored store that does not open is undone.
+    void aKillDuringARestoreLeavesAStore_data()
+    {
+        QTest::addColumn<bool>("restoredStoreOpens");
+        QTest::addColumn<QStringList>("inUse");
+        QTest::newRow("restored") << true << QStringList{"new"};
+        QTest::newRow("the restored store does not open") << false << QStringList{"old"};
+    }
     void aKillDuringARestoreLeavesAStore()
     {
+        QFETCH(bool, restoredStoreOpens);
+        QFETCH(QStringList, inUse);
         QTemporaryDir home, snapshots;
         const QString chosen = home.filePath(QStringLiteral("chosen.sqlite"));
         writeStoreWithInvoice(chosen, QStringLiteral("new"));
@@ -553,10 +618,14 @@ private slots:
                 QFile::copy(QDir(folder).filePath(file), QDir(copy).filePath(file));
             homes << snapshotHome;
         };
+        if (!restoredStoreOpens)
+            live.reopen = [reopen = live.reopen, opened = 0]() mutable { return ++opened == 1 ? nullptr : reopen(); };
         StoreBackups backups(run.session, live, home.path());
         run.panels.answerNext(chosen);
         backups.restoreCDAction();
-        QCOMPARE(numbers(run.session.context()), QStringList{"new"});
+        QCOMPARE(numbers(run.session.context()), inUse);
+        QCOMPARE(run.alerts.shown().size(), size_t(restoredStoreOpens ? 0 : 1));
+        QCOMPARE(filesIn(folder), QStringList({"Keft.zdat", "Keft.zdat-shm", "Keft.zdat-wal"}));
         QVERIFY(homes.size() >= 4);
 
         for (const QString &snapshotHome : std::as_const(homes)) {
@@ -565,7 +634,10 @@ private slots:
             QVERIFY2(found == QStringList{"old"} || found == QStringList{"new"},
                      qPrintable(snapshotHome + QStringLiteral(": ") + found.join(QLatin1Char(','))));
             const QString copy = storepaths::applicationFilesFolder(snapshotHome);
-            QVERIFY2(!QFile::exists(copy + QStringLiteral("/Keft.zdat.incoming")), qPrintable(snapshotHome));
+            QCOMPARE(filesIn(copy), QStringList({"Keft.zdat", "Keft.zdat-shm", "Keft.zdat-wal"}));
+            next.controller().closeStore();
+            QString error;
+            QVERIFY2(StoreFile::verify(copy + QStringLiteral("/Keft.zdat"), &error), qPrintable(error));
         }
     }
 
@@ -578,20 +650,18 @@ private slots:
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("leftAround");
         const QStringList files{"Keft.zdat", "Keft.zdat-shm", "Keft.zdat-wal"};
-        QTest::newRow("store gone between two renames (earlier swap)")
-            << "missing" << "old" << "new" << QStringList{"old"} << files + QStringList{"Keft.zdat.bak"};
+        QTest::newRow("store gone between two renames") << "missing" << "old" << "new" << QStringList{"old"} << files;
         QTest::newRow("store gone, only the staged file") << "missing" << "none" << "new" << QStringList{"new"} << files;
-        QTest::newRow("store gone, the kept copy damaged")
-            << "missing" << "damaged" << "new" << QStringList{"new"} << files + QStringList{"Keft.zdat.bak"};
-        QTest::newRow("an empty store made after the loss")
-            << "empty" << "old" << "none" << QStringList{"old"} << files + QStringList{"Keft.zdat.bak"};
+        QTest::newRow("store gone, the kept copy damaged") << "missing" << "damaged" << "new" << QStringList{"new"} << files;
+        QTest::newRow("an empty store made after the loss") << "empty" << "old" << "none" << QStringList{"old"} << files;
         QTest::newRow("another program's file in the store's place")
-            << "foreign" << "old" << "none" << QStringList{"old"}
-            << files + QStringList{"Keft.zdat.bak", "Keft.zdat.unreadable"};
-        QTest::newRow("killed while staging") << "ours" << "old" << "truncated" << QStringList{"current"}
-                                              << files + QStringList{"Keft.zdat.bak"};
-        QTest::newRow("killed before the rename") << "ours" << "old" << "new" << QStringList{"current"}
-                                                  << files + QStringList{"Keft.zdat.bak"};
+            << "foreign" << "old" << "none" << QStringList{"old"} << files + QStringList{"Keft.zdat.unreadable"};
+        QTest::newRow("killed while staging") << "ours" << "old" << "truncated" << QStringList{"current"} << files;
+        QTest::newRow("killed before the rename") << "ours" << "old" << "new" << QStringList{"current"} << files;
+        QTest::newRow("store gone, another file's journal under its name")
+            << "journal only" << "old" << "new" << QStringList{"old"} << files;
+        QTest::newRow("killed while the store was folded into one file")
+            << "ours, hot journal" << "old" << "new" << QStringList{"current"} << files;
     }
     void leftoversOfASwapAtOpening()
     {
@@ -609,6 +679,10 @@ private slots:
             execSql(file, "CREATE TABLE songs(title TEXT);");
         else if (store == QLatin1String("ours"))
             writeStoreWithInvoice(file, QStringLiteral("current"));
+        else if (store.contains(QLatin1String("journal")))
+            writeStoreWithHotJournal(file);
+        if (store == QLatin1String("journal only"))
+            QVERIFY(QFile::remove(file));
         if (bak != QLatin1String("none")) { // one file, as a swap keeps it
             writeStoreWithInvoice(file + QStringLiteral(".bak"), QStringLiteral("old"));
             execSql(file + QStringLiteral(".bak"), "PRAGMA journal_mode=DELETE");
@@ -627,6 +701,9 @@ private slots:
         Run run(home.path());
         QCOMPARE(numbers(run.controller().managedObjectContext()), opened);
         QCOMPARE(filesIn(QFileInfo(file).absolutePath()).join(QLatin1Char(' ')), leftAround.join(QLatin1Char(' ')));
+        run.controller().closeStore();
+        QString error;
+        QVERIFY2(StoreFile::verify(file, &error), qPrintable(error));
     }
 
     // Client data is the user's alone, whatever the umask allows.

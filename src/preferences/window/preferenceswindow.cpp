@@ -274,11 +274,8 @@ void PreferencesWindow::chooseCustomPath()
     if (settings.boolean(QStringLiteral("useCustomPath"))) {
         const OpenPanelRequest request{localizedString("Choose Custom Database Path"), {}, true, {}};
         if (const std::optional<QString> folder = services.filePanels.askOpenPath(request)) {
+            // Not written to disk here: the move writes the new place once the store is complete there.
             settings.setValue(QStringLiteral("customDatabasePath"), *folder);
-            QString error;
-            if (!settings.synchronize(&error))
-                services.alerts.runModal({localizedString("The settings could not be saved."), error,
-                                          {localizedString("OK")}});
         } else {
             settings.setValue(QStringLiteral("useCustomPath"), false);
         }

@@ -2,10 +2,8 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/backup/livestore.h"
-#include "records/helpers/privatefiles.h"
 #include "records/store/objectcontext.h"
 #include "records/store/sqliteaccess.h"
-#include "records/storelocation/storepaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +17,24 @@ namespace keft {
 
 namespace {
 
-void removeWithCompanions(const QString &path)
+QString keptPath(const QString &storePath)
 {
-    for (const QString &file : storepaths::storeFiles(path))
-        QFile::remove(file);
+    return storePath + QStringLiteral(".bak");
+}
+
+QString rejectedPath(const QString &storePath)
+{
+    return storePath + QStringLiteral(".rejected");
+}
+
+// What SQLite may keep beside a database: the WAL, its index and the rollback journal. Each belongs to the file of
+// its name alone; beside another file it would be read as that file's.
+const QStringList kCompanionSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+void removeCompanions(const QString &path)
+{
+    for (const QString &suffix : kCompanionSuffixes)
+        QFile::remove(path + suffix);
 }
 
 // Replaces `to` by `from` in one step, as POSIX rename does (QFile::rename refuses an existing target).
@@ -53,7 +65,54 @@ bool makeSelfContained(const QString &path, QString *error)
     return ok;
 }
 
+// One of our stores, by its header. The file is opened for writing, so that SQLite first finishes what its own
+// journal or WAL holds for it; a read-only connection cannot roll back a hot journal and would call a good store
+// unreadable.
+bool opensAsOurStore(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    sqlite3 *db = nullptr;
+    if (!sqlite::open(path, SQLITE_OPEN_READWRITE, &db, nullptr))
+        return false;
+    bool ok = false;
+    const int appId = sqlite::intOf(db, "PRAGMA application_id", &ok);
+    sqlite3_close(db);
+    return ok && appId == StoreFile::kApplicationId;
+}
+
+// A store that can take the live store's place: ours, whole, and passing the integrity check.
+bool isGoodStore(const QString &path)
+{
+    return opensAsOurStore(path) && StoreFile::verify(path, nullptr);
+}
+
+// Moves a file that is not a store of ours out of the store's place, its companions with it, so that neither is
+// lost nor paired with what comes in its place. The companions go first: cut off halfway, the file and what is
+// left of its companions still share one name.
+bool setAside(const QString &storePath)
+{
+    const QString aside = storePath + QStringLiteral(".unreadable");
+    if (QFileInfo(storePath).size() > 0) {
+        for (const QString &suffix : kCompanionSuffixes)
+            if (QFile::exists(storePath + suffix) && !renameOver(storePath + suffix, aside + suffix, nullptr))
+                return false;
+        if (!renameOver(storePath, aside, nullptr))
+            return false;
+    }
+    QFile::remove(storePath);
+    removeCompanions(storePath);
+    return true;
+}
+
 } // namespace
+
+void removeDatabase(const QString &path)
+{
+    QFile::remove(path);
+    removeCompanions(path);
+}
 
 QString stagingPathFor(const QString &storePath)
 {
@@ -63,76 +122,38 @@ QString stagingPathFor(const QString &storePath)
 bool writeStoreCopy(ObjectContext &context, const QString &target, QString *error)
 {
     const QString partial = target + QStringLiteral(".partial");
-    removeWithCompanions(partial);
-    const bool ok = context.store().backupTo(partial, error) && makeSelfContained(partial, error)
-                    && renameOver(partial, target, error);
-    removeWithCompanions(partial);
+    removeDatabase(partial);
+    bool ok = context.store().backupTo(partial, error) && makeSelfContained(partial, error);
+    if (ok) {
+        // The companions of the file being replaced would be read as the copy's.
+        removeCompanions(target);
+        ok = renameOver(partial, target, error);
+    }
+    removeDatabase(partial);
     return ok;
 }
 
 bool stageDatabase(const QString &source, const QString &staged, QString *error)
 {
-    removeWithCompanions(staged);
-    const QString wal = source + QStringLiteral("-wal");
-    if (!QFile::copy(source, staged) || (QFile::exists(wal) && !QFile::copy(wal, staged + QStringLiteral("-wal")))) {
+    removeDatabase(staged);
+    bool copied = QFile::copy(source, staged);
+    // What the source's WAL or hot journal holds is part of it.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+        if (copied && QFile::exists(source + suffix))
+            copied = QFile::copy(source + suffix, staged + suffix);
+    if (!copied) {
         if (error)
             *error = localizedString("The file %1 could not be read.").arg(source);
-        removeWithCompanions(staged);
+        removeDatabase(staged);
         return false;
     }
     QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner);
     if (!makeSelfContained(staged, error) || !StoreFile::verify(staged, error)) {
-        removeWithCompanions(staged);
+        removeDatabase(staged);
         return false;
     }
     return true;
 }
-
-namespace {
-
-QString keptPath(const QString &storePath)
-{
-    return storePath + QStringLiteral(".bak");
-}
-
-void removeCompanions(const QString &storePath)
-{
-    QFile::remove(storePath + QStringLiteral("-wal"));
-    QFile::remove(storePath + QStringLiteral("-shm"));
-}
-
-// One of our stores, by its header alone (cheap enough for every opening, unlike the integrity check).
-bool isOurStore(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    sqlite3 *db = nullptr;
-    if (!sqlite::open(path, SQLITE_OPEN_READONLY, &db, nullptr))
-        return false;
-    bool ok = false;
-    const int appId = sqlite::intOf(db, "PRAGMA application_id", &ok);
-    sqlite3_close(db);
-    return ok && appId == StoreFile::kApplicationId;
-}
-
-// Copies a closed, self-contained database file beside `target` and renames the copy into place.
-bool copyFileInto(const QString &source, const QString &target, QString *error)
-{
-    const QString partial = target + QStringLiteral(".partial");
-    removeWithCompanions(partial);
-    QFile copy(partial);
-    if (!QFile::copy(source, partial) || !privatefiles::restrictToOwner(copy)) {
-        if (error)
-            *error = localizedString("The file %1 could not be written.").arg(partial);
-        removeWithCompanions(partial);
-        return false;
-    }
-    const bool ok = renameOver(partial, target, error);
-    removeWithCompanions(partial);
-    return ok;
-}
-
-} // namespace
 
 bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *error)
 {
@@ -143,33 +164,54 @@ bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *err
             live.stepTaken();
     };
     auto giveUp = [&] {
-        removeWithCompanions(staged);
+        removeDatabase(staged);
         live.reopen();
         return false;
     };
     live.close();
     step();
-    // A good store is folded into one file and copied: it stays at its place until the new file replaces it in
-    // one rename, and the copy is what a failure goes back to. A missing or foreign file has nothing worth
-    // keeping, and a ".bak" already there may be the only good copy, so it is left alone.
-    const bool keeping = isOurStore(path);
-    if (keeping && (!makeSelfContained(path, error) || !copyFileInto(path, kept, error)))
-        return giveUp();
-    step();
-    // Companions left beside the old file would be read as the new file's.
+    // Our store is folded into one file and renamed to ".bak", so that the store's name is free of it and of
+    // everything SQLite kept beside it before the new file takes that name, and a failure has it to go back to.
+    // Only between the two renames is there no store, and the ".bak" is then the newest good copy. A missing or
+    // foreign file has nothing worth keeping, and a ".bak" already there may be the only good copy, so it is left
+    // alone.
+    const bool keeping = opensAsOurStore(path);
+    if (keeping) {
+        if (!makeSelfContained(path, error))
+            return giveUp();
+        step();
+        if (!renameOver(path, kept, error))
+            return giveUp();
+        step();
+    }
     removeCompanions(path);
     step();
-    if (!renameOver(staged, path, error))
+    if (!renameOver(staged, path, error)) {
+        if (keeping)
+            renameOver(kept, path, nullptr);
         return giveUp();
+    }
     step();
-    if (live.reopen())
+    if (live.reopen()) {
+        // The new store is in place and opens: the previous one is no longer needed to go back to.
+        if (keeping)
+            QFile::remove(kept);
         return true;
+    }
     if (error)
         *error = localizedString("The restored database could not be opened.");
     live.close();
     if (keeping) {
-        removeCompanions(path);
-        copyFileInto(kept, path, nullptr);
+        // The rejected file leaves the store's name first, so that its journal never meets the previous store.
+        const QString rejected = rejectedPath(path);
+        if (renameOver(path, rejected, nullptr)) {
+            step();
+            removeCompanions(path);
+            step();
+            renameOver(kept, path, nullptr);
+            step();
+        }
+        removeDatabase(rejected);
     }
     live.reopen();
     return false;
@@ -179,31 +221,27 @@ QString recoverInterruptedSwap(const QString &storePath)
 {
     const QString kept = keptPath(storePath);
     const QString incoming = stagingPathFor(storePath);
-    const QStringList halfWritten{incoming, kept + QStringLiteral(".partial"), storePath + QStringLiteral(".partial")};
+    const QStringList halfWritten{incoming, kept + QStringLiteral(".partial"), storePath + QStringLiteral(".partial"),
+                                  rejectedPath(storePath)};
     auto exists = [](const QString &file) { return QFile::exists(file); };
     if (!exists(kept) && std::none_of(halfWritten.begin(), halfWritten.end(), exists))
         return {};
     QString recovered;
-    if (!isOurStore(storePath)) {
-        // The previous store first: the swap that was cut off had not been reported as done.
-        const QString source = StoreFile::verify(kept, nullptr)       ? kept
-                               : StoreFile::verify(incoming, nullptr) ? incoming
-                                                                      : QString();
-        // The source stays as it is until the store is back; a foreign or damaged file in the store's place is
-        // kept aside, not overwritten.
-        const QString copy = storePath + QStringLiteral(".partial");
-        if (!source.isEmpty() && stageDatabase(source, copy, nullptr)
-            && (QFileInfo(storePath).size() == 0
-                || renameOver(storePath, storePath + QStringLiteral(".unreadable"), nullptr))) {
-            removeCompanions(storePath);
-            if (renameOver(copy, storePath, nullptr))
-                recovered = source;
-        }
+    // The store is judged with its own journal or WAL: a swap cut off at any instant leaves our store in place,
+    // old or new, except between its two renames, when there is none and the ".bak" is the store of a moment
+    // before. The staged file comes next, as the only copy there is.
+    if (!opensAsOurStore(storePath)) {
+        const QString source = isGoodStore(kept) ? kept : isGoodStore(incoming) ? incoming : QString();
+        if (!source.isEmpty() && setAside(storePath) && renameOver(source, storePath, nullptr))
+            recovered = source;
     }
-    // With our store in place, a staged file and half-written copies are leftovers of a swap that will not go on.
-    if (isOurStore(storePath))
+    // With our store in place, the kept copy, a staged file and half-written copies are leftovers of a swap that
+    // will not go on; a kept copy left beside it would be older than the store at the next loss.
+    if (opensAsOurStore(storePath)) {
+        removeDatabase(kept);
         for (const QString &leftover : halfWritten)
-            removeWithCompanions(leftover);
+            removeDatabase(leftover);
+    }
     return recovered;
 }
 

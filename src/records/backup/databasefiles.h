@@ -17,18 +17,23 @@ bool writeStoreCopy(ObjectContext &context, const QString &target, QString *erro
 // folder are only read, so a backup the user picks stays exactly as it was.
 bool stageDatabase(const QString &source, const QString &staged, QString *error);
 
-// Puts the checked database `staged` (beside the live store, self-contained) in place of the live store, so that
-// a store is at its place at every instant: the previous store is copied to "<store>.bak" first, then `staged` is
-// renamed over it. When anything fails the previous store is put back and opened again, and false is returned.
+// Puts the checked database `staged` (beside the live store, self-contained) in place of the live store. The
+// previous store is folded into one file and renamed to "<store>.bak", then `staged` is renamed to the store's
+// name; the ".bak" goes once the new store has opened. When anything fails the previous store is put back and
+// opened again, and false is returned.
 bool replaceLiveStore(const LiveStore &live, const QString &staged, QString *error);
 
-// Run before the store opens. When the store is missing or not ours, brings back what an interrupted swap left
-// beside it: "<store>.bak", else a staged "<store>.incoming" that passes the checks; a non-empty file in the
-// store's place is kept as "<store>.unreadable". With our store in place, removes the swap's stale leftovers.
-// Returns the file the store was recovered from, or an empty string.
+// Run before the store opens. The store is first opened for writing with its own journal or WAL, which SQLite
+// finishes. When that leaves no store of ours, brings back what an interrupted swap left beside it: "<store>.bak",
+// else a staged "<store>.incoming" that passes the checks; a non-empty file in the store's place is moved aside
+// with its companions as "<store>.unreadable". With our store in place, removes the swap's leftovers, the ".bak"
+// included. Returns the file the store was recovered from, or an empty string.
 QString recoverInterruptedSwap(const QString &storePath);
 
 // A file beside the live store for staging a replacement.
 QString stagingPathFor(const QString &storePath);
+
+// Deletes a database file and every companion SQLite may have left beside it.
+void removeDatabase(const QString &path);
 
 } // namespace keft

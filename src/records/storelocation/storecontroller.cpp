@@ -192,30 +192,6 @@ void StoreController::restoreLocationSettings(const QString &storeFile)
     defaults.synchronize();
 }
 
-// Writes a consistent copy of the live store beside `target` and renames it into place, so that a failure leaves
-// whatever was at `target` untouched.
-bool StoreController::writeDatabaseAt(const QString &target, QString *error)
-{
-    const QString temporary = target + QStringLiteral(".incoming");
-    for (const QString &file : storepaths::storeFiles(temporary))
-        QFile::remove(file);
-    if (!m_context->store().backupTo(temporary, error)) {
-        for (const QString &file : storepaths::storeFiles(temporary))
-            QFile::remove(file);
-        return false;
-    }
-    for (const QString &file : storepaths::storeFiles(target))
-        QFile::remove(file);
-    if (!QFile::rename(temporary, target)) {
-        if (error)
-            *error = localizedString("The file %1 could not be written.").arg(target);
-        return false;
-    }
-    for (const QString &file : storepaths::storeFiles(temporary))
-        QFile::remove(file);
-    return true;
-}
-
 void StoreController::customPathChanged()
 {
     Services services = m_session.services();
@@ -223,13 +199,20 @@ void StoreController::customPathChanged()
     services.log.line(QStringLiteral("customPathChanged"));
     defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
     defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), true);
+    // The settings in memory already name the new place. On disk they name the store in use until the store is
+    // complete at the new place, so that a start after a kill at any instant of the move opens one of the two,
+    // never a missing or half-written file.
+    const QVariant useCustomPath = defaults.object(QStringLiteral("useCustomPath"));
+    const QVariant customDatabasePath = defaults.object(QStringLiteral("customDatabasePath"));
+    const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
+                                                    defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    if (m_context)
+        restoreLocationSettings(m_storeURL);
     if (m_hooks.backupCompleteKeftData)
         m_hooks.backupCompleteKeftData();
     if (!managedObjectContext())
         return;
     const QString source = m_storeURL;
-    const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
-                                                    defaults.string(QStringLiteral("customDatabasePath")), m_home);
     if (target.isEmpty()) {
         restoreLocationSettings(source);
         presentError(localizedString("Error!"),
@@ -245,7 +228,7 @@ void StoreController::customPathChanged()
         QString error;
         if (!QFileInfo(target).absoluteDir().exists())
             error = localizedString("The folder %1 does not exist.").arg(QFileInfo(target).absolutePath());
-        if (!error.isEmpty() || !m_context->save(&error) || !writeDatabaseAt(target, &error)) {
+        if (!error.isEmpty() || !m_context->save(&error) || !writeStoreCopy(*m_context, target, &error)) {
             restoreLocationSettings(source);
             presentError(localizedString("Error!"),
                          localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "
@@ -255,7 +238,11 @@ void StoreController::customPathChanged()
         }
         m_storeURL = target;
     }
-    defaults.synchronize();
+    defaults.setValue(QStringLiteral("useCustomPath"), useCustomPath);
+    defaults.setValue(QStringLiteral("customDatabasePath"), customDatabasePath);
+    QString error;
+    if (!defaults.synchronize(&error))
+        presentError(localizedString("The settings could not be saved."), error);
     relaunch();
 }
 
@@ -322,8 +309,7 @@ void StoreController::importFromCD()
                           && stageDatabase(freeStore, staged, &error) && m_context->save(&error)
                           && replaceLiveStore(liveStore(), staged, &error);
     if (!imported) {
-        for (const QString &file : storepaths::storeFiles(staged))
-            QFile::remove(file);
+        removeDatabase(staged);
         presentError(localizedString("Error!"),
                      localizedString("The data of Keft free could not be imported. Your data is left as it was.\n\n%1")
                          .arg(error));

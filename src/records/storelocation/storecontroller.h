@@ -62,7 +62,6 @@ private:
     void presentError(const QString &description, const QString &reason = QString());
     bool askToReplaceStoreAt(const QString &target);
     void restoreLocationSettings(const QString &storeFile);
-    bool writeDatabaseAt(const QString &target, QString *error);
 
     Session &m_session;
     ApplicationControl &m_application;
