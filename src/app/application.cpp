@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QDateTime>
+#include <cstdio>
 
 namespace keft {
 
@@ -59,6 +61,9 @@ int runApplication(int argc, char *argv[])
     // A logout or `kill` asks to end the run as the Quit command does, so the store is saved.
     onTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.start();
+    // Ended before the loop started (the store's question answered "Quit"): a loop started now would never end.
+    if (delegate.hasTerminated())
+        return 0;
     MainLoopScheduler urlScheduler;
     UrlScheme urlScheme(urlScheduler, instanceLog,
                         [&delegate](const LedvarRequest &request) { delegate.ledvarImport(request); });
@@ -69,9 +74,15 @@ int runApplication(int argc, char *argv[])
             delegate.openFile(request);
     };
     QObject::connect(&instance, &SingleInstance::requestReceived, &delegate, handle);
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate,
+                     [&delegate] { delegate.applicationShouldHandleReopen(); });
     for (const QString &request : requests)
         QTimer::singleShot(0, &delegate, [handle, request] { handle(request); });
-    return app.exec();
+    const int code = app.exec();
+    // A relaunch's new process starts a second after the request: from now on it must not find this one listening
+    // and hand its start over to a run that is ending.
+    instance.stopListening();
+    return code;
 }
 
 } // namespace keft
