@@ -225,6 +225,75 @@ private slots:
         QVERIFY(keft.endedWell());
         QCOMPARE(documentsIn(home.storeFile()), QStringList{"1/0"});
     }
+
+    void importFromTheFreeEditionRelaunchesOnTheImportedData()
+    {
+        // The free edition's data: a store with two invoices, made by a run of its own, and its settings.
+        Home free;
+        free.writeSettingsOfALaterStart();
+        {
+            KeftRun keft(free);
+            QVERIFY(keft.start());
+            QTest::qWait(1000);
+            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+n"), QStringLiteral("ctrl+q")});
+            QVERIFY(keft.waitForExit() >= 0);
+            QVERIFY(keft.endedWell());
+        }
+        QCOMPARE(documentsIn(free.storeFile()), QStringList({"1/0", "1/0"}));
+        Home home;
+        home.writeSettingsOfALaterStart();
+        const QString freeFolder = home.path(QStringLiteral("Library/Containers/com.zembrova.Keft-free/Data/Library"));
+        QVERIFY(QDir().mkpath(freeFolder + QStringLiteral("/Application Support/com.zembrova.Keft-free")));
+        QVERIFY(QDir().mkpath(freeFolder + QStringLiteral("/Preferences")));
+        QVERIFY(QFile::copy(free.storeFile(),
+                            freeFolder + QStringLiteral("/Application Support/com.zembrova.Keft-free/Keft-free.zdat")));
+        QFile settings(freeFolder + QStringLiteral("/Preferences/com.zembrova.Keft-free.plist"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                       "<key>prefsName</key><string>Free Edition Ltd</string></dict></plist>\n");
+        settings.close();
+
+        KeftRun keft(home);
+        QVERIFY(keft.start());
+        QTest::qWait(1000);
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+n")});
+        // Keft > Import from Keft Free…, the fifth entry; its question answered with its first button.
+        openKeftMenu(keft);
+        pressKeys(keft.mainWindow(), {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                      QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        QTRY_COMPARE(visibleWindows(keft.pid()).size(), 2);
+        screenshot(QStringLiteral("relaunch-1-question"));
+        pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
+
+        // The run ends by itself, and a new one opens on the imported store.
+        QVERIFY2(keft.waitForExit(15000) >= 0, "the importing run did not end");
+        QVERIFY2(keft.endedWell(), qPrintable(keft.howItEnded()));
+        QStringList relaunched;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QStringLiteral("^Keft$")});
+                return !relaunched.isEmpty();
+            },
+            30000));
+        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched.first()}).value(0).toLongLong();
+        QVERIFY(pid > 0 && pid != keft.pid());
+        QTest::qWait(1000);
+        screenshot(QStringLiteral("relaunch-2-new-run"));
+        QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "1/0"}));
+        QVERIFY(settingsOf(home).contains("Free Edition Ltd"));
+        QVERIFY(settingIsTrue(settingsOf(home), "isMigrationFromFreeDone"));
+
+        // Not a child of the test: it is ended by its id, and gone when its entry in /proc is gone or a zombie.
+        ::kill(pid_t(pid), SIGTERM);
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile file(stat);
+                return !file.open(QIODevice::ReadOnly) || file.readAll().contains(") Z ");
+            },
+            10000));
+    }
 };
 
 int main(int argc, char *argv[])
