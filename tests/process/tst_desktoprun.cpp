@@ -151,25 +151,43 @@ private slots:
             KeftRun keft(home);
             QVERIFY(keft.start());
             QTest::qWait(1000);
-            // An invoice, and a quote turned into an invoice (File > Convert to Invoice, by its place in the menu).
+            // An invoice, and a quote turned into an invoice (File > Convert into Invoice, confirmed) and marked paid
+            // (Info tab, Status: Paid), each clicked where the menu and the tab show it.
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+shift+n")});
             QTest::qWait(500);
-            screenshot(QStringLiteral("restart-1-made"));
+            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), keft.mainWindow(), QStringLiteral("0"),
+                     QStringLiteral("0")});
+            clickAt(keft.mainWindow(), 58, 8);
+            QTest::qWait(500);
+            screenshot(QStringLiteral("restart-1-file-menu"));
+            clickAt(keft.mainWindow(), 132, 117);
+            QTRY_COMPARE(visibleWindows(keft.pid()).size(), 2);
+            screenshot(QStringLiteral("restart-2-convert"));
+            pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
+            QTRY_COMPARE(visibleWindows(keft.pid()).size(), 1);
+            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+3")});
+            QTest::qWait(500);
+            clickAt(keft.mainWindow(), 905, 110);
+            QTest::qWait(500);
+            screenshot(QStringLiteral("restart-3-status"));
+            clickAt(keft.mainWindow(), 809, 177);
+            QTest::qWait(500);
+            screenshot(QStringLiteral("restart-4-paid"));
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+q")});
             QVERIFY(keft.waitForExit() >= 0);
             QVERIFY(keft.endedWell());
         }
-        QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "0/0"}));
+        QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "1/3"}));
         KeftRun again(home);
         QVERIFY(again.start());
         QTest::qWait(1000);
-        screenshot(QStringLiteral("restart-2-found"));
+        screenshot(QStringLiteral("restart-5-found"));
         pressKeys(again.mainWindow(), {QStringLiteral("ctrl+n")});
         QTest::qWait(300);
         again.signal(SIGTERM);
         QVERIFY(again.waitForExit() >= 0);
         QVERIFY(again.endedWell());
-        QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "0/0", "1/0"}));
+        QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "1/3", "1/0"}));
     }
 
     void laterStartsHandTheirRequestOver()
