@@ -54,6 +54,9 @@ AppDelegate::AppDelegate(const QString &home, std::optional<Services> services, 
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveAction(); });
     connect(&m_window, &MainWindow::quitRequested, this, &AppDelegate::terminate);
+    // Quit's key works in every window of the run, a sheet's or a dialog's that keeps the main window from the
+    // keyboard included, as the application menu's Quit does on the desktop this comes from.
+    qApp->installEventFilter(this);
     connect(m_window.actions().action(QStringLiteral("checkForUpdates:")), &QAction::triggered, this,
             &AppDelegate::checkForUpdates);
     connect(m_window.actions().action(QStringLiteral("loadEvoiceAlertAction:")), &QAction::triggered, this,
@@ -209,6 +212,20 @@ void AppDelegate::terminate()
     // request, so a quit was refused whenever the main window was open. The answer has been given here; every
     // event loop ends, a modal one included.
     QCoreApplication::exit(0);
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != &m_window) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QAction *quit = m_window.actions().action(QStringLiteral("terminate:"));
+        // Windows only: a menu or a list's pop-up would list the action among its entries.
+        const bool window = widget && widget->isWindow() && widget->windowType() != Qt::Popup
+                            && widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::SplashScreen;
+        if (window && !widget->actions().contains(quit))
+            widget->addAction(quit);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::makeMainWindowTransparent()

@@ -71,6 +71,9 @@ public:
     void showMainWindow() override;
     bool commitEditing() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void saveAction();
     AssistantSheet &assistant();

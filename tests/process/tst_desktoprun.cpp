@@ -57,7 +57,8 @@ void askToQuit(KeftRun &keft, Quit how)
         pressKeys(keft.mainWindow(), {QStringLiteral("Up"), QStringLiteral("Return")});
         break;
     case Quit::CtrlQ:
-        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+q")});
+        // Typed into the window in front, a sheet's when one is open.
+        pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("ctrl+q")});
         break;
     case Quit::CloseWindow:
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+w")});
@@ -88,6 +89,8 @@ private slots:
         QTest::addColumn<bool>("modalAlertOpen");
         QTest::newRow("first start, its sheets open: SIGTERM")
             << QStringLiteral("C.UTF-8") << false << int(Quit::Terminate) << false;
+        QTest::newRow("first start, its sheets open: Ctrl+Q")
+            << QStringLiteral("C.UTF-8") << false << int(Quit::CtrlQ) << false;
         QTest::newRow("Keft > Quit Keft") << QStringLiteral("C.UTF-8") << true << int(Quit::Menu) << false;
         QTest::newRow("Keft > Quit Keft, in German")
             << QStringLiteral("de_DE.UTF-8") << true << int(Quit::Menu) << false;
