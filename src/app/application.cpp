@@ -18,8 +18,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QDateTime>
-#include <cstdio>
 
 namespace keft {
 
@@ -61,7 +59,8 @@ int runApplication(int argc, char *argv[])
     // A logout or `kill` asks to end the run as the Quit command does, so the store is saved.
     onTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.start();
-    // Ended before the loop started (the store's question answered "Quit"): a loop started now would never end.
+    // Ended before the loop started (a termination signal while a question of the start waited for its answer): a
+    // loop started now would never end.
     if (delegate.hasTerminated())
         return 0;
     MainLoopScheduler urlScheduler;
