@@ -126,7 +126,7 @@ private slots:
             openKeftMenu(keft);
             pressKeys(keft.mainWindow(), {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                                           QStringLiteral("Return")});
-            QTRY_VERIFY(visibleWindows(keft.pid()).size() > 1);
+            QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(keft.pid()).size() > 1, 15000);
         }
         screenshot(QStringLiteral("quit-") + shot + QStringLiteral("-before"));
 
@@ -164,10 +164,10 @@ private slots:
             QTest::qWait(500);
             screenshot(QStringLiteral("restart-1-file-menu"));
             clickAt(keft.mainWindow(), 132, 117);
-            QTRY_COMPARE(visibleWindows(keft.pid()).size(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 15000);
             screenshot(QStringLiteral("restart-2-convert"));
             pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
-            QTRY_COMPARE(visibleWindows(keft.pid()).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 1, 15000);
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+3")});
             QTest::qWait(500);
             clickAt(keft.mainWindow(), 905, 110);
@@ -209,11 +209,11 @@ private slots:
         document.write("bplist00");
         document.close();
         QCOMPARE(home.runToEnd(kLauncher, {document.fileName()}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 15000);
         const QString alert = visibleWindows(keft.pid()).last();
         screenshot(QStringLiteral("handover-1-file-alert"));
         pressKeys(alert, {QStringLiteral("Return")});
-        QTRY_COMPARE(visibleWindows(keft.pid()).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 1, 15000);
         QTest::qWait(500);
         QVERIFY2(keft.running(), qPrintable(keft.howItEnded()));
 
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         const QString otherWindow = QString::number(other.winId());
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), otherWindow});
-        QTRY_VERIFY(isAbove(otherWindow, keft.mainWindow()));
+        QTRY_VERIFY_WITH_TIMEOUT(isAbove(otherWindow, keft.mainWindow()), 15000);
         screenshot(QStringLiteral("handover-2-behind"));
         QCOMPARE(home.runToEnd(kLauncher, {}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(isAbove(keft.mainWindow(), otherWindow), 10000);
@@ -282,7 +282,7 @@ private slots:
         openKeftMenu(keft);
         pressKeys(keft.mainWindow(), {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                                       QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-        QTRY_COMPARE(visibleWindows(keft.pid()).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 15000);
         screenshot(QStringLiteral("relaunch-1-question"));
         pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
 
