@@ -4,7 +4,6 @@
 #include "keftrun.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QtTest>
@@ -48,7 +47,7 @@ void openKeftMenu(const KeftRun &keft)
     QTest::qWait(300);
 }
 
-// Asks the run to end as `how` says; false when that could not even be asked.
+// Asks the run to end as `how` says.
 void askToQuit(KeftRun &keft, Quit how)
 {
     switch (how) {
