@@ -61,6 +61,9 @@ int main(int argc, char *argv[])
         links += argv[i];
         links += '\n';
     }
+    // A start with nothing to hand over is the user asking for Keft again: one empty line brings it to the front.
+    if (argc < 2)
+        links.push_back('\n');
     if (onlyLinks && send(links, path()))
         return 0;
     const std::string application = applicationProgram().string();

@@ -28,11 +28,11 @@
 
 namespace keft {
 
-AppDelegate::AppDelegate(const QString &home, QObject *parent)
+AppDelegate::AppDelegate(const QString &home, std::optional<Services> services, QObject *parent)
     : QObject(parent)
     , m_alerts(&m_window)
     , m_filePanels(&m_window)
-    , m_session(m_defaults, {m_clock, m_scheduler, m_alerts, m_filePanels, m_desktop, m_log})
+    , m_session(m_defaults, services.value_or(Services{m_clock, m_scheduler, m_alerts, m_filePanels, m_desktop, m_log}))
     , m_store(m_session, *this, home,
               {[this] { seedNewestDesign(); }, [this] { m_backups.backupCompleteKeftData(); }})
     , m_backups(m_session, m_store.liveStore(), home)
@@ -54,6 +54,9 @@ AppDelegate::AppDelegate(const QString &home, QObject *parent)
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveAction(); });
     connect(&m_window, &MainWindow::quitRequested, this, &AppDelegate::terminate);
+    // Quit's key works in every window of the run, a sheet's or a dialog's that keeps the main window from the
+    // keyboard included, as the application menu's Quit does on the desktop this comes from.
+    qApp->installEventFilter(this);
     connect(m_window.actions().action(QStringLiteral("checkForUpdates:")), &QAction::triggered, this,
             &AppDelegate::checkForUpdates);
     connect(m_window.actions().action(QStringLiteral("loadEvoiceAlertAction:")), &QAction::triggered, this,
@@ -75,7 +78,7 @@ void AppDelegate::connectLookActions()
     for (QAction *action : actions.actions()) {
         const QString name = action->objectName();
         if (linkActions().contains(name))
-            connect(action, &QAction::triggered, this, [this, name] { openLink(m_desktop, name); });
+            connect(action, &QAction::triggered, this, [this, name] { openLink(m_session.services().desktop, name); });
     }
 }
 
@@ -118,14 +121,14 @@ void AppDelegate::connectWindows()
     m_outputs = std::make_unique<DocumentOutputs>(m_window, m_session, m_engine,
                                                   QFileInfo(m_session.pdfPath).absolutePath());
     // The engine's renderer starts once the window is up, so it does not delay the first sight of the list.
-    m_scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
+    m_session.services().scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
     m_accounting = std::make_unique<AccountingActions>(m_window, m_session, m_engine, *this, m_startup.workingFolder(),
                                                        [this] { showMainWindow(); });
     m_notifications = std::make_unique<NotificationActions>(
         m_window, m_session, NotificationSchedule::filePathBeside(UserDefaults::defaultFilePath()),
         [] { return std::make_unique<FreedesktopNotifier>(); }, [this] { showMainWindow(); });
     // Notifications that fell due while Keft was closed come once the list is up; so does the session bus.
-    m_scheduler.schedule(0.5, [this] { m_notifications->start(); }, this);
+    m_session.services().scheduler.schedule(0.5, [this] { m_notifications->start(); }, this);
     // What the user typed last is in the document before any command reads or writes it.
     auto on = [this](const char *name, auto slot) {
         connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, [this, slot] {
@@ -188,18 +191,41 @@ void AppDelegate::seedNewestDesign()
 {
     // The store open now, if any: a seeding never reopens a store that a restore has just closed.
     if (ObjectContext *context = m_session.context()) {
-        loadKeft2Template(*context, m_defaults, m_log);
+        loadKeft2Template(*context, m_defaults, m_session.services().log);
         m_session.designArrayController.rearrange();
     }
 }
 
 void AppDelegate::terminate()
 {
-    if (m_terminating || m_termination.applicationShouldTerminate() == Termination::Reply::TerminateCancel)
+    // A second request while the first still asks (a signal during the "Quit anyway?" alert) waits for its answer.
+    if (m_terminating || m_askingToTerminate)
+        return;
+    m_askingToTerminate = true;
+    const Termination::Reply reply = m_termination.applicationShouldTerminate();
+    m_askingToTerminate = false;
+    if (reply == Termination::Reply::TerminateCancel)
         return;
     m_terminating = true;
     m_termination.applicationWillTerminate();
-    QCoreApplication::quit();
+    // Not quit(): that asks every window to close first, and the main window turns its close into this very
+    // request, so a quit was refused whenever the main window was open. The answer has been given here; every
+    // event loop ends, a modal one included.
+    QCoreApplication::exit(0);
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != &m_window) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QAction *quit = m_window.actions().action(QStringLiteral("terminate:"));
+        // Windows only: a menu or a list's pop-up would list the action among its entries.
+        const bool window = widget && widget->isWindow() && widget->windowType() != Qt::Popup
+                            && widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::SplashScreen;
+        if (window && !widget->actions().contains(quit))
+            widget->addAction(quit);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::makeMainWindowTransparent()

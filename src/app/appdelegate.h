@@ -21,6 +21,7 @@
 #include <QPageLayout>
 
 #include <memory>
+#include <optional>
 
 namespace keft {
 
@@ -37,7 +38,8 @@ class AppDelegate : public QObject, public ApplicationControl, public StartupHos
 {
     Q_OBJECT
 public:
-    explicit AppDelegate(const QString &home, QObject *parent = nullptr);
+    // `services`: the clock, alerts, panels and the rest in place of the desktop's own (the tests' scripted ones).
+    explicit AppDelegate(const QString &home, std::optional<Services> services = std::nullopt, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // Sets up (the store opens), shows the main window and completes the launch.
@@ -55,6 +57,8 @@ public:
     // Every quit comes here (the Quit command, closing the main window, a termination signal, a relaunch): it
     // asks first and may be cancelled.
     void terminate() override;
+    // The run was ended; an event loop started after that would never end.
+    bool hasTerminated() const { return m_terminating; }
     void makeMainWindowTransparent() override;
     void endAssistantSheet() override;
     void closePreferencesWindow() override {}
@@ -66,6 +70,9 @@ public:
     void filterForInvoice(const QString &uniqueID) override;
     void showMainWindow() override;
     bool commitEditing() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void saveAction();
@@ -89,9 +96,10 @@ private:
     Startup m_startup;
     Termination m_termination;
     QNetworkAccessManager m_network;
-    SmallWindows m_smallWindows{m_desktop, m_network, &m_window};
+    SmallWindows m_smallWindows{m_session.services().desktop, m_network, &m_window};
     std::unique_ptr<AssistantSheet> m_assistant;
     bool m_terminating = false;
+    bool m_askingToTerminate = false;
     QPageLayout m_printSettings;
     ReportWindow *m_report = nullptr;
     PreferencesWindow *m_preferences = nullptr;

@@ -60,6 +60,10 @@ int runApplication(int argc, char *argv[])
     // A logout or `kill` asks to end the run as the Quit command does, so the store is saved.
     onTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.start();
+    // Ended before the loop started (a termination signal while a question of the start waited for its answer): a
+    // loop started now would never end.
+    if (delegate.hasTerminated())
+        return 0;
     MainLoopScheduler urlScheduler;
     UrlScheme urlScheme(urlScheduler, instanceLog,
                         [&delegate](const LedvarRequest &request) { delegate.ledvarImport(request); });
@@ -70,9 +74,15 @@ int runApplication(int argc, char *argv[])
             delegate.openFile(request);
     };
     QObject::connect(&instance, &SingleInstance::requestReceived, &delegate, handle);
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate,
+                     [&delegate] { delegate.applicationShouldHandleReopen(); });
     for (const QString &request : requests)
         QTimer::singleShot(0, &delegate, [handle, request] { handle(request); });
-    return app.exec();
+    const int code = app.exec();
+    // A relaunch's new process starts a second after the request: from now on it must not find this one listening
+    // and hand its start over to a run that is ending.
+    instance.stopListening();
+    return code;
 }
 
 } // namespace keft

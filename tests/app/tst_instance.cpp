@@ -6,11 +6,17 @@
 #include "records/services/log.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace keft;
 
@@ -38,8 +44,13 @@ private slots:
     void requestsFromTheCommandLine_data();
     void requestsFromTheCommandLine();
     void handOverReachesTheListener();
+    void launcherHandsItsStartOver_data();
+    void launcherHandsItsStartOver();
+    void aRequestMayRunAModalLoop();
     void staleSocketIsReplaced();
+    void desktopIntegrationMakesKeftTheHandler_data();
     void desktopIntegrationMakesKeftTheHandler();
+    void xdgOpenStartsTheHandlerWithTheLink();
     void secondStartHandsItsUrlToTheFirst();
 };
 
@@ -116,7 +127,81 @@ void TestInstance::handOverReachesTheListener()
     QTRY_COMPARE(received.size(), 2);
     QCOMPARE(received[0][0].toString(), requests[0]);
     QCOMPARE(received[1][0].toString(), requests[1]);
+    // A connection that says nothing (looking for a listener) is no request to come to the front.
+    QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
+    QVERIFY(instancesocket::send({}, QFile::encodeName(path).toStdString()));
+    QTest::qWait(100);
+    QCOMPARE(reopened.size(), 0);
     QVERIFY(log.lines.isEmpty());
+}
+
+void TestInstance::launcherHandsItsStartOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<int>("reopens");
+    QTest::newRow("nothing: the running Keft comes to the front") << QStringList() << QStringList() << 1;
+    QTest::newRow("a link") << QStringList{"keft://action?key=a"} << QStringList{"keft://action?key=a"} << 0;
+    QTest::newRow("two links") << QStringList{"keft://a", "KEFT://b"} << QStringList{"keft://a", "KEFT://b"} << 0;
+}
+
+void TestInstance::launcherHandsItsStartOver()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, requests);
+    QFETCH(int, reopens);
+    const QString launcher = QStringLiteral(KEFT_BUILD_DIR "/keft");
+    QVERIFY2(QFile::exists(launcher), "build the keft target first");
+    QTemporaryDir dir;
+    MemoryLog log;
+    SingleInstance instance(log);
+    QVERIFY(instance.listen(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))));
+    QSignalSpy received(&instance, &SingleInstance::requestReceived);
+    QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
+
+    QProcess start;
+    start.setProcessEnvironment(privateEnvironment(dir));
+    start.start(launcher, arguments);
+    QVERIFY(start.waitForFinished(10000));
+    QCOMPARE(start.exitCode(), 0);
+    QTRY_COMPARE(received.size() + reopened.size(), requests.size() + reopens);
+    QTest::qWait(100);
+    QCOMPARE(reopened.size(), reopens);
+    QStringList got;
+    for (const QList<QVariant> &signal : received)
+        got << signal[0].toString();
+    QCOMPARE(got, requests);
+}
+
+void TestInstance::aRequestMayRunAModalLoop()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keft.socket"));
+    MemoryLog log;
+    SingleInstance instance(log);
+    QVERIFY(instance.listen(path));
+    QStringList handled;
+    // As the alert of a handed-over file does: a loop of its own, in which the process that handed the file over
+    // has long gone and its connection is cleaned up.
+    connect(&instance, &SingleInstance::requestReceived, this, [&](const QString &request) {
+        QList<QPointer<QLocalSocket>> sockets;
+        for (QLocalSocket *socket : instance.findChildren<QLocalSocket *>())
+            sockets << socket;
+        QEventLoop modal;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &modal, [&] {
+            if (std::all_of(sockets.begin(), sockets.end(), [](const auto &socket) { return socket.isNull(); }))
+                modal.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(1000, &modal, &QEventLoop::quit);
+        modal.exec();
+        handled << request;
+    });
+    QVERIFY(handOverRequests({QStringLiteral("/tmp/a.keft"), QStringLiteral("/tmp/b.keft")}, path));
+    QTRY_COMPARE(handled, QStringList({"/tmp/a.keft", "/tmp/b.keft"}));
+    QVERIFY(handOverRequests({QStringLiteral("/tmp/c.keft")}, path));
+    QTRY_COMPARE(handled.size(), 3);
 }
 
 void TestInstance::staleSocketIsReplaced()
@@ -136,8 +221,21 @@ void TestInstance::staleSocketIsReplaced()
     QVERIFY(second.listen(path));
 }
 
+void TestInstance::desktopIntegrationMakesKeftTheHandler_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("exec");
+    QTest::newRow("plain path, as it stands") << QStringLiteral("/usr/lib/keft/keft") << QByteArray("/usr/lib/keft/keft");
+    QTest::newRow("a blank: quoted") << QStringLiteral("/opt/My Keft/keft") << QByteArray("\"/opt/My Keft/keft\"");
+    QTest::newRow("a percent sign is no field code") << QStringLiteral("/opt/100%/keft") << QByteArray("/opt/100%%/keft");
+    QTest::newRow("characters escaped inside the quotes")
+        << QStringLiteral("/opt/a\"b$c`d\\e/keft") << QByteArray("\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/keft\"");
+}
+
 void TestInstance::desktopIntegrationMakesKeftTheHandler()
 {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, exec);
     QTemporaryDir dir;
     const QProcessEnvironment environment = privateEnvironment(dir);
     // xdg-mime reads the folders from the environment: run it as Keft would, in the private home.
@@ -146,14 +244,21 @@ void TestInstance::desktopIntegrationMakesKeftTheHandler()
     qputenv("XDG_DATA_HOME", dataHome.toUtf8());
     qputenv("HOME", dir.path().toUtf8());
     MemoryLog log;
-    QVERIFY(installDesktopIntegration(dataHome, QStringLiteral("/opt/My Keft/keft"), log));
+    QVERIFY(installDesktopIntegration(dataHome, program, log));
     QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(QLatin1Char('\n'))));
 
-    QFile entry(dataHome + QStringLiteral("/applications/") + kDesktopEntryName);
+    const QString entryPath = dataHome + QStringLiteral("/applications/") + kDesktopEntryName;
+    QFile entry(entryPath);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
-    QVERIFY2(text.contains("Exec=\"/opt/My Keft/keft\" %u\n"), text.constData());
+    QVERIFY2(text.contains("\nExec=" + exec + " %u\n"), text.constData());
     QVERIFY(text.contains("MimeType=x-scheme-handler/keft;"));
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(QStringLiteral("desktop-file-validate"), {entryPath});
+    QVERIFY(validate.waitForFinished(30000));
+    const QByteArray complaints = validate.readAll();
+    QVERIFY2(validate.exitCode() == 0 && !complaints.contains("error"), complaints.constData());
     QCOMPARE(runToEnd(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                    QStringLiteral("x-scheme-handler/keft")}, environment),
              kDesktopEntryName);
@@ -163,6 +268,41 @@ void TestInstance::desktopIntegrationMakesKeftTheHandler()
     QCOMPARE(runToEnd(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), document.fileName()},
                       environment),
              QStringLiteral("application/x-keft-document"));
+}
+
+void TestInstance::xdgOpenStartsTheHandlerWithTheLink()
+{
+    // xdg-open on a desktop it does not know reads the entry itself: the program from the Exec key, split on blanks.
+    QTemporaryDir dir;
+    QProcessEnvironment environment = privateEnvironment(dir);
+    for (const char *name : {"DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "DE"})
+        environment.remove(QLatin1String(name));
+    // That reading happens only with a display; no browser is tried instead.
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    environment.insert(QStringLiteral("BROWSER"), QStringLiteral("false"));
+    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    qputenv("XDG_CONFIG_HOME", environment.value(QStringLiteral("XDG_CONFIG_HOME")).toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    qputenv("HOME", dir.path().toUtf8());
+    const QString handler = dir.filePath(QStringLiteral("keft"));
+    QFile script(handler);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$HOME/handed\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    MemoryLog log;
+    QVERIFY(installDesktopIntegration(dataHome, handler, log));
+
+    const QString link = QStringLiteral("keft://ledvarimport?key=01.01.2025&value=31.01.2025&kind=paid&id=7");
+    QProcess open;
+    open.setProcessEnvironment(environment);
+    open.setProcessChannelMode(QProcess::MergedChannels);
+    open.start(QStringLiteral("xdg-open"), {link});
+    QVERIFY(open.waitForFinished(30000));
+    QVERIFY2(open.exitCode() == 0, open.readAll().constData());
+    QFile handed(dir.filePath(QStringLiteral("handed")));
+    QVERIFY(handed.open(QIODevice::ReadOnly));
+    QCOMPARE(handed.readAll(), link.toUtf8() + '\n');
 }
 
 void TestInstance::secondStartHandsItsUrlToTheFirst()

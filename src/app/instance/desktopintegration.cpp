@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 // The packaging files are compiled into this static library; its resources are registered on first use.
 static void initPackagingResources()
 {
@@ -24,16 +26,27 @@ QByteArray resource(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The Exec key's quoting: the program in double quotes, with the characters the desktop entry reserves escaped.
-QByteArray quotedProgram(const QString &executable)
+// The program as the first word of the Exec key, by the desktop entry's rules: quoted only when it holds a reserved
+// character (launchers that split the key on blanks, xdg-open's own among them, run an unquoted path as it stands
+// and cannot run a quoted one); inside the quotes `"`, `` ` ``, `$` and `\` escaped with a backslash, and every
+// backslash of that written twice, as the key is a string; a literal `%` doubled, as `%` starts a field code.
+QByteArray execProgram(const QString &executable)
 {
-    QByteArray quoted;
-    for (const char c : executable.toUtf8()) {
-        if (c == '\\' || c == '"' || c == '`' || c == '$')
-            quoted += "\\\\"; // escaped inside the quotes, and that escape escaped as a string
-        quoted += c == '\\' ? QByteArray("\\\\") : QByteArray(1, c);
+    static const QByteArray reserved(" \t\n\"'\\><~|&;$*?#()`");
+    const QByteArray path = executable.toUtf8();
+    const bool quote = std::any_of(path.begin(), path.end(), [](char c) { return reserved.contains(c); });
+    QByteArray written;
+    for (const char c : path) {
+        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\'))
+            written += "\\\\";
+        if (c == '\\')
+            written += "\\\\";
+        else if (c == '%')
+            written += "%%";
+        else
+            written += c;
     }
-    return '"' + quoted + '"';
+    return quote ? '"' + written + '"' : written;
 }
 
 // Writes the file unless it already holds `bytes`; true when it changed.
@@ -76,7 +89,7 @@ bool installDesktopIntegration(const QString &dataHome, const QString &executabl
     initPackagingResources();
     const QDir data(dataHome);
     QByteArray entry = resource(kDesktopEntryName);
-    entry.replace("Exec=keft ", "Exec=" + quotedProgram(executable) + ' ');
+    entry.replace("Exec=keft ", "Exec=" + execProgram(executable) + ' ');
     bool changed = false;
     const bool written = writeWhenChanged(data.filePath(QStringLiteral("applications/") + kDesktopEntryName), entry, &changed, log)
                          && writeWhenChanged(data.filePath(QStringLiteral("mime/packages/com.zembrova.Keft.xml")),

@@ -38,7 +38,7 @@ QStringList instanceRequests(const QStringList &arguments)
 
 bool handOverRequests(const QStringList &requests, const QString &path)
 {
-    QByteArray message;
+    QByteArray message = requests.isEmpty() ? QByteArray("\n") : QByteArray();
     for (const QString &request : requests)
         message += request.toUtf8() + '\n';
     return instancesocket::send(message.toStdString(), QFile::encodeName(path).toStdString());

@@ -16,7 +16,8 @@ QStringList filesToOpen(const QStringList &arguments);
 // The "keft:" links among the arguments, then the files as absolute paths: what a running Keft is handed.
 QStringList instanceRequests(const QStringList &arguments);
 
-// Sends `requests` to a running instance, one UTF-8 line each; false when none answers within two seconds.
+// Sends `requests` to a running instance, one UTF-8 line each; no requests send one empty line, the request to come
+// to the front. False when none answers within two seconds.
 bool handOverRequests(const QStringList &requests, const QString &path = instanceSocketPath());
 
 } // namespace keft

@@ -1,7 +1,9 @@
 #include "app/instance/singleinstance.h"
 
+#include "app/instance/instancesocket.h"
 #include "records/services/log.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -36,13 +38,19 @@ bool SingleInstance::listen(const QString &path)
     if (m_server->listen(path))
         return true;
     // Nobody answers on a socket that is there: an earlier run ended without removing it.
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError && !handOverRequests({}, path)) {
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError
+        && !instancesocket::send({}, QFile::encodeName(path).toStdString())) {
         QLocalServer::removeServer(path);
         if (m_server->listen(path))
             return true;
     }
     m_log.line(QStringLiteral("cannot listen on %1: %2").arg(path, m_server->errorString()));
     return false;
+}
+
+void SingleInstance::stopListening()
+{
+    m_server->close();
 }
 
 void SingleInstance::accept()
@@ -66,11 +74,29 @@ void SingleInstance::read(QLocalSocket *socket)
         socket->abort();
         return;
     }
-    while (socket->canReadLine()) {
-        const QString request = QString::fromUtf8(socket->readLine()).chopped(1);
-        if (!request.isEmpty())
+    const bool idle = m_pending.isEmpty();
+    while (socket->canReadLine())
+        m_pending << QString::fromUtf8(socket->readLine()).chopped(1);
+    // Delivered from the event loop, not from inside the socket's signal: a request may run a modal alert, whose
+    // loop deletes the socket once its peer has gone, while this function and the socket's own code still use it.
+    if (idle && !m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &SingleInstance::deliver, Qt::QueuedConnection);
+}
+
+void SingleInstance::deliver()
+{
+    // One at a time, in the order they came: what arrives while a request's alert is open waits for its answer.
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    while (!m_pending.isEmpty()) {
+        const QString request = m_pending.takeFirst();
+        if (request.isEmpty())
+            emit reopenRequested();
+        else
             emit requestReceived(request);
     }
+    m_delivering = false;
 }
 
 } // namespace keft

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 class QLocalSocket;
@@ -22,17 +23,24 @@ public:
 
     // Listens for later processes (handOverRequests); a socket left behind by an ended run is replaced.
     bool listen(const QString &path = instanceSocketPath());
+    // The run ends: later starts become the first again.
+    void stopListening();
 
 signals:
     // A URL or file path handed over by a later process.
     void requestReceived(const QString &request);
+    // A later process was started with nothing to hand over: the user asks for Keft again.
+    void reopenRequested();
 
 private:
     void accept();
     void read(QLocalSocket *socket);
+    void deliver();
 
     Log &m_log;
     QLocalServer *m_server;
+    QStringList m_pending;
+    bool m_delivering = false;
 };
 
 } // namespace keft
