@@ -447,5 +447,9 @@ Afterwards Keft will automatically restart.</source>
 
 Danach startet Keft automatisch neu.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 </TS>
