@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -914,6 +915,45 @@ private slots:
         QTest::keyClick(status->view(), Qt::Key_Return);
         QCOMPARE(f.session.currentInvoice()->integer(QStringLiteral("status")), qint64(1));
         QTRY_VERIFY(status->hasFocus());
+    }
+
+    // The items table shows each line's net amount in parentheses while the documents print it, and its taxes
+    // faint while the documents do not print them.
+    void itemsTableFollowsTheLineSettings_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("printed") << true;
+        QTest::newRow("not printed") << false;
+    }
+    void itemsTableFollowsTheLineSettings()
+    {
+        QFETCH(bool, shown);
+        test::MainWindowFixture f;
+        Record *invoice = f.document(1, 0);
+        Record *item = f.context->insert(QStringLiteral("Item"));
+        item->setValue(QStringLiteral("subAmount"), 200.5);
+        item->setValue(QStringLiteral("tax1Amount"), 38.1);
+        item->setValue(QStringLiteral("amount"), 238.6);
+        invoice->addToSet(QStringLiteral("items"), item);
+        f.session.itemsController.rearrange();
+        f.window.setSelectedToolbarItem(1);
+        f.defaults.setValue(QStringLiteral("showItemSubAmount"), shown);
+        f.defaults.setValue(QStringLiteral("showSingleTaxAmounts"), shown);
+        const QAbstractItemModel *table = f.child<QTableView>("itemsTableView")->model();
+        int net = -1, tax = -1;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString title = table->headerData(column, Qt::Horizontal).toString();
+            if (title == QLatin1String("Net"))
+                net = column;
+            else if (title == QLatin1String("Tax"))
+                tax = column;
+        }
+        QVERIFY(net >= 0 && tax >= 0);
+        QCOMPARE(table->index(0, net).data().toString(), shown ? QStringLiteral("(200.50)") : QString());
+        QCOMPARE(table->index(0, tax).data().toString(), QStringLiteral("38.10"));
+        const QPalette palette = QGuiApplication::palette();
+        QCOMPARE(table->index(0, tax).data(Qt::ForegroundRole).value<QColor>(),
+                 palette.color(shown ? QPalette::WindowText : QPalette::PlaceholderText));
     }
 
     // A screen reader's "Toggle" on a tab button changes the tab, as a click does.

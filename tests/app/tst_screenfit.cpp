@@ -1,6 +1,7 @@
 // Every window, sheet, pane and popover opens whole on a laptop screen: the platform is given a 1280×720 screen and,
 // beside it, a 1366×768 one, with window frames, and each window is opened from a main window on one of them, in
-// English and in German. With KEFT_SCREENSHOT_DIR set, every window is also saved there as a PNG to look at.
+// English and in German. The windows that are no dialogs close with Ctrl+W or Escape. With KEFT_SCREENSHOT_DIR set,
+// every window is also saved there as a PNG to look at.
 #include "previewfixture.h"
 
 #include "app/assistant/assistantsheet.h"
@@ -9,6 +10,7 @@
 #include "app/popovers/itemsheet.h"
 #include "app/preview/previewwindow.h"
 #include "app/report/reportwindow.h"
+#include "app/smallwindows/screencastwindow.h"
 #include "app/smallwindows/smallwindows.h"
 #include "app/translations.h"
 #include "preferences/window/preferenceswindow.h"
@@ -82,9 +84,22 @@ class ScreenFitTest : public QObject
         const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR");
         if (folder.isEmpty())
             return;
-        QString name = QStringLiteral("%1-%2x%3-%4.png").arg(m_language).arg(m_area.width()).arg(m_area.height()).arg(what);
+        QString name = QStringLiteral("%1-%2x%3-%4-%5.png")
+                           .arg(m_language)
+                           .arg(m_area.width())
+                           .arg(m_area.height())
+                           .arg(what, window->objectName());
         name.replace(QLatin1Char(' '), QLatin1Char('-'));
         window->grab().save(QDir(folder).filePath(name));
+    }
+
+    // Closes the window as a user does from the keyboard, with one of the two keys.
+    void closeByKeys(QWidget *window, const QKeySequence &keys)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keySequence(window, keys);
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QLatin1Char(' ') + keys.toString()));
     }
 
     void waitForSheet(const QString &what)
@@ -181,10 +196,13 @@ private slots:
         }
 
         // The preview window.
+        QSignalSpy previewShown(&f.preview(), &PreviewActions::previewShown);
         f.trigger("showPreview:");
-        QTRY_VERIFY_WITH_TIMEOUT(f.preview().previewWindow()->isVisible(), 60000);
+        QVERIFY(previewShown.wait(60000));
+        QVERIFY(f.preview().previewWindow()->isVisible());
         checkWindows(QStringLiteral("preview"));
-        f.preview().previewWindow()->close();
+        const QKeySequence closeKey(Qt::CTRL | Qt::Key_W), escape(Qt::Key_Escape);
+        closeByKeys(f.preview().previewWindow(), closeKey);
 
         // The first-run assistant.
         QNetworkAccessManager network;
@@ -203,7 +221,8 @@ private slots:
             const QList<QAction *> panes = preferences.findChild<QToolBar *>()->actions();
             for (QAction *pane : panes) {
                 pane->trigger();
-                QTest::qWait(250); // the window grows or shrinks to the pane
+                // The window grows or shrinks to the pane in a short animation; where it comes to rest counts.
+                QTRY_VERIFY2(m_area.contains(preferences.frameGeometry()), qPrintable(describe(&preferences)));
                 checkWindows(QStringLiteral("preferences ") + pane->objectName());
             }
         }
@@ -215,6 +234,7 @@ private slots:
             report.showReportsWindow();
             QVERIFY(report.isVisible());
             checkWindows(QStringLiteral("report"));
+            closeByKeys(&report, escape);
         }
 
         // The small windows of the menus.
@@ -222,16 +242,19 @@ private slots:
             SmallWindows small(f.desktop, network, &f.window, QUrl(QStringLiteral("http://127.0.0.1:9/screencast")));
             small.showAbout();
             checkWindows(QStringLiteral("about"));
-            small.about()->close();
+            closeByKeys(small.about(), closeKey);
             small.showWelcome();
             checkWindows(QStringLiteral("welcome"));
-            small.welcome()->close();
+            closeByKeys(small.welcome(), escape);
             small.doYouKnowAction();
             checkWindows(QStringLiteral("tips"));
-            small.tips()->close();
+            closeByKeys(small.tips(), closeKey);
             small.showScreenCast();
+            // Its page is told apart from the offline text before the window goes: a page must not go mid-load.
+            QSignalSpy contentShown(small.screencast(), &ScreencastWindow::contentShown);
+            QVERIFY(contentShown.wait(30000));
             checkWindows(QStringLiteral("screencast"));
-            small.screencast()->close();
+            closeByKeys(small.screencast(), escape);
         }
     }
 

@@ -18,7 +18,10 @@ void makeSmallWindow(QWidget &window, QWidget *mainWindow, const QString &object
 void presentSmallWindow(QWidget &window)
 {
     window.adjustSize();
-    centreOnScreen(window);
+    const QRect area = window.parentWidget() ? window.parentWidget()->frameGeometry() : screenAreaFor(window);
+    window.move(area.center() - window.rect().center());
+    // Over a main window near the screen's edge, as much of it as the screen shows.
+    fitIntoScreen(window);
     window.show();
     window.raise();
     window.activateWindow();
