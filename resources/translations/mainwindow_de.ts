@@ -479,5 +479,17 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
         <source>Last 6 Months</source>
         <translation>Letzte 6 Monate</translation>
     </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Status…</source>
+        <translation>Status…</translation>
+    </message>
 </context>
 </TS>

@@ -622,6 +622,8 @@ Danach startet Keft automatisch neu.</translation>
     <message>
         <source>Choose Logo Image</source>
         <translation>Logo-Bild auswählen</translation>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 </TS>

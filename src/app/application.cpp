@@ -13,6 +13,8 @@
 #include "records/services/scheduler.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
+#include "widgets/clickingtoggles.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +44,8 @@ int runApplication(int argc, char *argv[])
         return 0;
     QApplication app(argc, argv);
     nameApplication();
+    keepWindowsOnScreen(app);
+    installClickingToggles();
     installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();

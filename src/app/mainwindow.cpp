@@ -27,6 +27,7 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
+#include "widgets/screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitter->setObjectName(QStringLiteral("mainSplitView"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_list);
-    m_splitter->addWidget(m_tabs.stack);
+    m_splitter->addWidget(m_tabs.pane);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({300, 900});
     m_handleWidth = m_splitter->handleWidth();
@@ -246,6 +247,14 @@ void MainWindow::connectActions()
     on("convertQuoteToInvoice:", [this] { perform([this] { convertQuoteToInvoice(*m_session, *this); }); });
     on("deleteInvoice:", [this] { perform([this] { deleteInvoice(*m_session, *this); }); });
     on("setDispatched:", [this] { perform([this] { setDispatched(*m_session, *this); }); });
+    // The status control sits on the info tab; from anywhere the keyboard goes there with its choices open.
+    on("chooseStatus:", [this] {
+        if (!m_session || !m_tabs.status->isEnabled())
+            return;
+        selectMainTabIndex(2);
+        m_tabs.status->setFocus(Qt::ShortcutFocusReason);
+        m_tabs.status->showPopup();
+    });
     on("undo:", [this] { undoOrRedo(true); });
     on("redo:", [this] { undoOrRedo(false); });
     for (const char *name : {"cut", "copy", "paste", "selectAll"})
@@ -327,6 +336,7 @@ void MainWindow::setSession(Session *session)
     m_list->setModel(m_model);
     m_itemsModel = new ItemsTableModel(
         session->itemsController, [this] { return m_session ? m_session->context() : nullptr; }, this);
+    m_itemsModel->setDefaults(&session->defaults());
     m_itemsModel->setTableView(m_tabs.items);
     m_tabs.items->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_editing = new DocumentEditing(*session, *this, *m_popovers, m_tabs, *m_itemsModel,
@@ -518,6 +528,9 @@ void MainWindow::showStatus()
 {
     Record *document = m_bindings->document();
     m_tabs.status->setEnabled(document != nullptr);
+    const QVariant status = document ? document->value(QStringLiteral("status")) : QVariant();
+    m_tabs.paidDate.setHidden(intToDateBoolTransformer(status));
+    m_tabs.paidAmount.setHidden(intToAmountBoolTransformer(status));
     if (!document) {
         m_tabs.stamp->clear();
         m_tabs.dispatchedDate->clear();
@@ -678,10 +691,7 @@ void MainWindow::showPreferences()
         m_preferences = m_preferencesFactory();
         if (!m_preferences)
             return;
-        const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                         : QApplication::primaryScreen())
-                                 ->availableGeometry();
-        m_preferences->move(screen.center() - m_preferences->rect().center());
+        centreOnScreen(*m_preferences);
     }
     if (!m_preferences)
         return;

@@ -12,6 +12,10 @@
 #include "app/mainwindow/textsheet.h"
 #include "records/store/objectcontext.h"
 
+#include "widgets/clickingtoggles.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -396,11 +401,13 @@ private slots:
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("date") << "dateView" << "date" << "32.13.2025" << false;
-        QTest::newRow("due date") << "dueDateView" << "due" << "soon" << false;
-        QTest::newRow("paid amount") << "paidAmountViewView" << "paidAmount" << "12abc" << false;
-        QTest::newRow("ISO date") << "dateView" << "date" << "2025-02-14" << true;
-        QTest::newRow("amount") << "paidAmountViewView" << "paidAmount" << "12.5" << true;
+        // The dates of a document not yet sent; the paid amount of a partly paid invoice, the one that shows it.
+        QTest::addColumn<qint64>("status");
+        QTest::newRow("date") << "dateView" << "date" << "32.13.2025" << false << qint64(0);
+        QTest::newRow("due date") << "dueDateView" << "due" << "soon" << false << qint64(0);
+        QTest::newRow("paid amount") << "paidAmountViewView" << "paidAmount" << "12abc" << false << qint64(4);
+        QTest::newRow("ISO date") << "dateView" << "date" << "2025-02-14" << true << qint64(0);
+        QTest::newRow("amount") << "paidAmountViewView" << "paidAmount" << "12.5" << true << qint64(4);
     }
     void valuesThatDoNotParseKeepTheOldValue()
     {
@@ -408,8 +415,9 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QString, typed);
         QFETCH(bool, taken);
+        QFETCH(qint64, status);
         test::MainWindowFixture f;
-        Record *document = f.document(1, 4, true, {{"paidAmount", 40.0}});
+        Record *document = f.document(1, status, true, {{"paidAmount", 40.0}});
         const QVariant before = document->value(attribute);
         f.window.setSelectedToolbarItem(2);
         auto *field = f.window.findChild<QLineEdit *>(outlet);
@@ -677,20 +685,31 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<qint64>("status");
         QTest::newRow("address") << 0
                                  << QStringList{"numberView", "clientName", "addressView", "clientNumberView",
-                                                "titleView", "subjectView"};
-        QTest::newRow("info") << 2
-                              << QStringList{"dateView", "dueDateView", "dispatchedNumberView", "statusPopUp",
-                                             "paidAmountViewView", "paidDateView", "setDispatchedButton",
-                                             "notesView", "conditionsView", "miscView", "footerView"};
+                                                "titleView", "subjectView"}
+                                 << qint64(0);
+        // The paid fields show once they apply: an invoice being created has neither.
+        QTest::newRow("info, created") << 2
+                                       << QStringList{"dateView", "dueDateView", "dispatchedNumberView",
+                                                      "statusPopUp", "setDispatchedButton", "notesView",
+                                                      "conditionsView", "miscView", "footerView"}
+                                       << qint64(0);
+        QTest::newRow("info, partly paid") << 2
+                                           << QStringList{"dateView", "dueDateView", "dispatchedNumberView",
+                                                          "statusPopUp", "paidAmountViewView", "paidDateView",
+                                                          "setDispatchedButton", "notesView", "conditionsView",
+                                                          "miscView", "footerView"}
+                                           << qint64(4);
     }
     void tabKeyWalksThroughTheFields()
     {
         QFETCH(int, tab);
         QFETCH(QStringList, fields);
+        QFETCH(qint64, status);
         test::MainWindowFixture f;
-        f.document(1, 0);
+        f.document(1, status);
         f.window.setSelectedToolbarItem(tab);
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -759,6 +778,226 @@ private slots:
         f.trigger("openFilterPopover:");
         f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
         QCOMPARE(f.child<QToolButton>("openFilterPopover:")->accessibleName(), QStringLiteral("Filter On"));
+    }
+
+    // A sent invoice's printed texts refuse what is typed into them and say why; the quote, and the invoice set back
+    // to created, take it. Payment and dispatch stay open on a sent invoice.
+    void sentInvoiceFieldsRefuseTyping_data()
+    {
+        QTest::addColumn<qint64>("kind");
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("invoice created") << qint64(1) << qint64(0) << false;
+        for (qint64 status = 1; status <= 4; ++status)
+            QTest::addRow("invoice, status %lld", status) << qint64(1) << status << true;
+        QTest::newRow("quote, status 1") << qint64(0) << qint64(1) << false;
+    }
+    void sentInvoiceFieldsRefuseTyping()
+    {
+        QFETCH(qint64, kind);
+        QFETCH(qint64, status);
+        QFETCH(bool, locked);
+        test::MainWindowFixture f;
+        Record *document = f.document(kind, status, true, {{"title", "Invoice"}, {"dispatchNumber", "D-1"}});
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        struct Field
+        {
+            int tab;
+            const char *outlet;
+            const char *attribute;
+        };
+        const Field fields[] = {{0, "numberView", "number"},       {0, "clientName", "customerName"},
+                                {0, "addressView", "address"},     {0, "clientNumberView", "clientNumber"},
+                                {0, "titleView", "title"},         {0, "subjectView", "subject"},
+                                {2, "dateView", "date"},           {2, "dueDateView", "due"},
+                                {2, "notesView", "notes"},         {2, "conditionsView", "conditions"},
+                                {2, "miscView", "misc1"},          {2, "footerView", "footer"}};
+        auto *hint = f.child<QLabel>("fieldHint");
+        for (const Field &entry : fields) {
+            f.window.setSelectedToolbarItem(entry.tab);
+            QWidget *field = f.child(entry.outlet);
+            const QString attribute = QLatin1String(entry.attribute);
+            const QVariant before = document->value(attribute);
+            auto *line = qobject_cast<QLineEdit *>(field);
+            auto shown = [line, field] {
+                return line ? line->text() : qobject_cast<QPlainTextEdit *>(field)->toPlainText();
+            };
+            const QString shownBefore = shown();
+            field->setFocus();
+            if (line)
+                line->selectAll();
+            QTest::keyClicks(field, QStringLiteral("2025-05-05"));
+            f.window.commitEditing();
+            QVERIFY2((document->value(attribute) == before) == locked, entry.outlet);
+            if (locked)
+                QCOMPARE(shown(), shownBefore);
+            if (locked) {
+                QVERIFY2(hint->isVisible() && hint->text().contains(QLatin1String("marked as already sent")),
+                         entry.outlet);
+                hint->hide();
+            }
+        }
+        // What follows the sending can be written on a sent invoice too.
+        f.window.setSelectedToolbarItem(2);
+        auto *dispatch = f.child<QLineEdit>("dispatchedNumberView");
+        dispatch->setFocus();
+        dispatch->selectAll();
+        QTest::keyClicks(dispatch, QStringLiteral("D-2"));
+        QTest::keyClick(dispatch, Qt::Key_Return);
+        QCOMPARE(document->text(QStringLiteral("dispatchNumber")), QStringLiteral("D-2"));
+        if (!locked)
+            return;
+        // Set back to created, the invoice can be changed again.
+        auto *statusControl = f.child<QComboBox>("statusPopUp");
+        statusControl->setCurrentIndex(0);
+        emit statusControl->activated(0);
+        f.window.setSelectedToolbarItem(0);
+        f.window.activateWindow();
+        f.child("titleView")->setFocus();
+        f.child<QLineEdit>("titleView")->selectAll();
+        QTest::keyClicks(f.child("titleView"), QStringLiteral("Corrected"));
+        QTest::keyClick(f.child("titleView"), Qt::Key_Return);
+        QCOMPARE(document->text(QStringLiteral("title")), QStringLiteral("Corrected"));
+    }
+
+    // The paid date belongs to a paid or partly paid invoice, the paid amount to a partly paid one.
+    void paidFieldsShowForTheirStatuses_data()
+    {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<bool>("paidDate");
+        QTest::addColumn<bool>("paidAmount");
+        QTest::newRow("created") << qint64(0) << false << false;
+        QTest::newRow("sent") << qint64(1) << false << false;
+        QTest::newRow("overdue") << qint64(2) << false << false;
+        QTest::newRow("paid") << qint64(3) << true << false;
+        QTest::newRow("partly paid") << qint64(4) << true << true;
+    }
+    void paidFieldsShowForTheirStatuses()
+    {
+        QFETCH(qint64, status);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.setSelectedToolbarItem(2);
+        // Chosen in the status control, as a user does.
+        auto *statusControl = f.child<QComboBox>("statusPopUp");
+        statusControl->setCurrentIndex(int(status));
+        emit statusControl->activated(int(status));
+        QTEST(f.child("paidDateView")->isVisible(), "paidDate");
+        QTEST(f.child("paidAmountViewView")->isVisible(), "paidAmount");
+        // Their labels come and go with them.
+        for (const char *name : {"paidDateView", "paidAmountViewView"}) {
+            QWidget *field = f.child(name);
+            for (QLabel *label : f.window.findChildren<QLabel *>())
+                if (label->buddy() == field)
+                    QCOMPARE(label->isVisible(), field->isVisible());
+        }
+    }
+
+    // The toolbar commands a user reaches without the mouse, from wherever the focus is in the window.
+    void toolbarCommandsHaveKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("popover");
+        QTest::newRow("client") << "Ctrl+Shift+C" << int(Popover::Address);
+        QTest::newRow("add item") << "Ctrl+I" << int(Popover::Item);
+        QTest::newRow("shipping") << "Ctrl+Shift+S" << int(Popover::Shipping);
+        QTest::newRow("discount") << "Ctrl+Shift+D" << int(Popover::Discount);
+    }
+    void toolbarCommandsHaveKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, popover);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.setSelectedToolbarItem(0);
+        f.child("subjectView")->setFocus();
+        QTest::keySequence(&f.window, QKeySequence(keys));
+        QVERIFY(f.window.popovers().isShown(Popover(popover)));
+    }
+
+    void eInvoiceAndStatusHaveKeys()
+    {
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QSignalSpy eInvoice(f.action("evoiceActionToolbar:"), &QAction::triggered);
+        f.child("titleView")->setFocus();
+        QTest::keySequence(&f.window, QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+        QCOMPARE(eInvoice.size(), 1);
+        // The status control is one key away, its choices open; Down and Return choose "Sent".
+        QTest::keySequence(&f.window, QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+        auto *status = f.child<QComboBox>("statusPopUp");
+        QCOMPARE(f.child<QStackedWidget>("mainTabView")->currentIndex(), 2);
+        QTRY_VERIFY(status->view()->isVisible());
+        QTest::keyClick(status->view(), Qt::Key_Down);
+        QTest::keyClick(status->view(), Qt::Key_Return);
+        QCOMPARE(f.session.currentInvoice()->integer(QStringLiteral("status")), qint64(1));
+        QTRY_VERIFY(status->hasFocus());
+    }
+
+    // The items table shows each line's net amount in parentheses while the documents print it, and its taxes
+    // faint while the documents do not print them.
+    void itemsTableFollowsTheLineSettings_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("printed") << true;
+        QTest::newRow("not printed") << false;
+    }
+    void itemsTableFollowsTheLineSettings()
+    {
+        QFETCH(bool, shown);
+        test::MainWindowFixture f;
+        Record *invoice = f.document(1, 0);
+        Record *item = f.context->insert(QStringLiteral("Item"));
+        item->setValue(QStringLiteral("subAmount"), 200.5);
+        item->setValue(QStringLiteral("tax1Amount"), 38.1);
+        item->setValue(QStringLiteral("amount"), 238.6);
+        invoice->addToSet(QStringLiteral("items"), item);
+        f.session.itemsController.rearrange();
+        f.window.setSelectedToolbarItem(1);
+        f.defaults.setValue(QStringLiteral("showItemSubAmount"), shown);
+        f.defaults.setValue(QStringLiteral("showSingleTaxAmounts"), shown);
+        const QAbstractItemModel *table = f.child<QTableView>("itemsTableView")->model();
+        int net = -1, tax = -1;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString title = table->headerData(column, Qt::Horizontal).toString();
+            if (title == QLatin1String("Net"))
+                net = column;
+            else if (title == QLatin1String("Tax"))
+                tax = column;
+        }
+        QVERIFY(net >= 0 && tax >= 0);
+        QCOMPARE(table->index(0, net).data().toString(), shown ? QStringLiteral("(200.50)") : QString());
+        QCOMPARE(table->index(0, tax).data().toString(), QStringLiteral("38.10"));
+        const QPalette palette = QGuiApplication::palette();
+        QCOMPARE(table->index(0, tax).data(Qt::ForegroundRole).value<QColor>(),
+                 palette.color(shown ? QPalette::WindowText : QPalette::PlaceholderText));
+    }
+
+    // A screen reader's "Toggle" on a tab button changes the tab, as a click does.
+    void accessibleToggleOfATabButtonChangesTheTab()
+    {
+        installClickingToggles();
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        auto *tabs = f.child<QStackedWidget>("mainTabView");
+        for (const auto &[item, index] : {std::pair{"itemsItem", 1}, {"infoItem", 2}, {"addressItem", 0}}) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(f.child(item));
+            QVERIFY(button && button->actionInterface());
+            const QStringList actions = button->actionInterface()->actionNames();
+            QVERIFY2(actions.contains(QAccessibleActionInterface::toggleAction()), qPrintable(actions.join(',')));
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QCOMPARE(tabs->currentIndex(), index);
+            QVERIFY(button->state().checked);
+            // Toggling the tab already shown leaves it shown.
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QCOMPARE(tabs->currentIndex(), index);
+            QVERIFY(qobject_cast<QToolButton *>(f.child(item))->isChecked());
+        }
     }
 };
 

@@ -137,7 +137,8 @@ private slots:
         const double total = document->real(QStringLiteral("amount"));
         QCOMPARE(f.calculated(*document), total);
         // The table row and the totals line show the new amounts at once.
-        QCOMPARE(f.child<QTableView>("itemsTableView")->model()->index(0, 4).data().toString(),
+        const QAbstractItemModel *table = f.child<QTableView>("itemsTableView")->model();
+        QCOMPARE(table->index(0, table->columnCount() - 1).data().toString(),
                  QLocale().toString(f.items().first()->real(QStringLiteral("amount")), 'f', 2));
         QVERIFY(f.child<QLabel>("itemsTotals")->text().contains(QLocale().toString(total, 'f', 2)));
     }
@@ -501,6 +502,55 @@ private slots:
         f.doubleClickRow(f.in<QTableView>(Popover::Address, "addressesTableView"), 0);
         QCOMPARE(other->text(QStringLiteral("address")), address);
         QCOMPARE(other->text(QStringLiteral("clientNumber")), QStringLiteral("K-1"));
+    }
+
+    // A client typed into the address tab keeps their name when the popover only adds an address; a person picked
+    // afterwards names the client.
+    void typedClientNameStaysWithoutAPick()
+    {
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("clientNamePatternTag"), 1);
+        Record *document = f.addDocument();
+        f.window.setSelectedToolbarItem(0);
+        f.type(f.child("clientName"), QStringLiteral("Muster GmbH"));
+        QTest::keyClick(f.child("clientName"), Qt::Key_Return);
+        f.trigger("showAddressPopover:");
+        f.type(f.in(Popover::Address, "addressViewPopover"), QStringLiteral("Muster GmbH, Hauptstraße 1"));
+        f.click(Popover::Address, "addressPopoverOKButton");
+        QCOMPARE(document->text(QStringLiteral("customerName")), QStringLiteral("Muster GmbH"));
+        QCOMPARE(f.child<QLineEdit>("clientName")->text(), QStringLiteral("Muster GmbH"));
+
+        f.trigger("showAddressPopover:");
+        auto *picker = f.window.editing()->addressPopover()->picker();
+        f.type(picker->searchField(), QStringLiteral("doe"));
+        picker->list()->setCurrentIndex(picker->model()->index(0));
+        f.click(Popover::Address, "addressPopoverOKButton");
+        QCOMPARE(document->text(QStringLiteral("customerName")), QStringLiteral("Jane Doe"));
+
+        // The pick is not remembered into the next opening: typing alone keeps the name again.
+        f.type(f.child("clientName"), QStringLiteral("Beispiel AG"));
+        QTest::keyClick(f.child("clientName"), Qt::Key_Return);
+        f.trigger("showAddressPopover:");
+        f.type(f.in(Popover::Address, "addressViewPopover"), QStringLiteral("Beispiel AG"));
+        f.click(Popover::Address, "addressPopoverOKButton");
+        QCOMPARE(document->text(QStringLiteral("customerName")), QStringLiteral("Beispiel AG"));
+    }
+
+    // Tab goes down the client's fields in the order they stand, through the client number and its button.
+    void tabWalksTheClientFields()
+    {
+        Fixture f;
+        f.addDocument();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.trigger("showAddressPopover:");
+        f.in(Popover::Address, "addressViewPopover")->setFocus();
+        for (const char *name : {"addressViewPopover", "emailViewPopover", "clientNumberViewPopover",
+                                 "clientNumberButton", "vatIDViewPopover", "clientTitleViewPopover",
+                                 "evoiceNameViewPopover"}) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
     }
 
     void pickerListsAtOnceAndCatchesUpWithTheFolder()

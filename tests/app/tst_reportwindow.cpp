@@ -4,6 +4,8 @@
 #include "app/report/dialogpdfprintpanel.h"
 #include "app/report/reportwindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPageLayout>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -203,6 +206,26 @@ private slots:
         QCOMPARE(f.scheduler.pending().size(), size_t(1));
         f.window->showDatePopover();
         QVERIFY(!popover->isVisible());
+    }
+
+    // A screen reader's "Toggle" on Print opens the print panel, as a click does; cancelled, the button is back.
+    void accessibleToggleOfPrintOpensThePrintPanel()
+    {
+        WindowFixture f;
+        f.window->showReportsWindow();
+        auto *print = f.child<QPushButton>("printReport:");
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(print);
+        QVERIFY(button && button->actionInterface());
+        QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        bool panelShown = false;
+        QTimer::singleShot(0, f.window.get(), [&panelShown] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            panelShown = QApplication::activeModalWidget()->objectName() == QLatin1String("printPanel");
+            QApplication::activeModalWidget()->close();
+        });
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(panelShown);
+        QVERIFY(!print->isChecked());
     }
 
     void printKeepsTheReportsMargins()

@@ -15,6 +15,9 @@
 
 #include "../records/sessionfixture.h"
 
+#include "widgets/clickingtoggles.h"
+
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,6 +266,35 @@ private slots:
         items.last()->trigger();  // the short Data pane
         QTRY_VERIFY(window.height() < design.height());
         QCOMPARE(window.geometry().top(), top);
+    }
+
+    // A screen reader's "Toggle" on a pane button shows the pane, as a click does; Ctrl+W and Escape close the
+    // window, which a screen reader finds by its name.
+    void paneButtonsAndKeysReachEveryPane()
+    {
+        installClickingToggles();
+        WindowFixture fixture;
+        PreferencesWindow &window = fixture.window;
+        QCOMPARE(window.accessibleName(), QStringLiteral("Preferences"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *toolbar = window.findChild<QToolBar *>();
+        const QList<QAction *> items = toolbar->actions();
+        for (int index : {2, 6, 0}) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(toolbar->widgetForAction(items[index]));
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QCOMPARE(window.currentPane(), items[index]->data().toInt());
+            QVERIFY(items[index]->isChecked());
+        }
+        for (const QKeySequence &keys : {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(Qt::Key_Escape)}) {
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keySequence(&window, keys);
+            QVERIFY2(!window.isVisible(), qPrintable(keys.toString()));
+        }
     }
 
     // The pane images are shapes in the toolbar's text colour, at 1x and 2x, and follow a change of the theme.

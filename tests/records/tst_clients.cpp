@@ -153,6 +153,7 @@ private slots:
         AddressForm form;
         selectAddressRecord(f->session, form, &broken);
         QVERIFY(f->session.isVcardError);
+        QVERIFY(!form.contactPicked);
         QCOMPARE(form.address, QStringLiteral(" "));
         QCOMPARE(form.emailAddress, QString());
         QCOMPARE(f->session.clientLastName, QString());
@@ -160,7 +161,9 @@ private slots:
         const Contact good = contactFrom(QStringLiteral("personal/jane-doe.vcf"));
         selectAddressRecord(f->session, form, &good);
         QVERIFY(!f->session.isVcardError);
+        QVERIFY(form.contactPicked);
         selectAddressRecord(f->session, form, nullptr); // no pick: every value empty
+        QVERIFY(!form.contactPicked);
         QCOMPARE(form.address, QStringLiteral(" "));
         QCOMPARE(f->session.clientFirstName, QString());
     }
@@ -189,6 +192,39 @@ private slots:
         f->session.clientLastName = QStringLiteral("Doe");
         AddressForm form;
         form.clientTitle = title;
+        form.contactPicked = true;
+        actions->selectAddress(form);
+        QTEST(document->text(QStringLiteral("customerName")), "expected");
+        QTEST(catalogue().first()->text(QStringLiteral("customerName")), "expected");
+    }
+
+    // The name typed into the document is what the client is called until a picked person names them: a
+    // confirmation without a pick, or with a person the pattern finds no name of, leaves it.
+    void typedNameStaysWithoutAPickedName_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing picked, no names known") << false << "" << "" << "Muster GmbH";
+        QTest::newRow("nothing picked, earlier pick's names") << false << "Jane" << "Doe" << "Muster GmbH";
+        QTest::newRow("picked a card without names") << true << "" << "" << "Muster GmbH";
+        QTest::newRow("picked a person") << true << "Jane" << "Doe" << "Dr. Jane Doe";
+    }
+    void typedNameStaysWithoutAPickedName()
+    {
+        QFETCH(bool, picked);
+        Record *document = f->addDocument();
+        document->setValue(QStringLiteral("customerName"), QStringLiteral("Muster GmbH"));
+        f->defaults.setValue(QStringLiteral("clientNamePatternTag"), 4);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        f->session.clientFirstName = first;
+        f->session.clientLastName = last;
+        AddressForm form;
+        form.clientTitle = QStringLiteral("Dr.");
+        form.address = QStringLiteral("Muster GmbH\nHauptstr. 1");
+        form.contactPicked = picked;
         actions->selectAddress(form);
         QTEST(document->text(QStringLiteral("customerName")), "expected");
         QTEST(catalogue().first()->text(QStringLiteral("customerName")), "expected");

@@ -113,6 +113,42 @@ private slots:
         QCOMPARE(view.calls, (QStringList{QStringLiteral("close"), QStringLiteral("scroll")}));
     }
 
+    // A document keeps the rates it was made with; a line added after the settings changed is taxed at them too,
+    // so every line and the totals state one rate. A document without rates of its own takes the settings'.
+    void addedItemTakesTheDocumentsRates_data()
+    {
+        QTest::addColumn<QVariant>("documentRate");
+        QTest::addColumn<double>("lineRate");
+        QTest::newRow("document made at 8 %") << QVariant(0.08) << 0.08;
+        QTest::newRow("document without a rate") << QVariant() << 0.19;
+    }
+    void addedItemTakesTheDocumentsRates()
+    {
+        QFETCH(QVariant, documentRate);
+        QFETCH(double, lineRate);
+        Record *document = f->addDocument();
+        if (documentRate.isValid())
+            document->setValue(QStringLiteral("tax1Percent"), documentRate);
+        f->defaults.setValue(QStringLiteral("tax1Title"), QStringLiteral("VAT"));
+        f->defaults.setValue(QStringLiteral("tax1Rate"), 0.19);
+        f->defaults.setValue(QStringLiteral("tax1Enabled"), true);
+        ItemForm form;
+        form.title = QStringLiteral("Desk");
+        form.quantity = 1;
+        form.price = 200.0f;
+        form.tax1 = true;
+        actions->addItem(form);
+
+        const Record *item = document->relatedSet(QStringLiteral("items")).first();
+        QCOMPARE(item->real(QStringLiteral("tax1Percent")), double(float(lineRate)));
+        QCOMPARE(item->text(QStringLiteral("tax1Title")), QStringLiteral("VAT"));
+        QCOMPARE(item->real(QStringLiteral("tax1Amount")), 200.0 * lineRate);
+        if (documentRate.isValid()) {
+            QCOMPARE(document->real(QStringLiteral("tax1Amount")), item->real(QStringLiteral("tax1Amount")));
+            QCOMPARE(document->real(QStringLiteral("amount")), 200.0 * (1 + lineRate));
+        }
+    }
+
     void catalogueDuplicates_data()
     {
         QTest::addColumn<QVariantMap>("entry");

@@ -1,10 +1,12 @@
 #include "app/mainwindow/documentbindings.h"
 
 #include "app/mainwindow/textfields.h"
+#include "app/transformers/valuetransformers.h"
 #include "records/helpers/localizedstring.h"
 #include "records/store/record.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -65,9 +67,9 @@ QString DocumentBindings::displayAmount(double value)
 }
 
 void DocumentBindings::bind(QWidget *field, const QString &attribute, Kind kind, EditEffect effect,
-                            const QString &label)
+                            const QString &label, Lock lock)
 {
-    m_bindings.push_back({field, attribute, kind, effect, label});
+    m_bindings.push_back({field, attribute, kind, effect, label, lock});
     if (auto *line = qobject_cast<QLineEdit *>(field)) {
         connect(line, &QLineEdit::textEdited, this, [this, line] {
             if (Binding *b = bindingOf(line))
@@ -82,8 +84,8 @@ void DocumentBindings::bind(QWidget *field, const QString &attribute, Kind kind,
             if (Binding *b = bindingOf(editor); b && !m_showing)
                 b->edited = true;
         });
-        editor->installEventFilter(this);
     }
+    field->installEventFilter(this);
     field->setEnabled(false);
 }
 
@@ -97,10 +99,35 @@ DocumentBindings::Binding *DocumentBindings::bindingOf(const QObject *field)
 
 bool DocumentBindings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusOut && qobject_cast<QPlainTextEdit *>(watched))
         if (Binding *b = bindingOf(watched))
             commit(*b);
+    // Typing into a locked field tells why nothing is written, as the popovers of a sent document do.
+    if (event->type() == QEvent::KeyPress)
+        if (Binding *b = bindingOf(watched); b && isLocked(*b)) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->text().isEmpty() && key->text().at(0).isPrint())
+                emit refused(localizedString("The selected invoice is marked as already sent. If you really need "
+                                             "to make changes, please set its status back to 'Created' first. Then "
+                                             "you will also be able to resend the modified invoice."));
+        }
     return QObject::eventFilter(watched, event);
+}
+
+bool DocumentBindings::isLocked(const Binding &binding) const
+{
+    return binding.lock == Lock::WhenSent && m_document && !invoiceSentToBoolTransformer(m_document);
+}
+
+void DocumentBindings::showLock(Binding &binding)
+{
+    if (!binding.field)
+        return;
+    const bool locked = isLocked(binding);
+    if (auto *line = qobject_cast<QLineEdit *>(binding.field.data()))
+        line->setReadOnly(locked);
+    else if (auto *editor = qobject_cast<QPlainTextEdit *>(binding.field.data()))
+        editor->setReadOnly(locked);
 }
 
 QString DocumentBindings::display(const Binding &binding) const
@@ -133,6 +160,7 @@ void DocumentBindings::setDocument(Record *document)
     m_document = document;
     for (Binding &b : m_bindings) {
         show(b);
+        showLock(b);
         if (b.field)
             b.field->setEnabled(document != nullptr);
     }
@@ -142,9 +170,11 @@ void DocumentBindings::refresh()
 {
     if (m_document && m_document->isDeleted())
         m_document = nullptr;
-    for (Binding &b : m_bindings)
+    for (Binding &b : m_bindings) {
         if (!b.edited)
             show(b);
+        showLock(b);
+    }
 }
 
 void DocumentBindings::commitEditing()
@@ -161,6 +191,8 @@ void DocumentBindings::commit(Binding &binding)
     binding.edited = false;
     if (!m_document || m_document->isDeleted())
         return;
+    if (isLocked(binding))
+        return show(binding);
     const QString text = fieldText(binding.field);
     QVariant value = text;
     if (binding.kind == Kind::Date) {

@@ -31,8 +31,13 @@ public:
 
     explicit DocumentBindings(Writer writer, QObject *parent = nullptr);
 
+    // Whether a field follows the document's lock: a sent invoice's printed texts are read only until its status
+    // is set back to created; what happens after sending (payment, dispatch) stays open.
+    enum class Lock { WhenSent, Never };
+
     // `field` is a QLineEdit or QPlainTextEdit; `label` names the value in messages.
-    void bind(QWidget *field, const QString &attribute, Kind kind, EditEffect effect, const QString &label);
+    void bind(QWidget *field, const QString &attribute, Kind kind, EditEffect effect, const QString &label,
+              Lock lock = Lock::WhenSent);
 
     // Shows `document` (none: empty, disabled fields); edits not yet handed over are dropped.
     void setDocument(Record *document);
@@ -58,6 +63,7 @@ private:
         Kind kind;
         EditEffect effect;
         QString label;
+        Lock lock;
         bool edited = false;
     };
 
@@ -66,6 +72,8 @@ private:
     QString display(const Binding &binding) const;
     void show(Binding &binding);
     void commit(Binding &binding);
+    void showLock(Binding &binding);
+    bool isLocked(const Binding &binding) const;
 
     Writer m_writer;
     std::vector<Binding> m_bindings;

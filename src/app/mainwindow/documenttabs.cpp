@@ -31,6 +31,7 @@ struct FieldEntry
     const char *attribute;
     Kind kind = Kind::Text;
     EditEffect effect = EditEffect::Repaint;
+    DocumentBindings::Lock lock = DocumentBindings::Lock::WhenSent;
 };
 
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
@@ -45,7 +46,7 @@ QWidget *boundField(const FieldEntry &entry, DocumentBindings &bindings, QWidget
 {
     const QString label = localizedString(entry.label);
     QWidget *field = makeTextField(QLatin1String(entry.outlet), label, parent);
-    bindings.bind(field, QLatin1String(entry.attribute), entry.kind, entry.effect, label);
+    bindings.bind(field, QLatin1String(entry.attribute), entry.kind, entry.effect, label, entry.lock);
     return field;
 }
 
@@ -163,9 +164,12 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     top->setHorizontalSpacing(12);
     top->setVerticalSpacing(10);
     auto place = [&](QWidget *field, const char *label, int row, int column) {
-        top->addWidget(labelFor(localizedString(label), field, widget), row, column);
+        QLabel *shown = labelFor(localizedString(label), field, widget);
+        top->addWidget(shown, row, column);
         top->addWidget(field, row, column + 1);
+        return shown;
     };
+    constexpr auto open = DocumentBindings::Lock::Never;
     QWidget *date = boundField({"dateView", "Date", "date", Kind::Date, EditEffect::Rearrange}, bindings, widget);
     place(date, "Date", 0, 0);
     tabs.status = new QComboBox(widget);
@@ -178,13 +182,18 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     place(tabs.status, "Status", 0, 2);
     QWidget *due = boundField({"dueDateView", "Due Date", "due", Kind::Date, EditEffect::Figures}, bindings, widget);
     place(due, "Due Date", 1, 0);
+    // Payment and dispatch come after sending: a sent invoice keeps them open.
     QWidget *paidAmount = boundField(
-        {"paidAmountViewView", "Paid Amount", "paidAmount", Kind::Amount, EditEffect::Figures}, bindings, widget);
-    place(paidAmount, "Paid Amount", 1, 2);
-    QWidget *dispatch = boundField({"dispatchedNumberView", "Dispatch Number", "dispatchNumber"}, bindings, widget);
+        {"paidAmountViewView", "Paid Amount", "paidAmount", Kind::Amount, EditEffect::Figures, open}, bindings,
+        widget);
+    tabs.paidAmount = {paidAmount, place(paidAmount, "Paid Amount", 1, 2)};
+    QWidget *dispatch =
+        boundField({"dispatchedNumberView", "Dispatch Number", "dispatchNumber", Kind::Text, EditEffect::Repaint, open},
+                   bindings, widget);
     place(dispatch, "Dispatch Number", 2, 0);
-    QWidget *paidDate = boundField({"paidDateView", "Paid On", "paid", Kind::Date}, bindings, widget);
-    place(paidDate, "Paid On", 2, 2);
+    QWidget *paidDate =
+        boundField({"paidDateView", "Paid On", "paid", Kind::Date, EditEffect::Repaint, open}, bindings, widget);
+    tabs.paidDate = {paidDate, place(paidDate, "Paid On", 2, 2)};
     auto *dispatchRow = new QHBoxLayout;
     dispatchRow->addWidget(actionButton("setDispatchedButton", actions, "setDispatched:", widget));
     tabs.dispatchedDate = new QLabel(widget);
@@ -225,13 +234,6 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     }
     layout->addLayout(textGrid, 1);
 
-    tabs.hint = new QLabel(widget);
-    tabs.hint->setObjectName(QStringLiteral("fieldHint"));
-    tabs.hint->setStyleSheet(QStringLiteral("color: #b3261e;"));
-    tabs.hint->setWordWrap(true);
-    tabs.hint->hide();
-    layout->addWidget(tabs.hint);
-
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(actionButton("eInvoiceDetailsButton", actions, "openEnvoiceDetailsSheet:", widget));
     buttons->addWidget(actionButton("notificationButton", actions, "openNotificationSheet:", widget));
@@ -249,14 +251,36 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
 
 } // namespace
 
+void DocumentTabs::Labelled::setHidden(bool hidden) const
+{
+    field->setHidden(hidden);
+    label->setHidden(hidden);
+}
+
 DocumentTabs buildDocumentTabs(DocumentBindings &bindings, const ActionRegistry &actions, QWidget *parent)
 {
     DocumentTabs tabs;
-    tabs.stack = new QStackedWidget(parent);
+    tabs.pane = new QWidget(parent);
+    tabs.pane->setObjectName(QStringLiteral("documentPane"));
+    tabs.stack = new QStackedWidget(tabs.pane);
     tabs.stack->setObjectName(QStringLiteral("mainTabView"));
     tabs.stack->addWidget(addressPage(bindings, tabs.stack));
     tabs.stack->addWidget(itemsPage(tabs, tabs.stack));
     tabs.stack->addWidget(infoPage(tabs, bindings, actions, tabs.stack));
+    // Why a typed value was not taken, under whichever tab it was typed in.
+    tabs.hint = new QLabel(tabs.pane);
+    tabs.hint->setObjectName(QStringLiteral("fieldHint"));
+    tabs.hint->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    tabs.hint->setWordWrap(true);
+    tabs.hint->hide();
+    auto *layout = new QVBoxLayout(tabs.pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs.stack, 1);
+    auto *hintRow = new QHBoxLayout;
+    hintRow->setContentsMargins(24, 0, 24, 8);
+    hintRow->addWidget(tabs.hint);
+    layout->addLayout(hintRow);
     return tabs;
 }
 

@@ -16,6 +16,8 @@ class DocumentBindings;
 // bound through `bindings`. The status control, the stamp and the hint line are kept for the window to drive.
 struct DocumentTabs
 {
+    // The tabs with the hint line under them.
+    QWidget *pane = nullptr;
     QStackedWidget *stack = nullptr;
     QComboBox *status = nullptr;
     QLabel *stamp = nullptr;
@@ -27,6 +29,16 @@ struct DocumentTabs
     QComboBox *itemSortOrder = nullptr;
     QPushButton *editItem = nullptr;
     QPushButton *deleteItem = nullptr;
+    // Fields shown only for the statuses they belong to, with their labels: the paid date once an invoice is
+    // paid or partly paid, the paid amount while it is partly paid.
+    struct Labelled
+    {
+        QWidget *field = nullptr;
+        QLabel *label = nullptr;
+        void setHidden(bool hidden) const;
+    };
+    Labelled paidDate;
+    Labelled paidAmount;
 };
 
 DocumentTabs buildDocumentTabs(DocumentBindings &bindings, const ActionRegistry &actions, QWidget *parent);

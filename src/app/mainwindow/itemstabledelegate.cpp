@@ -60,8 +60,12 @@ void ItemsTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : option.state & QStyle::State_Active   ? QPalette::Normal
                                                                                    : QPalette::Inactive;
-        const QColor color = option.palette.color(
-            group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        const QVariant own = index.data(Qt::ForegroundRole);
+        const QColor color = own.canConvert<QColor>() && !(option.state & QStyle::State_Selected)
+                                 ? own.value<QColor>()
+                                 : option.palette.color(group, option.state & QStyle::State_Selected
+                                                                   ? QPalette::HighlightedText
+                                                                   : QPalette::Text);
         const QPixmap &picture = drawn(text, option.font, color, area.width(), painter->device()->devicePixelRatio());
         const QSize size = picture.deviceIndependentSize().toSize();
         const int x = alignment & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();

@@ -1,10 +1,15 @@
 #include "app/mainwindow/itemstablemodel.h"
 
+#include "app/transformers/valuetransformers.h"
+#include "records/settings/userdefaults.h"
+#include "render/html/valueformatter.h"
+
 #include "records/calc/undostep.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/listcontroller.h"
 #include "records/store/record.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 
@@ -22,10 +27,18 @@ QList<ZKDragAndDropArrayController::Column> columns()
             {QStringLiteral("unitCount"), QStringLiteral("Quantity")},
             {QStringLiteral("unit"), QStringLiteral("Unit")},
             {QStringLiteral("baseAmount"), QStringLiteral("Price")},
+            {QStringLiteral("subAmount"), QStringLiteral("Net")},
+            {QStringLiteral("tax1Amount"), QStringLiteral("Tax")},
             {QStringLiteral("amount"), QStringLiteral("Amount")}};
 }
 
-enum Column { Title, Quantity, Unit, Price, Amount };
+enum Column { Title, Quantity, Unit, Price, Net, Tax, Amount };
+
+double taxSum(const Record &item)
+{
+    return item.real(QStringLiteral("tax1Amount")) + item.real(QStringLiteral("tax2Amount"))
+           + item.real(QStringLiteral("tax3Amount"));
+}
 
 } // namespace
 
@@ -40,6 +53,21 @@ ItemsTableModel::ItemsTableModel(ListController &items, std::function<ObjectCont
     setArrangedObjects(m_items.arrangedObjects());
 }
 
+ItemsTableModel::~ItemsTableModel() = default;
+
+void ItemsTableModel::setDefaults(const UserDefaults *defaults)
+{
+    m_defaults = defaults;
+    if (defaults && !m_format)
+        m_format = std::make_unique<ValueFormatter>(userLocaleName(), QString());
+    if (!defaults)
+        return;
+    connect(defaults, &UserDefaults::changed, this, [this](const QString &key) {
+        if ((key == QLatin1String("showItemSubAmount") || key == QLatin1String("showSingleTaxAmounts")) && rowCount())
+            emit dataChanged(index(0, Net), index(rowCount() - 1, Tax));
+    });
+}
+
 QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -47,9 +75,12 @@ QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return index.column() == Title || index.column() == Unit ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                                                   : int(Qt::AlignRight | Qt::AlignVCenter);
+    const Record &item = *arrangedObjects()[index.row()];
+    // The tax amounts are faint while the documents do not print them.
+    if (role == Qt::ForegroundRole && index.column() == Tax && m_defaults)
+        return taxAmountColorTransformer(*m_defaults, QGuiApplication::palette());
     if (role != Qt::DisplayRole)
         return {};
-    const Record &item = *arrangedObjects()[index.row()];
     const QLocale locale;
     switch (index.column()) {
     case Title:
@@ -60,6 +91,12 @@ QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
         return item.text(QStringLiteral("unit"));
     case Price:
         return locale.toString(item.real(QStringLiteral("baseAmount")), 'f', 2);
+    case Net:
+        if (!m_defaults)
+            return {};
+        return numberToSubAmountStringTransformer(item.value(QStringLiteral("subAmount")), *m_defaults, *m_format);
+    case Tax:
+        return locale.toString(taxSum(item), 'f', 2);
     case Amount:
         return locale.toString(item.real(QStringLiteral("amount")), 'f', 2);
     }
@@ -88,7 +125,8 @@ void ItemsTableModel::setReorderable(bool reorderable)
 ItemsTableModel::Shown ItemsTableModel::shownValues(const Record &item)
 {
     return {item.text(QStringLiteral("title")), item.real(QStringLiteral("unitCount")),
-            item.text(QStringLiteral("unit")), item.real(QStringLiteral("baseAmount")),
+            item.text(QStringLiteral("unit")),  item.real(QStringLiteral("baseAmount")),
+            item.real(QStringLiteral("subAmount")), taxSum(item),
             item.real(QStringLiteral("amount"))};
 }
 

@@ -31,7 +31,7 @@ const MenuEntry kMenus[] = {
                           "<", "-", "printInvoice:", "pdfInvoice:", "emailInvoice:", "printAccountBook:", "-",
                           ">Send To", "sendToLedvar:", "sendToBrimsell:", "-", "newLedvarImportHint:", "<"}},
     {"editMenu", "Edit", {"undo:", "redo:", "-", "cut:", "copy:", "paste:", "selectAll:"}},
-    {"documentMenu", "Document", {"setDispatched:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
+    {"documentMenu", "Document", {"setDispatched:", "chooseStatus:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
                                   "showPreview:", "-", "evoiceActionToolbar:", "openXinvoiceDetailsSheet:",
                                   "openNotificationSheet:", "-", "showAddressPopover:", "showItemPopover:",
                                   "showShippingPopover:", "showDiscountPopover:", "showTemplatePopover:",

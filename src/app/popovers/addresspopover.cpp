@@ -93,6 +93,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
 
     auto *fields = new QVBoxLayout;
     auto *form = makeForm();
+    QPushButton *next = nullptr;
     for (const FieldEntry &entry : kClientFields) {
         if (entry.member != &AddressForm::clientNumber) {
             addTextRow(form, entry.outlet, entry.label);
@@ -104,7 +105,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
         QWidget *number = makeTextField(QLatin1String(entry.outlet), label, this);
         number->setFixedHeight(number->fontMetrics().lineSpacing() * 2 + 12);
         row->addWidget(number, 1);
-        QPushButton *next = makeButton("clientNumberButton", "New Number", this);
+        next = makeButton("clientNumberButton", "New Number", this);
         connect(next, &QPushButton::clicked, this,
                 [this] { m_perform([this] { generateClientNumber(m_session, m_window); }); });
         row->addWidget(next, 0, Qt::AlignTop);
@@ -140,6 +141,24 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
         m_perform([this, form] { m_actions.selectAddress(form); });
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &AddressPopover::cancelled);
+    // Tab walks the fields as they stand: the client number field and its button were made before the rows
+    // around them and would otherwise be left out of the way down.
+    QWidget *previous = nullptr;
+    for (const FieldEntry &entry : kClientFields) {
+        QWidget *field = findChild<QWidget *>(QLatin1String(entry.outlet));
+        if (previous)
+            setTabOrder(previous, field);
+        previous = field;
+        if (entry.member == &AddressForm::clientNumber) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    for (const FieldEntry &entry : kBuyerFields) {
+        QWidget *field = findChild<QWidget *>(QLatin1String(entry.outlet));
+        setTabOrder(previous, field);
+        previous = field;
+    }
     setMinimumWidth(760);
     // Read ahead, so that the first opening lists the people at once.
     m_picker->refresh(m_folder);
@@ -162,6 +181,7 @@ void AddressPopover::prepare()
 {
     // Every field starts empty, the buyer's too: what an earlier pick left there belongs to another client.
     showForm(AddressForm());
+    m_contactPicked = false;
     m_hint->hide();
     // The contacts read before are listed at once; a new reading follows as soon as it is done.
     if (m_picker->hasLoaded())
@@ -182,6 +202,7 @@ AddressForm AddressPopover::readForm() const
         form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
     for (const FieldEntry &entry : kBuyerFields)
         form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
+    form.contactPicked = m_contactPicked;
     return form;
 }
 
@@ -197,6 +218,7 @@ void AddressPopover::pick(const Contact *contact)
 {
     AddressForm form = readForm();
     selectAddressRecord(m_session, form, contact);
+    m_contactPicked = form.contactPicked;
     showForm(form);
     if (m_session.isVcardError) {
         m_hint->setText(localizedString("This card could not be read; please repair or delete it in your contacts."));

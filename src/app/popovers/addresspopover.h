@@ -54,6 +54,7 @@ private:
     ContactsPicker *m_picker;
     CatalogueTable *m_recent;
     QLabel *m_hint;
+    bool m_contactPicked = false;
 };
 
 } // namespace keft

@@ -4,6 +4,7 @@
 #include "app/mainwindow/textsheet.h"
 #include "app/preview/designsheet.h"
 #include "widgets/pdfcollectionview.h"
+#include "widgets/screenfit.h"
 #include "app/preview/previewwindow.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/session.h"
@@ -36,10 +37,8 @@ namespace {
 
 void centreAndRaise(QWidget &window)
 {
-    if (!window.isVisible()) {
-        const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
+    if (!window.isVisible())
+        centreOnScreen(window);
     window.show();
     window.raise();
     window.activateWindow();

@@ -2,6 +2,7 @@
 
 #include "widgets/pdfcollectionview.h"
 #include "records/helpers/localizedstring.h"
+#include "widgets/closekeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ PreviewWindow::PreviewWindow(QWidget *parent)
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
+    closeWithKeys(*this);
 
     m_pdfView->setObjectName(QStringLiteral("pdfView"));
     m_pdfView->setAccessibleName(localizedString("Document"));

@@ -8,6 +8,8 @@
 #include "render/pdf/localonlyinterceptor.h"
 #include "render/report/reportgenerator.h"
 #include "render/report/reportprintmargins.h"
+#include "widgets/closekeys.h"
+#include "widgets/screenfit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -51,6 +53,8 @@ ReportWindow::ReportWindow(Session &session, QPageLayout &printSettings, QWidget
 {
     setObjectName(QStringLiteral("reportWindow"));
     setWindowTitle(localizedString("Report"));
+    setAccessibleName(windowTitle());
+    closeWithKeys(*this);
     resize(760, 720);
 
     // The page needs its chart script, but nothing it shows may reach the network.
@@ -89,7 +93,11 @@ ReportWindow::ReportWindow(Session &session, QPageLayout &printSettings, QWidget
     m_printButton->setCheckable(true);
     connect(m_dateButton, &QPushButton::clicked, this, &ReportWindow::showDatePopover);
     connect(refresh, &QPushButton::clicked, this, &ReportWindow::generateReportAction);
-    connect(m_printButton, &QPushButton::clicked, this, &ReportWindow::printReport);
+    // On its state, not on clicks: a screen reader's "Toggle" flips the state without a click.
+    connect(m_printButton, &QPushButton::toggled, this, [this] {
+        if (!m_showingPrintState)
+            printReport();
+    });
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(m_dateButton);
@@ -129,8 +137,7 @@ void ReportWindow::showReportsWindow()
         settings.setValue(QStringLiteral("isReportHintShown"), true);
     }
     startReport();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     show();
     raise();
     activateWindow();
@@ -172,7 +179,7 @@ void ReportWindow::printReport()
     QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printPanel"));
     if (dialog.exec() != QDialog::Accepted) {
-        m_printButton->setChecked(false);
+        showPrintState(false);
         return;
     }
     printReportTo(std::move(printer));
@@ -204,9 +211,16 @@ void ReportWindow::showDatePopover()
     m_popover->showBelow(m_dateButton);
 }
 
+void ReportWindow::showPrintState(bool on)
+{
+    m_showingPrintState = true;
+    m_printButton->setChecked(on);
+    m_showingPrintState = false;
+}
+
 void ReportWindow::printEnd(bool ok)
 {
-    m_printButton->setChecked(true);
+    showPrintState(true);
     emit printEnded(ok);
 }
 

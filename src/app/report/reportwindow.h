@@ -57,6 +57,7 @@ private:
     void startReport();
     void generateReport();
     void printEnd(bool ok);
+    void showPrintState(bool on);
 
     Session &m_session;
     QPageLayout &m_printSettings;
@@ -66,6 +67,7 @@ private:
     QProgressBar *m_progress;
     QPushButton *m_dateButton;
     QPushButton *m_printButton;
+    bool m_showingPrintState = false;
     QPointer<ReportDatePopover> m_popover;
     std::unique_ptr<QPrinter> m_printer;
 };

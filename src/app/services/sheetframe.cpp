@@ -1,6 +1,7 @@
 #include "app/services/sheetframe.h"
 
 #include "app/look/gradientbox.h"
+#include "widgets/screenfit.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -64,6 +65,8 @@ private:
         if (auto *main = qobject_cast<QMainWindow *>(m_window.data()); main && main->centralWidget())
             top = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
         sheet->move(window.center().x() - sheet->width() / 2, top);
+        // Below the window's toolbar a tall sheet would run off a small screen: it gives up height instead.
+        fitIntoScreen(*sheet);
     }
 
     QPointer<QWidget> m_window;

@@ -39,13 +39,18 @@ ScreencastWindow::ScreencastWindow(QNetworkAccessManager &network, QUrl page, QW
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    resize(960, 600);
+    resize(sizeHint());
+}
+
+QSize ScreencastWindow::sizeHint() const
+{
+    // The size the film is made for; a smaller screen gets a smaller window, centred all the same.
+    return {960, 600};
 }
 
 void ScreencastWindow::present()
 {
     presentSmallWindow(*this);
-    resize(960, 600);
     if (m_online || m_check)
         return;
     QNetworkRequest request(m_page);

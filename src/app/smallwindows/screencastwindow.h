@@ -21,6 +21,7 @@ public:
     // Centres the window, shows it, and fetches the page (again, when the last try failed).
     void present();
     QWebEngineView *view() const { return m_view; }
+    QSize sizeHint() const override;
 
 signals:
     // The view has its content: the page, or the connection text.

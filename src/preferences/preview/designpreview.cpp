@@ -12,6 +12,8 @@
 #include "render/sample/sampledocument.h"
 #include "widgets/fittedpdfview.h"
 #include "widgets/pdfcollectionview.h"
+#include "widgets/closekeys.h"
+#include "widgets/screenfit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -63,6 +65,7 @@ DesignPreview::DesignPreview(Session &session, DesignLibrary &library, PdfEngine
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
+    closeWithKeys(*this);
     if (!m_print)
         m_print = [this](const QString &path, const QString &title) { printWithDialog(this, path, title); };
     m_pdfView->setObjectName(QStringLiteral("pdfView"));
@@ -117,8 +120,7 @@ void DesignPreview::showPreview()
         close();
         return;
     }
-    if (parentWidget())
-        move(parentWidget()->window()->frameGeometry().center() - rect().center());
+    centreOnScreen(*this);
     show();
     raise();
     activateWindow();

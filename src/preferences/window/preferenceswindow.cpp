@@ -9,6 +9,9 @@
 #include "records/settings/userdefaults.h"
 #include "widgets/tintedimage.h"
 
+#include "widgets/closekeys.h"
+#include "widgets/screenfit.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QActionGroup>
@@ -20,6 +23,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -93,14 +97,18 @@ PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *par
     addToolBar(toolbar);
     auto *group = new QActionGroup(this);
     for (const PreferencePane &pane : preferencePanes()) {
-        QAction *item = toolbar->addAction(localizedString(pane.label));
+        // Checkable before its button is made: a screen reader learns at once what kind of button it is.
+        auto *item = new QAction(localizedString(pane.label), this);
         item->setObjectName(QLatin1String(pane.identifier));
         item->setCheckable(true);
         item->setData(pane.tag);
         group->addAction(item);
+        toolbar->addAction(item);
         connect(item, &QAction::triggered, this, [this, tag = pane.tag] { changePanes(tag); });
     }
     group->actions().first()->setChecked(true);
+    setAccessibleName(localizedString("Preferences"));
+    closeWithKeys(*this);
     tintPaneImages();
 
     setCentralWidget(m_stack);
@@ -150,16 +158,13 @@ QWidget *PreferencesWindow::buildPane(int tag)
         form->addRow(localizedString("Footer font:"), buildTemplateFontRow(pane));
     if (tag == 8)
         form->addRow(QString(), buildDataPane(pane));
-    if (tag != 5 && tag != 1 && tag != 0) {
-        m_paneSizes.insert(tag, pane->sizeHint().expandedTo(QSize(560, 0)));
-        return pane;
-    }
-    // The long panes scroll rather than outgrow the screen.
+    // A pane scrolls rather than outgrow a small screen; the long ones always do.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(pane->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(pane);
     scroll->setWidgetResizable(true);
-    m_paneSizes.insert(tag, QSize(600, 520));
+    m_paneSizes.insert(tag, tag != 5 && tag != 1 && tag != 0 ? pane->sizeHint().expandedTo(QSize(560, 0)) : QSize(600, 520));
     return scroll;
 }
 
@@ -220,7 +225,18 @@ QRect PreferencesWindow::frameForPane(const QSize &pane) const
 {
     const QRect now = geometry();
     const int extra = height() - centralWidget()->height();
-    return QRect(now.x(), now.y(), pane.width(), pane.height() + extra);
+    const QMargins decoration = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screenAreaFor(*this) - decoration;
+    return fittedFrame(QRect(now.x(), now.y(), pane.width(), pane.height() + extra), minimumSizeHint(), area);
+}
+
+QSize PreferencesWindow::paneSizeOnScreen(int tag) const
+{
+    // What the window adds around the pane (toolbar, title bar) comes off the screen's height.
+    const QMargins decoration = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int chrome = height() - centralWidget()->height() + decoration.top() + decoration.bottom();
+    const QSize screen = screenAreaFor(*this).size() - QSize(decoration.left() + decoration.right(), chrome);
+    return m_paneSizes.value(tag).boundedTo(screen);
 }
 
 void PreferencesWindow::changePanes(int tag)
@@ -237,12 +253,12 @@ void PreferencesWindow::changePanes(int tag)
         const bool shown = it.value() == pane;
         it.value()->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                                   shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-        it.value()->setMinimumSize(shown ? m_paneSizes.value(it.key()) : QSize(0, 0));
+        it.value()->setMinimumSize(shown ? paneSizeOnScreen(it.key()) : QSize(0, 0));
     }
     m_stack->setCurrentWidget(pane);
     m_stack->layout()->activate();
     layout()->activate();  // the window's minimum size follows the new pane before the resize
-    const QRect target = frameForPane(m_paneSizes.value(tag));
+    const QRect target = frameForPane(paneSizeOnScreen(tag));
     if (!isVisible()) {
         setGeometry(target);
         return;

@@ -43,6 +43,8 @@ public:
     int currentPane() const { return m_current; }
     // The window frame for a pane of this size: as wide as the pane, the toolbar's height taller, same top edge.
     QRect frameForPane(const QSize &pane) const;
+    // The pane's size, no higher than the screen leaves room for.
+    QSize paneSizeOnScreen(int tag) const;
 
     DesignLibrary &designLibrary() { return *m_library; }
     DesignPreview *designPreview() const { return m_preview; }

@@ -22,6 +22,8 @@ struct AddressForm
     QString evoiceName;
     QString evoiceLegalName;
     QString evoiceCurrency;
+    // A readable contact was picked since the popover opened: only then does it name the client.
+    bool contactPicked = false;
 };
 
 } // namespace keft

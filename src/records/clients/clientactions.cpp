@@ -69,6 +69,7 @@ void selectAddressRecord(Session &session, AddressForm &form, const Contact *pic
     form.address = composeAddress(defaults, {person.firstName, person.lastName, person.organization, postal.street,
                                              postal.city, postal.zip, postal.state, postal.country});
     session.isVcardError = picked && !picked->readable;
+    form.contactPicked = picked && picked->readable;
     form.emailAddress = chosenEmail(person.emails);
 }
 
@@ -94,9 +95,13 @@ void ClientActions::selectAddress(const AddressForm &form)
     for (const auto &[text, attribute] : keptWhenEmpty)
         if (!text.isEmpty())
             document->setValue(QLatin1String(attribute), text);
-    const QString customerName =
-        composeCustomerName(m_session.defaults().integer(QStringLiteral("clientNamePatternTag")), form.clientTitle,
-                            m_session.clientFirstName, m_session.clientLastName);
+    const qint64 pattern = m_session.defaults().integer(QStringLiteral("clientNamePatternTag"));
+    QString customerName =
+        composeCustomerName(pattern, form.clientTitle, m_session.clientFirstName, m_session.clientLastName);
+    // Without a picked person's name the pattern gives only blanks and a title; the name the user typed into the
+    // document stays.
+    if (!form.contactPicked || customerName == composeCustomerName(pattern, form.clientTitle, {}, {}))
+        customerName = document->text(QStringLiteral("customerName"));
     document->setValue(QStringLiteral("customerName"), customerName);
     for (const auto &[field, attribute] : kBuyerFields)
         document->setValue(QLatin1String(attribute), form.*field);

@@ -32,7 +32,7 @@ void ItemActions::addItem(const ItemForm &form)
         return;
     UndoStep step(context);
     const QDateTime now = m_session.services().clock.now();
-    Record *item = insertItem(*context, form, m_session.defaults(), now);
+    Record *item = insertItem(*context, form, *document, m_session.defaults(), now);
     document->addToSet(QStringLiteral("items"), item);
     m_session.itemsController.rearrange();
     m_session.itemsController.setSelectedObjects({item});

@@ -32,7 +32,8 @@ QString numbered(const char *pattern, int n)
 
 } // namespace
 
-Record *insertItem(ObjectContext &context, const ItemForm &form, const UserDefaults &defaults, const QDateTime &now)
+Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &document, const UserDefaults &defaults,
+                   const QDateTime &now)
 {
     Record *item = context.insert(entity::Item);
     setCommon(*item, form, now);
@@ -41,7 +42,9 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const UserDefau
     for (int n = 1; n <= 3; ++n) {
         item->setValue(numbered("isTax%1Applied", n), ticked[n - 1]);
         item->setValue(numbered("tax%1Title", n), defaults.object(numbered("tax%1Title", n)));
-        item->setValue(numbered("tax%1Percent", n), defaults.realSingle(numbered("tax%1Rate", n)));
+        const QString documentRate = numbered("tax%1Percent", n);
+        item->setValue(documentRate, document.isSet(documentRate) ? float(document.real(documentRate))
+                                                                   : defaults.realSingle(numbered("tax%1Rate", n)));
         item->setValue(numbered("tax%1Amount", n), 0.0);
     }
     item->setValue(QStringLiteral("isTax2Compound"), defaults.boolean(QStringLiteral("tax2IsCompound")));

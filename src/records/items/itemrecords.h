@@ -11,9 +11,12 @@ class ObjectContext;
 class Record;
 class UserDefaults;
 
-// A new document line from the popover; tax titles, rates and compounding are copied from the settings now, so
-// later changes of the settings leave existing lines as they are.
-Record *insertItem(ObjectContext &context, const ItemForm &form, const UserDefaults &defaults, const QDateTime &now);
+// A new line of `document` from the popover. Its tax rates are the document's own (the settings' where the document
+// has none), so a document is always taxed at the rates its totals print, however the settings changed since it
+// was made; titles and compounding are copied from the settings now, so later changes of the settings leave
+// existing lines as they are.
+Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &document, const UserDefaults &defaults,
+                   const QDateTime &now);
 
 // A new catalogue entry; a tax is remembered only when it is enabled in the settings and its box was ticked.
 Record *insertRecentItem(ObjectContext &context, const ItemForm &form, const UserDefaults &defaults,
