@@ -1,6 +1,7 @@
 // The preferences window as a user works it: every field stored under its key and following the settings, the
 // panes from the toolbar, the footer font, the custom data folder and the Design pane.
 
+#include "app/services/widgetalerts.h"
 #include "app/translations.h"
 #include "preferences/designs/designlibrary.h"
 #include "preferences/window/preferencefields.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -591,6 +593,40 @@ private slots:
         for (const QString &title : {QString("A"), QString("B")})
             QCOMPARE(designs[title]->text("invoice"), page(title) + (title == listed.first() ? "x" : ""));
         QCOMPARE(designs["A"]->isDeleted(), answer == DefaultButton);
+    }
+
+    // With the desktop's own alerts the question is a sheet of the preferences window; the list changes only once
+    // the user has clicked its answer.
+    void deleteQuestionIsASheetOfThePreferencesWindow()
+    {
+        test::SessionFixture session;
+        PreferencesWindow window{session.session, PreferencesWindow::Hooks{
+                                                      {}, {}, {}, {}, {}, nullptr, {}, {}, [](QWidget *window) {
+                                                          return std::make_unique<WidgetAlerts>(window);
+                                                      }}};
+        for (const QString title : {"A", "B"})
+            session.context->insert("Design")->setValue("title", title);
+        window.findChild<DesignPane *>("view5")->reload();
+        window.changePanes(4);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = window.findChild<QListWidget *>("designsTableView");
+        list->setCurrentRow(0);
+        window.findChild<QAbstractButton *>("deleteDesign:")->click();
+        QMessageBox *sheet = nullptr;
+        QTRY_VERIFY((sheet = window.findChild<QMessageBox *>()) && sheet->isVisible());
+        QCOMPARE(sheet->parentWidget(), &window);
+        QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+        QCOMPARE(list->count(), 2);
+        QAbstractButton *remove = nullptr;
+        for (QAbstractButton *button : sheet->buttons())
+            if (button->text() == "Delete")
+                remove = button;
+        QVERIFY(remove);
+        remove->click();
+        QTRY_COMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), "B");
+        QVERIFY(session.alerts.shown().empty());
     }
 
     // Last: it installs the German string table. Each pane is shown and drawn in both languages; with
