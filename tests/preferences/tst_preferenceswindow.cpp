@@ -362,7 +362,7 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         const QByteArray before = onDisk();
-        own->click();
+        own->toggle();  // what an assistive tool's "Toggle" does, as a click does
         // On the preferences window, where the user works.
         QCOMPARE(fixture.windowAlerts->shown.size(), size_t(1));
         QCOMPARE(fixture.windowAlerts->shown.front().title, "Hint!");

@@ -201,9 +201,10 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
     connect(backup, &QPushButton::clicked, this, [this] { if (m_hooks.backup) m_hooks.backup(); });
     connect(restore, &QPushButton::clicked, this, [this] { if (m_hooks.restore) m_hooks.restore(); });
     // The own-folder switch is the command itself: turning it moves the data there (or back), so the setting never
-    // names a folder that the data did not go to.
+    // names a folder that the data did not go to. Turned by a click, a key or an assistive tool's toggle alike;
+    // the switch following the setting is silent.
     if (auto *own = pane->findChild<QAbstractButton *>(QStringLiteral("useCustomPath")))
-        connect(own, &QAbstractButton::clicked, this, &PreferencesWindow::chooseCustomPath);
+        connect(own, &QAbstractButton::toggled, this, &PreferencesWindow::chooseCustomPath);
     // The cloud switch takes effect through the store as soon as it is turned.
     if (auto *cloud = pane->findChild<QAbstractButton *>(QStringLiteral("isICloudAllowed")))
         connect(cloud, &QAbstractButton::clicked, this, [this] { if (m_hooks.iCloudChanged) m_hooks.iCloudChanged(); });
