@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QApplication>
+#include <QDialog>
 #include <QPainter>
+#include <QTimer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -198,10 +201,15 @@ private slots:
         library.designsController.setSelectionIndex(0);
         int panels = 0;
         DocumentPrinter printer(f.defaults, f.alerts, f.log, f.workingFolder);
-        printer.setPrintPanel([&](QPrinter &chosen, QWidget *) {
+        // The real panel, on the queue, answered with its Print button: it shows the queue's own paper.
+        printer.setPrintPanel([&](QPrinter &chosen, QWidget *parent) {
             ++panels;
             chosen.setPrinterName(kQueue);
-            return true;
+            QTimer::singleShot(500, [] {
+                if (auto *panel = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    panel->accept();
+            });
+            return runPrintDialog(chosen, parent);
         });
         DesignPreview preview(f.session, library, f.engine, f.dir.filePath(QStringLiteral("DesignPreview.pdf")),
                               [&](const QString &pdfPath, const QString &jobTitle) {

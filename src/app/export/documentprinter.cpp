@@ -131,10 +131,14 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(jobTitle);
-    printer.setPageLayout(documentPageLayout(m_settings));
+    const QPageLayout paper = documentPageLayout(m_settings);
+    printer.setPageLayout(paper);
     if (panel == PanelAlways || m_settings.integer(QStringLiteral("printBehavior")) == 1) {
         if (!m_panel(printer, parent))
             return Cancelled;
+        // Qt's print panel hands back the queue's own paper in place of the one set; the pages are laid out for
+        // the document's paper, which another would only scale.
+        printer.setPageLayout(paper);
     } else if (defaultPrinter.isNull()) {
         return failed(localizedString("No printer is set up. Please add a printer in the system settings."));
     }
