@@ -2,6 +2,7 @@
 
 #include "app/accounting/accountingactions.h"
 #include "app/export/documentoutputs.h"
+#include "app/export/documentprinter.h"
 #include "app/export/exportactions.h"
 #include "app/notifications/notificationactions.h"
 #include "app/report/dialogpdfprintpanel.h"
@@ -143,6 +144,15 @@ void AppDelegate::connectWindows()
                                        [this] { RecordBackups(m_session).restoreKeftData(); }, {}, &m_engine,
                                        // The design preview never replaces the PDF a document sheet shows.
                                        QFileInfo(m_session.pdfPath).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
+        // The design preview prints as documents do, asking for the printer each time, with any failure shown on
+        // its own window.
+        hooks.print = [this](const QString &pdfPath, const QString &jobTitle) {
+            QWidget *preview = m_preferences->designPreview();
+            WidgetAlerts alerts(preview);
+            DocumentPrinter(m_defaults, alerts, m_log, QFileInfo(m_session.pdfPath).absolutePath())
+                .print(pdfPath, jobTitle, preview, DocumentPrinter::PanelAlways);
+        };
+        hooks.windowAlerts = [](QWidget *window) { return std::make_unique<WidgetAlerts>(window); };
         m_preferences = new PreferencesWindow(m_session, std::move(hooks), &m_window);
         return m_preferences;
     });

@@ -169,8 +169,48 @@ private slots:
         f.preview().generatePreview();
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
         QCOMPARE(strip->labels(), QStringList{"1"});
-        f.preview().previewWindow()->showPdf(QString()); // nothing to show: an empty strip
-        QVERIFY(strip->labels().isEmpty());
+        f.preview().previewWindow()->showPdf(QString()); // a rendering that failed: the pages shown stay
+        QCOMPARE(strip->labels(), QStringList{"1"});
+    }
+
+    // A reminder or slip renders into the preview without starting the strip's synchronisation, and a strip out
+    // of step is not shown; when its rendering fails, the view keeps the document it showed.
+    void reminderAndSlipRenderings_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("reminder") << "generateReminder:";
+        QTest::newRow("slip") << "generateSlip:";
+    }
+    void reminderAndSlipRenderings()
+    {
+        QFETCH(QString, action);
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"first", "second", "third"});
+        f.document(1, 0);
+        PreviewWindow *preview = f.preview().previewWindow();
+        ZKPDFCollectionView *strip = preview->strip();
+        f.trigger("showPreview:");
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        f.trigger("showPreview:");
+        QVERIFY(!strip->isObserving());
+
+        f.window.actions().action(action)->trigger();
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        QVERIFY(preview->isVisible());
+        QVERIFY(!strip->isObserving());
+        QVERIFY(!strip->isVisible());
+        QVERIFY(f.alerts.shown().empty());
+
+        // The next file cannot be written where the preview's file goes.
+        const QString file = f.workingFolder + QStringLiteral("/Preview.pdf");
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        f.window.actions().action(action)->trigger();
+        QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
+        QCOMPARE(f.alertMessages(), QStringList{"Something went really wrong while creating the preview."});
+        QVERIFY(!strip->isObserving());
+        QCOMPARE(preview->document()->pageCount(), 3);
+        QVERIFY(preview->document()->getAllText(0).text().contains(QLatin1String("first")));
     }
 
     // The reminder and slip renderings set the mode that later renderings (the export sheet's) keep.

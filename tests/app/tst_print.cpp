@@ -1,10 +1,17 @@
 #include "previewfixture.h"
 
 #include "app/export/documentprinter.h"
+#include "preferences/designs/designlibrary.h"
+#include "preferences/preview/designpreview.h"
 #include "records/settings/userdefaults.h"
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QApplication>
+#include <QDialog>
+#include <QPainter>
+#include <QTimer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -75,20 +82,21 @@ QString findOutput(const QString &token)
     return {};
 }
 
-// The share of pixels that differ clearly between the two renderings of a page (at 144 dpi).
-double differingShare(QPdfDocument &a, QPdfDocument &b, int page)
+// The share of pixels that differ clearly between the two renderings of a page (at 144 dpi), leaving out a band
+// of that many points at the bottom.
+double differingShare(QPdfDocument &a, QPdfDocument &b, int page, int bottomLeftOut = 0)
 {
     const QSize size = (a.pagePointSize(page) * 2).toSize();
     const QImage first = a.render(page, size).convertToFormat(QImage::Format_Grayscale8);
     const QImage second = b.render(page, size).convertToFormat(QImage::Format_Grayscale8);
     qint64 differing = 0;
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < size.height() - 2 * bottomLeftOut; ++y) {
         const uchar *p = first.constScanLine(y);
         const uchar *q = second.constScanLine(y);
         for (int x = 0; x < size.width(); ++x)
             differing += qAbs(int(p[x]) - int(q[x])) > 96;
     }
-    return double(differing) / (qint64(size.width()) * size.height());
+    return double(differing) / (qint64(size.width()) * (size.height() - 2 * bottomLeftOut));
 }
 
 // Dark pixels in the bottom 60 points of a page rendered at 144 dpi.
@@ -171,6 +179,106 @@ private slots:
             QVERIFY2(footerInk(printed, page) > 40, "no footer on the printed page");
         }
         QFile::remove(output);
+    }
+
+    // The design preview prints as documents do: after the print panel, whatever `printBehavior` says, the
+    // preview's pages with the footer, on the preview's paper (US Letter here, where the queue's own is A4).
+    void designPreviewPrintsItsPagesOnItsPaper()
+    {
+        const QString unavailable = prepareQueue();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("CUPS printing not tested: ") + unavailable));
+
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"a design shown on letter paper"});
+        const QString token = QStringLiteral("DesignPrint%1").arg(QDateTime::currentMSecsSinceEpoch());
+        f.defaults.setValue(QStringLiteral("prefsName"), token);
+        f.defaults.setValue(QStringLiteral("tempPrintNumbers"), true);
+        f.defaults.setValue(QStringLiteral("locPageOf"), QStringLiteral("Page %ld of %ld"));
+        f.defaults.setValue(QStringLiteral("printBehavior"), 0);
+        f.defaults.setValue(QStringLiteral("tempPaperSize"), 0);
+        DesignLibrary library(f.session);
+        library.designsController.setSelectionIndex(0);
+        int panels = 0;
+        DocumentPrinter printer(f.defaults, f.alerts, f.log, f.workingFolder);
+        // The real panel, on the queue, answered with its Print button: it shows the queue's own paper.
+        printer.setPrintPanel([&](QPrinter &chosen, QWidget *parent) {
+            ++panels;
+            chosen.setPrinterName(kQueue);
+            QTimer::singleShot(500, [] {
+                if (auto *panel = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    panel->accept();
+            });
+            return runPrintDialog(chosen, parent);
+        });
+        DesignPreview preview(f.session, library, f.engine, f.dir.filePath(QStringLiteral("DesignPreview.pdf")),
+                              [&](const QString &pdfPath, const QString &jobTitle) {
+                                  printer.print(pdfPath, jobTitle, nullptr, DocumentPrinter::PanelAlways);
+                              });
+        QSignalSpy created(&preview, &DesignPreview::pdfCreated);
+        preview.previewDesign();
+        QVERIFY(created.wait(60000));
+        QCOMPARE(created.first().first().toBool(), true);
+        QCOMPARE(preview.document()->pagePointSize(0).toSize(), QSize(612, 792));
+        preview.printPreview();
+        QCOMPARE(panels, 1);
+        QVERIFY2(f.alerts.shown().empty(), qPrintable(f.alertMessages().join(u'\n')));
+
+        QString output;
+        QVERIFY2(QTest::qWaitFor([&] { return !(output = findOutput(token)).isEmpty(); }, 90000),
+                 "CUPS-PDF wrote no file for the job");
+        QTest::qWait(500);
+        QPdfDocument printed;
+        QCOMPARE(printed.load(output), QPdfDocument::Error::None);
+        QCOMPARE(printed.pageCount(), preview.document()->pageCount());
+        for (int page = 0; page < printed.pageCount(); ++page) {
+            QCOMPARE(printed.pagePointSize(page).toSize(), QSize(612, 792));
+            // Above the bottom margin the printed page is the page the preview shows; in the margin, the footer.
+            const double share = differingShare(printed, *preview.document(), page, 60);
+            QVERIFY2(share < 0.004, qPrintable(QStringLiteral("page %1 differs in %2 of its pixels").arg(page + 1).arg(share)));
+            QVERIFY2(footerInk(printed, page) > 40, "no footer on the printed page");
+        }
+        if (const QString folder = qEnvironmentVariable("KEFT_SCREENSHOT_DIR"); !folder.isEmpty())
+            printed.render(0, QSize(612, 792)).save(folder + QStringLiteral("/design_preview_printed.png"));
+        QFile::remove(output);
+    }
+
+    // A printer that is not a CUPS queue gets each page drawn whole, its proportions kept, centred on the paper.
+    void otherPrintersGetThePagesCentred()
+    {
+        QTemporaryDir dir;
+        const QString letter = dir.filePath(QStringLiteral("letter.pdf"));
+        {
+            QPdfWriter writer(letter);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            painter.fillRect(QRect(0, 0, 612, 792), Qt::black);
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        const QString output = dir.filePath(QStringLiteral("drawn.pdf"));
+        printer.setOutputFileName(output);
+        QString error;
+        QVERIFY2(printPdfFile(letter, printer, QStringLiteral("Job"), &error), qPrintable(error));
+        QPdfDocument drawn;
+        QCOMPARE(drawn.load(output), QPdfDocument::Error::None);
+        const QSize size = drawn.pagePointSize(0).toSize();
+        QCOMPARE(size, QSize(595, 842));
+        QImage image(size, QImage::Format_Grayscale8);  // on white paper: what the page leaves unpainted is clear
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, drawn.render(0, size));
+        QRect inked;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.constScanLine(y)[x] < 128)
+                    inked |= QRect(x, y, 1, 1);
+        // Letter's proportions scaled to A4's width: 595 × 770, with equal paper above and below.
+        QVERIFY2(qAbs(inked.width() - 595) <= 2 && qAbs(inked.height() - 770) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(inked.width()).arg(inked.height())));
+        QVERIFY2(qAbs(inked.top() - (size.height() - 1 - inked.bottom())) <= 2,
+                 qPrintable(QStringLiteral("%1 above, %2 below").arg(inked.top()).arg(size.height() - 1 - inked.bottom())));
     }
 
     // A printer that is not a CUPS queue gets the pages drawn onto it, one printed page per PDF page.

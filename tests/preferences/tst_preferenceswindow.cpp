@@ -1,6 +1,7 @@
 // The preferences window as a user works it: every field stored under its key and following the settings, the
 // panes from the toolbar, the footer font, the custom data folder and the Design pane.
 
+#include "app/services/widgetalerts.h"
 #include "app/translations.h"
 #include "preferences/designs/designlibrary.h"
 #include "preferences/window/preferencefields.h"
@@ -28,15 +29,43 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
+#include <deque>
+
 using namespace keft;
 
 namespace {
+
+// Alerts of one window as the desktop shows them: a modal alert answers before it returns, a sheet only when the
+// user gets to it (answer()), long after the call that showed it.
+class LaterSheets final : public Alerts {
+public:
+    int runModal(const Alert &alert) override
+    {
+        shown.push_back(alert);
+        return DefaultButton;
+    }
+    void showSheet(const Alert &alert, std::function<void(int)> done) override
+    {
+        shown.push_back(alert);
+        waiting.push_back(std::move(done));
+    }
+    void answer(int button)
+    {
+        const std::function<void(int)> done = std::move(waiting.front());
+        waiting.pop_front();
+        done(button);
+    }
+
+    std::vector<Alert> shown;
+    std::deque<std::function<void(int)>> waiting;
+};
 
 struct WindowFixture {
     test::SessionFixture session;
@@ -45,11 +74,20 @@ struct WindowFixture {
     int pathChanges = 0;
     QList<QFont> fontPanelStarts;
     std::optional<QString> pickedFont = QStringLiteral("DejaVu Serif");
+    LaterSheets *windowAlerts = nullptr;
+    QWidget *alertsWindow = nullptr;
     PreferencesWindow window{session.session, PreferencesWindow::Hooks{
                                                   [this] { ++pathChanges; }, {}, {}, {},
                                                   [this](const QFont &initial) {
                                                       fontPanelStarts.append(initial);
                                                       return pickedFont;
+                                                  },
+                                                  nullptr, {}, {},
+                                                  [this](QWidget *window) {
+                                                      auto alerts = std::make_unique<LaterSheets>();
+                                                      windowAlerts = alerts.get();
+                                                      alertsWindow = window;
+                                                      return alerts;
                                                   }}};
 
     static bool registerEnglishDefaults(UserDefaults &settings)
@@ -156,6 +194,7 @@ private slots:
         case PreferenceField::Check: {
             auto *box = qobject_cast<QCheckBox *>(control);
             const bool before = settings.boolean(key);
+            fixture.session.panels.answerNext(fixture.session.dir.path());  // the own data folder asks for one
             QCOMPARE(box->isChecked(), before);
             box->click();
             QCOMPARE(settings.object(key), QVariant(!before));
@@ -358,39 +397,49 @@ private slots:
         QCOMPARE(fixture.session.defaults.string("tempBorderFont"), "DejaVu Serif");
     }
 
+    // The own-folder switch is the command: the hint, then the folder panel when it is turned on, then the store
+    // is asked to move. The settings go to the disk only with the move.
     void customFolder_data()
     {
-        QTest::addColumn<bool>("useCustomPath");
+        QTest::addColumn<bool>("wasOn");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<bool>("panelShown");
         QTest::addColumn<bool>("stillOn");
-        QTest::newRow("turned off: no panel") << false << false << false << false;
-        QTest::newRow("folder chosen") << true << true << true << true;
-        QTest::newRow("panel cancelled turns it off") << true << false << true << false;
+        QTest::newRow("turned off: no panel") << true << false << false << false;
+        QTest::newRow("folder chosen") << false << true << true << true;
+        QTest::newRow("panel cancelled turns it off") << false << false << true << false;
     }
 
     void customFolder()
     {
-        QFETCH(bool, useCustomPath);
+        QFETCH(bool, wasOn);
         QFETCH(bool, chosen);
         QFETCH(bool, panelShown);
         QFETCH(bool, stillOn);
         WindowFixture fixture;
         UserDefaults &settings = fixture.session.defaults;
-        settings.setValue("useCustomPath", useCustomPath);
+        settings.setValue("useCustomPath", wasOn);
         const QString folder = fixture.session.dir.filePath("Elsewhere");
         fixture.session.panels.answerNext(chosen ? std::optional<QString>(folder) : std::nullopt);
         fixture.window.changePanes(8);
-        fixture.window.findChild<QAbstractButton *>("chooseCustomPath:")->click();
-        QCOMPARE(fixture.session.alerts.shown().size(), size_t(1));
-        QCOMPARE(fixture.session.alerts.shown().front().title, "Hint!");
+        QVERIFY(!fixture.window.findChild<QAbstractButton *>("chooseCustomPath:"));
+        auto *own = fixture.window.findChild<QCheckBox *>("useCustomPath");
+        QCOMPARE(own->isChecked(), wasOn);
+        const auto onDisk = [&] {
+            QFile file(fixture.session.dir.filePath("prefs.plist"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = onDisk();
+        own->toggle();  // what an assistive tool's "Toggle" does, as a click does
+        // On the preferences window, where the user works.
+        QCOMPARE(fixture.windowAlerts->shown.size(), size_t(1));
+        QCOMPARE(fixture.windowAlerts->shown.front().title, "Hint!");
+        QVERIFY(fixture.session.alerts.shown().empty());
         QCOMPARE(fixture.pathChanges, 1);
         QCOMPARE(settings.boolean("useCustomPath"), stillOn);
+        QCOMPARE(own->isChecked(), stillOn);
         QCOMPARE(settings.string("customDatabasePath"), chosen ? folder : QString());
-        if (chosen) {  // written to disk before the store reads it
-            UserDefaults reread(fixture.session.dir.filePath("prefs.plist"));
-            QCOMPARE(reread.string("customDatabasePath"), folder);
-        }
+        QCOMPARE(onDisk(), before);  // the move writes the settings, not the window
         const auto &opens = fixture.session.panels.openRequests();
         QCOMPARE(opens.size(), size_t(panelShown ? 1 : 0));
         if (panelShown) {
@@ -399,9 +448,9 @@ private slots:
         }
     }
 
-    // The whole journey from the Data pane: the user turns the own folder on and applies it; the hint, the folder
-    // panel, the complete backup's panel, then the store moves and Keft starts again, or the failure is shown and
-    // the data stays where it was, with the switch turned off again.
+    // The whole journey from the Data pane: the user turns the own folder on; the hint, the folder panel, the
+    // complete backup's panel, then the store moves and Keft starts again, or the failure is shown and the data
+    // stays where it was, with the switch turned off again. Either way the next start opens the data.
     void customFolderMovesTheData_data()
     {
         QTest::addColumn<QString>("folderHolds");  // "nothing", "a store" or "missing": what the chosen folder is
@@ -455,7 +504,7 @@ private slots:
         run.window.changePanes(8);
         auto *own = run.window.findChild<QCheckBox *>("useCustomPath");
         own->click();
-        run.window.findChild<QAbstractButton *>("chooseCustomPath:")->click();
+        run.defaults.synchronize();  // as a quit does
 
         QStringList titles;
         for (const Alert &alert : run.alerts.shown())
@@ -483,6 +532,60 @@ private slots:
         }
     }
 
+    // Turning the own folder off moves the data back to the default folder; when the user keeps a store found
+    // there, nothing moves and the switch stays on. The next start opens the data either way.
+    void ownFolderTurnedOff_data()
+    {
+        QTest::addColumn<bool>("storeInDefaultFolder");
+        QTest::addColumn<int>("replaceAnswer");
+        QTest::addColumn<bool>("movedBack");
+        QTest::newRow("moved back") << false << int(DefaultButton) << true;
+        QTest::newRow("store there replaced") << true << int(DefaultButton) << true;
+        QTest::newRow("store there kept") << true << int(AlternateButton) << false;
+    }
+
+    void ownFolderTurnedOff()
+    {
+        QFETCH(bool, storeInDefaultFolder);
+        QFETCH(int, replaceAnswer);
+        QFETCH(bool, movedBack);
+        MoveRun run;
+        const QString folder = run.home.filePath("Shared/Keft");
+        QVERIFY(QDir().mkpath(folder));
+        run.defaults.setValue("useCustomPath", true);
+        run.defaults.setValue("customDatabasePath", folder);
+        QVERIFY(run.store.managedObjectContext());
+        const QString own = run.store.storeURL();
+        QCOMPARE(own, folder + "/" + storepaths::kStoreFileName);
+        run.session.context()->insert("Invoice")->setValue("number", "1");
+        QVERIFY(run.store.saveAction());
+        const QString home = storepaths::storeFileFor(false, {}, run.home.path());
+        if (storeInDefaultFolder) {
+            QVERIFY(QDir().mkpath(QFileInfo(home).path()));
+            writeStoreWithInvoice(home, "theirs");
+        }
+        run.alerts.answerNext(DefaultButton);  // the hint
+        run.alerts.answerNext(replaceAnswer);  // the question before a store in the default folder is replaced
+        run.panels.answerNext(std::nullopt);   // no complete backup
+
+        run.window.changePanes(8);
+        auto *box = run.window.findChild<QCheckBox *>("useCustomPath");
+        QVERIFY(box->isChecked());
+        box->click();
+        run.defaults.synchronize();  // as a quit does
+
+        QVERIFY(run.panels.openRequests().empty());  // turning it off asks for no folder
+        QCOMPARE(run.application.terminated, movedBack ? 1 : 0);
+        QCOMPARE(box->isChecked(), !movedBack);
+        UserDefaults next(run.home.filePath("prefs.plist"));
+        const QString nextStore = storepaths::storeFileFor(next.boolean("useCustomPath"),
+                                                           next.string("customDatabasePath"), run.home.path());
+        QCOMPARE(nextStore, movedBack ? home : own);
+        QCOMPARE(invoiceNumbers(nextStore), QStringList{"1"});
+        if (storeInDefaultFolder && !movedBack)
+            QCOMPARE(invoiceNumbers(home), QStringList{"theirs"});
+    }
+
     void designPane()
     {
         WindowFixture fixture;
@@ -508,6 +611,90 @@ private slots:
         QVERIFY(design->text("css").endsWith("p { color: red; }"));
         fixture.window.hide();
         QCOMPARE(fixture.session.defaults.integer("selectedDesign"), 0);
+    }
+
+    // Deleting a design asks on the preferences window; the answer comes later, and the pane then shows the
+    // library as it is. What the user types next goes into the design the editors show, never into another.
+    void deletingADesignInThePane_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("deleted") << int(DefaultButton) << QStringList{"B"};
+        QTest::newRow("kept") << int(AlternateButton) << QStringList{"A", "B"};
+    }
+
+    void deletingADesignInThePane()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, listed);
+        WindowFixture fixture;
+        const auto page = [](const QString &title) { return QStringLiteral("<p>page of %1</p>").arg(title); };
+        QHash<QString, Record *> designs;
+        for (const QString title : {"A", "B"}) {
+            Record *design = fixture.session.context->insert("Design");
+            design->setValue("title", title);
+            design->setValue("invoice", page(title));
+            designs.insert(title, design);
+        }
+        fixture.window.findChild<DesignPane *>("view5")->reload();
+        fixture.window.changePanes(4);
+        auto *list = fixture.window.findChild<QListWidget *>("designsTableView");
+        auto *editor = fixture.window.findChild<QPlainTextEdit *>("invoiceTextView");
+        list->setCurrentRow(0);
+        QCOMPARE(editor->toPlainText(), page("A"));
+
+        fixture.window.findChild<QAbstractButton *>("deleteDesign:")->click();
+        QCOMPARE(fixture.alertsWindow, &fixture.window);
+        QVERIFY(fixture.session.alerts.shown().empty());
+        QCOMPARE(fixture.windowAlerts->shown.size(), size_t(1));
+        QCOMPARE(fixture.windowAlerts->shown.front().title, "Delete Design");
+        fixture.windowAlerts->answer(answer);
+
+        QStringList titles;
+        for (int row = 0; row < list->count(); ++row)
+            titles << list->item(row)->text();
+        QCOMPARE(titles, listed);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(editor->toPlainText(), page(listed.first()));
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, "x");
+        for (const QString &title : {QString("A"), QString("B")})
+            QCOMPARE(designs[title]->text("invoice"), page(title) + (title == listed.first() ? "x" : ""));
+        QCOMPARE(designs["A"]->isDeleted(), answer == DefaultButton);
+    }
+
+    // With the desktop's own alerts the question is a sheet of the preferences window; the list changes only once
+    // the user has clicked its answer.
+    void deleteQuestionIsASheetOfThePreferencesWindow()
+    {
+        test::SessionFixture session;
+        PreferencesWindow window{session.session, PreferencesWindow::Hooks{
+                                                      {}, {}, {}, {}, {}, nullptr, {}, {}, [](QWidget *window) {
+                                                          return std::make_unique<WidgetAlerts>(window);
+                                                      }}};
+        for (const QString title : {"A", "B"})
+            session.context->insert("Design")->setValue("title", title);
+        window.findChild<DesignPane *>("view5")->reload();
+        window.changePanes(4);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = window.findChild<QListWidget *>("designsTableView");
+        list->setCurrentRow(0);
+        window.findChild<QAbstractButton *>("deleteDesign:")->click();
+        QMessageBox *sheet = nullptr;
+        QTRY_VERIFY((sheet = window.findChild<QMessageBox *>()) && sheet->isVisible());
+        QCOMPARE(sheet->parentWidget(), &window);
+        QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+        QCOMPARE(list->count(), 2);
+        QAbstractButton *remove = nullptr;
+        for (QAbstractButton *button : sheet->buttons())
+            if (button->text() == "Delete")
+                remove = button;
+        QVERIFY(remove);
+        remove->click();
+        QTRY_COMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), "B");
+        QVERIFY(session.alerts.shown().empty());
     }
 
     // Last: it installs the German string table. Each pane is shown and drawn in both languages; with

@@ -8,6 +8,7 @@
 #include "render/pdf/documentpaper.h"
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,10 @@ bool printThroughCups(const QString &pdfPath, QPrinter &printer, const QString &
 {
     int count = 0;
     cups_option_t *options = nullptr;
+    // The paper chosen, not the queue's own: a page on other paper would be scaled to it.
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    if (const pwg_media_t *media = pwgMediaForSize(qRound(paper.width() * 100), qRound(paper.height() * 100)))
+        count = cupsAddOption("media", media->pwg, count, &options);
     count = cupsAddOption("copies", QByteArray::number(qMax(1, printer.copyCount())).constData(), count, &options);
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
         count = cupsAddOption("page-ranges",
@@ -75,7 +80,9 @@ bool drawOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &j
         const QRect target = painter.viewport();
         const QSizeF points = document.pagePointSize(page);
         const QSize size = points.scaled(target.size(), Qt::KeepAspectRatio).toSize();
-        painter.drawImage(QRect(target.topLeft(), size), document.render(page, size));
+        QRect placed(QPoint(), size);
+        placed.moveCenter(target.center());
+        painter.drawImage(placed, document.render(page, size));
     }
     return painter.end() || fail(error, localizedString("The printer stopped."));
 }
@@ -112,7 +119,8 @@ DocumentPrinter::Outcome DocumentPrinter::failed(const QString &reason)
     return Failed;
 }
 
-DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QString &jobTitle, QWidget *parent)
+DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QString &jobTitle, QWidget *parent,
+                                                Panel panel)
 {
     // The printed pages are the pages shown, with the footer stamped on: the same file whichever printer takes it.
     const QString stamped = QDir(m_workingFolder).filePath(QStringLiteral("Print.pdf"));
@@ -123,10 +131,14 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(jobTitle);
-    printer.setPageLayout(documentPageLayout(m_settings));
-    if (m_settings.integer(QStringLiteral("printBehavior")) == 1) {
+    const QPageLayout paper = documentPageLayout(m_settings);
+    printer.setPageLayout(paper);
+    if (panel == PanelAlways || m_settings.integer(QStringLiteral("printBehavior")) == 1) {
         if (!m_panel(printer, parent))
             return Cancelled;
+        // Qt's print panel hands back the queue's own paper in place of the one set; the pages are laid out for
+        // the document's paper, which another would only scale.
+        printer.setPageLayout(paper);
     } else if (defaultPrinter.isNull()) {
         return failed(localizedString("No printer is set up. Please add a printer in the system settings."));
     }

@@ -13,17 +13,20 @@ class Alerts;
 class Log;
 class UserDefaults;
 
-// Sends a PDF to a printer. A CUPS queue gets the file itself (vector, with the printer's copies and page range
-// as job options); any other printer gets the pages drawn at its resolution. Returns whether the job was
-// accepted; `error` says why not.
+// Sends a PDF to a printer on the printer's paper. A CUPS queue gets the file itself (vector, with the paper,
+// copies and page range as job options); any other printer gets the pages drawn at its resolution, each scaled
+// to the paper with its proportions kept and centred both ways. Returns whether the job was accepted; `error`
+// says why not.
 bool printPdfFile(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error = nullptr);
 
-// Prints a document's working PDF with the page footer of the settings on each page. The print panel is shown
-// only when `printBehavior` is 1; otherwise the job goes to the default printer at once.
+// Prints a document's working PDF with the page footer of the settings on each page, on the paper and margins
+// of the document's settings. The print panel is shown only when `printBehavior` is 1 (or the caller always
+// asks); otherwise the job goes to the default printer at once.
 class DocumentPrinter
 {
 public:
     enum Outcome { Printed, Cancelled, Failed };
+    enum Panel { PanelAsSettingsSay, PanelAlways };
     // The print panel: lets the user choose the printer and its options; false when cancelled.
     using PrintPanel = std::function<bool(QPrinter &printer, QWidget *parent)>;
 
@@ -32,7 +35,7 @@ public:
     void setPrintPanel(PrintPanel panel) { m_panel = std::move(panel); }
 
     // Failures are shown to the user before Failed is answered.
-    Outcome print(const QString &pdfPath, const QString &jobTitle, QWidget *parent);
+    Outcome print(const QString &pdfPath, const QString &jobTitle, QWidget *parent, Panel panel = PanelAsSettingsSay);
 
 private:
     Outcome failed(const QString &reason);

@@ -133,9 +133,9 @@ void PreviewActions::generateSlip()
 void PreviewActions::renderIntoPreview(bool reminder, bool slip)
 {
     Session &session = m_output.session;
-    // Every rendering into the preview keeps its strip in step, the reminder's and slip's too: a strip left
-    // off would list the pages of an earlier document.
-    m_preview->strip()->setObservers();
+    // Only the preview itself starts the strip's synchronisation; a reminder or slip leaves it as it is.
+    if (!reminder && !slip)
+        m_preview->strip()->setObservers();
     session.isReminderAction = reminder;
     session.isSlipAction = slip;
     session.defaults().setValue(QStringLiteral("isMainPreviewAction"), true);

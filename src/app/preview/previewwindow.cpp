@@ -77,20 +77,18 @@ PreviewWindow::PreviewWindow(QWidget *parent)
 
 void PreviewWindow::startRendering()
 {
-    // The pages of an earlier rendering (perhaps of another document) are not this document's.
-    m_document->close();
     m_indicator->show();
 }
 
 void PreviewWindow::showPdf(const QString &path)
 {
     m_indicator->hide();
-    if (path.isEmpty())
-        m_document->close();
-    else if (m_document->load(path) == QPdfDocument::Error::None)
+    // After a failure the view keeps the document it had.
+    if (!path.isEmpty() && m_document->load(path) == QPdfDocument::Error::None)
         m_pdfView->pageNavigator()->jump(0, QPointF(), 0); // a new document opens at its first page
     m_pdfView->show();
-    m_strip->show();
+    // A strip out of step would list the pages of an earlier document.
+    m_strip->setVisible(m_strip->isObserving());
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)

@@ -25,9 +25,10 @@ public:
     QProgressBar *indicator() const { return m_indicator; }
     QPdfDocument *document() const { return m_document; }
 
-    // The engine is at work: the indicator runs, the pages wait.
+    // The engine is at work: the indicator runs; the pages shown stay until the new ones come.
     void startRendering();
-    // Shows the file (or nothing, after a failure) and stops the indicator.
+    // Shows the file (after a failure, the document shown before) and stops the indicator; the strip shows while
+    // it follows the view.
     void showPdf(const QString &path);
 
 signals:

@@ -33,7 +33,8 @@ QVariant templateText(const QString &name)
 
 } // namespace
 
-DesignLibrary::DesignLibrary(Session &session, QObject *parent) : QObject(parent), m_session(session)
+DesignLibrary::DesignLibrary(Session &session, QObject *parent, Alerts *alerts)
+    : QObject(parent), m_session(session), m_alerts(alerts)
 {
     designsController.setSortKeys({{QStringLiteral("title"), true, false}});
     designsController.setContentSource([this] {
@@ -44,6 +45,11 @@ DesignLibrary::DesignLibrary(Session &session, QObject *parent) : QObject(parent
 }
 
 void DesignLibrary::reload() { designsController.rearrange(); }
+
+Alerts &DesignLibrary::alerts() const
+{
+    return m_alerts ? *m_alerts : m_session.services().alerts;
+}
 
 Record *DesignLibrary::addDesign()
 {
@@ -70,13 +76,16 @@ void DesignLibrary::deleteDesign()
                       localizedString("Deleting designs is permanent and cannot be undone. Do you really want to "
                                       "delete the selected design?"),
                       {localizedString("Delete"), localizedString("Cancel")}};
-    m_session.services().alerts.showSheet(alert, [this](int answer) {
-        const QList<Record *> selected = designsController.selectedObjects();
+    // The design the user is asked about is the one deleted, whatever happens to the selection until the answer.
+    const QList<Record *> selected = designsController.selectedObjects();
+    Record *design = selected.isEmpty() ? nullptr : selected.first();
+    alerts().showSheet(alert, [this, design](int answer) {
         ObjectContext *context = m_session.context();
-        if (answer != DefaultButton || selected.isEmpty() || !context)
+        if (answer != DefaultButton || !context || !designsController.arrangedObjects().contains(design)
+            || design->isDeleted())
             return;
-        const int index = designsController.selectionIndex();
-        context->remove(selected.first());
+        const int index = int(designsController.arrangedObjects().indexOf(design));
+        context->remove(design);
         designsController.rearrange();
         // As an array controller does: the row that took the deleted one's place, else the last.
         const int count = int(designsController.arrangedObjects().size());
@@ -84,6 +93,7 @@ void DesignLibrary::deleteDesign()
             designsController.setSelectionIndex(std::min(index, count - 1));
         m_session.saveContext();
         storeSelection();
+        emit designDeleted();
     });
 }
 
@@ -128,7 +138,7 @@ Record *DesignLibrary::importDesign()
     QString error;
     Record *design = importDesignFile(*path, &error);
     if (!design)
-        m_session.services().alerts.runModal({localizedString("The design could not be imported."),
+        alerts().runModal({localizedString("The design could not be imported."),
                                               QFileInfo(*path).fileName() + QStringLiteral(": ") + error,
                                               {localizedString("OK")}});
     return design;
@@ -160,8 +170,7 @@ void DesignLibrary::exportDesign()
         path->append(QLatin1Char('.') + kExtension);
     QString error;
     if (!exportDesignFile(*selected.first(), *path, &error))
-        m_session.services().alerts.runModal(
-            {localizedString("The design could not be exported."), error, {localizedString("OK")}});
+        alerts().runModal({localizedString("The design could not be exported."), error, {localizedString("OK")}});
 }
 
 void DesignLibrary::storeSelection()

@@ -7,21 +7,23 @@
 
 namespace keft {
 
+class Alerts;
 class Record;
 class Session;
 
 // The preferences' library of designs: every Design of the store, sorted by title as plain case-sensitive text
 // (the main window's design list sorts the same way, so the stored "selectedDesign" index names the same design
 // in both), with adding from the new-design templates, deleting after a question, marking the default, and
-// design files (".design": a keyed archive {"designDic": the design's record dictionary}). Questions, panels and
-// failures go through the session's services.
+// design files (".design": a keyed archive {"designDic": the design's record dictionary}). Panels go through the
+// session's services; questions and failures through `alerts`, the window's that shows the library (the session's
+// when none is given).
 class DesignLibrary : public QObject {
     Q_OBJECT
 public:
     // What "selectedDesign" holds when no design is selected.
     static constexpr qint64 kNotFound = ListController::kNotFound;
 
-    explicit DesignLibrary(Session &session, QObject *parent = nullptr);
+    explicit DesignLibrary(Session &session, QObject *parent = nullptr, Alerts *alerts = nullptr);
 
     ListController designsController;
 
@@ -44,8 +46,16 @@ public:
     // "selectedDesign" = the list's selection index, or kNotFound.
     void storeSelection();
 
+signals:
+    // A confirmed deletion has ended: the list and its selection are new. The question is answered after
+    // deleteDesign() returned, so a view learns of it only here.
+    void designDeleted();
+
 private:
+    Alerts &alerts() const;
+
     Session &m_session;
+    Alerts *m_alerts;
 };
 
 } // namespace keft

@@ -5,8 +5,6 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/record.h"
-#include "render/footer/footerstamp.h"
-#include "render/footer/pagefooter.h"
 #include "render/pdf/documentpaper.h"
 #include "render/pdf/pdfengine.h"
 #include "render/sample/sampledocument.h"
@@ -21,40 +19,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace keft {
-
-namespace {
-
-// Prints the pages as pictures at the printer's resolution, one page of paper each.
-void printWithDialog(QWidget *parent, const QString &pdfPath, const QString &jobTitle)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(jobTitle);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPdfDocument document;
-    document.load(pdfPath);
-    QPainter painter(&printer);
-    for (int page = 0; page < document.pageCount(); ++page) {
-        if (page > 0)
-            printer.newPage();
-        const QRect target = painter.viewport();
-        painter.drawImage(target, document.render(page, target.size()));
-    }
-}
-
-} // namespace
 
 DesignPreview::DesignPreview(Session &session, DesignLibrary &library, PdfEngine &engine, QString pdfPath, Print print,
                              QWidget *parent)
@@ -66,8 +37,6 @@ DesignPreview::DesignPreview(Session &session, DesignLibrary &library, PdfEngine
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
     closeWithKeys(*this);
-    if (!m_print)
-        m_print = [this](const QString &path, const QString &title) { printWithDialog(this, path, title); };
     m_pdfView->setObjectName(QStringLiteral("pdfView"));
     m_pdfView->setAccessibleName(localizedString("Document"));
     m_pdfView->showDocument(m_document);
@@ -83,6 +52,7 @@ DesignPreview::DesignPreview(Session &session, DesignLibrary &library, PdfEngine
     auto *printButton = new QPushButton(localizedString("Print…"), this);
     printButton->setObjectName(QStringLiteral("printPreview:"));
     printButton->setAccessibleName(printButton->text());
+    printButton->setVisible(bool(m_print));
     connect(printButton, &QPushButton::clicked, this, &DesignPreview::printPreview);
 
     auto *pages = new QHBoxLayout;
@@ -171,15 +141,8 @@ void DesignPreview::printPreview()
     const QString title = QStringLiteral("%1 - %2 - %3").arg(settings.string(QStringLiteral("prefsName")),
                                                              QStringLiteral("Invoice"), number);
     settings.setValue(QStringLiteral("currentPrintJobTitle"), title);
-    QTemporaryDir scratch;
-    const QString stamped = scratch.filePath(QStringLiteral("Invoice.pdf"));
-    QString error;
-    if (!stampPageFooter(m_pdfPath, stamped, PageFooter::fromSettings(settings), &error)) {
-        m_session.services().alerts.runModal(
-            {localizedString("The preview could not be printed."), error, {localizedString("OK")}});
-        return;
-    }
-    m_print(stamped, title);
+    if (m_print)
+        m_print(m_pdfPath, title);
 }
 
 } // namespace keft

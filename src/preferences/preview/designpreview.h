@@ -21,7 +21,8 @@ class ZKPDFCollectionView;
 class DesignPreview : public QWidget {
     Q_OBJECT
 public:
-    // Sends the stamped PDF file to a printer under the job title (a print dialog in the application).
+    // Prints the preview's PDF file with the page footer under the job title, as the application prints documents:
+    // after its print panel, on the preview's paper. Without it the preview offers no print.
     using Print = std::function<void(const QString &pdfPath, const QString &jobTitle)>;
 
     DesignPreview(Session &session, DesignLibrary &library, PdfEngine &engine, QString pdfPath, Print print = {},

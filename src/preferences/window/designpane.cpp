@@ -69,10 +69,8 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
         if (QListWidgetItem *item = m_list->currentItem())
             m_list->editItem(item);
     });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        m_library.deleteDesign();
-        fillList();
-    });
+    connect(remove, &QPushButton::clicked, this, [this] { m_library.deleteDesign(); });
+    connect(&m_library, &DesignLibrary::designDeleted, this, &DesignPane::fillList);
     connect(makeDefault, &QPushButton::clicked, this, [this] {
         m_library.makeDefaultDesign();
         fillList();
@@ -93,8 +91,8 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
         {m_page, "invoice"}, {m_row, "item"}, {m_css, "css"}};
     for (const auto &b : bound)
         connect(b.view, &QPlainTextEdit::textChanged, this, [this, view = b.view, attribute = b.attribute] {
-            if (Record *design = selectedDesign(); design && !m_filling)
-                design->setValue(QLatin1String(attribute), view->toPlainText());
+            if (m_shown && !m_filling && !m_shown->isDeleted())
+                m_shown->setValue(QLatin1String(attribute), view->toPlainText());
         });
     reload();
 }
@@ -141,7 +139,8 @@ void DesignPane::fillList()
 
 void DesignPane::showSelected()
 {
-    const Record *design = selectedDesign();
+    Record *design = selectedDesign();
+    m_shown = design;
     m_filling = true;
     m_page->setPlainText(design ? design->text(QStringLiteral("invoice")) : QString());
     m_row->setPlainText(design ? design->text(QStringLiteral("item")) : QString());

@@ -42,6 +42,8 @@ private:
     DesignTextView *m_page;
     DesignTextView *m_row;
     DesignTextView *m_css;
+    // The design whose texts the editors hold: they write into it and no other.
+    Record *m_shown = nullptr;
     bool m_filling = false;
 };
 

@@ -78,8 +78,9 @@ QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
 } // namespace
 
 PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)), m_library(new DesignLibrary(session, this)),
-      m_stack(new QStackedWidget(this))
+    : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)),
+      m_alerts(m_hooks.windowAlerts ? m_hooks.windowAlerts(this) : nullptr),
+      m_library(new DesignLibrary(session, this, m_alerts.get())), m_stack(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
@@ -124,11 +125,16 @@ PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *par
 
 PreferencesWindow::~PreferencesWindow() = default;
 
+Alerts &PreferencesWindow::alerts() const
+{
+    return m_alerts ? *m_alerts : m_session.services().alerts;
+}
+
 QWidget *PreferencesWindow::buildPane(int tag)
 {
     if (tag == 4) {
         if (m_hooks.engine)
-            m_preview = new DesignPreview(m_session, *m_library, *m_hooks.engine, m_hooks.pdfPath, {}, this);
+            m_preview = new DesignPreview(m_session, *m_library, *m_hooks.engine, m_hooks.pdfPath, m_hooks.print, this);
         m_designPane = new DesignPane(m_session, *m_library);
         if (m_preview)
             m_designPane->offerPreview([this] { m_preview->previewDesign(); });
@@ -202,19 +208,21 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
         if (key == QLatin1String("customDatabasePath"))
             show();
     });
-    QPushButton *choose = actionButton("Apply Folder…", "chooseCustomPath:", box);
     QPushButton *backup = actionButton("Back Up Data…", "backupKeftData:", box);
     QPushButton *restore = actionButton("Restore Data…", "restoreKeftData:", box);
     layout->addWidget(folder);
-    layout->addWidget(choose, 0, Qt::AlignLeft);
     auto *backups = new QHBoxLayout;
     backups->addWidget(backup);
     backups->addWidget(restore);
     backups->addStretch();
     layout->addLayout(backups);
-    connect(choose, &QPushButton::clicked, this, &PreferencesWindow::chooseCustomPath);
     connect(backup, &QPushButton::clicked, this, [this] { if (m_hooks.backup) m_hooks.backup(); });
     connect(restore, &QPushButton::clicked, this, [this] { if (m_hooks.restore) m_hooks.restore(); });
+    // The own-folder switch is the command itself: turning it moves the data there (or back), so the setting never
+    // names a folder that the data did not go to. Turned by a click, a key or an assistive tool's toggle alike;
+    // the switch following the setting is silent.
+    if (auto *own = pane->findChild<QAbstractButton *>(QStringLiteral("useCustomPath")))
+        connect(own, &QAbstractButton::toggled, this, &PreferencesWindow::chooseCustomPath);
     // The cloud switch takes effect through the store as soon as it is turned.
     if (auto *cloud = pane->findChild<QAbstractButton *>(QStringLiteral("isICloudAllowed")))
         connect(cloud, &QAbstractButton::clicked, this, [this] { if (m_hooks.iCloudChanged) m_hooks.iCloudChanged(); });
@@ -280,21 +288,19 @@ void PreferencesWindow::chooseFont()
 void PreferencesWindow::chooseCustomPath()
 {
     UserDefaults &settings = m_session.defaults();
-    const Services &services = m_session.services();
-    services.alerts.runModal({localizedString("Hint!"),
-                              localizedString("For your own safety Keft will create a backup of your current data "
-                                              "before moving your database to the changed location. You may want to "
-                                              "save it temporarily on your desktop.\n\nAfterwards Keft will "
-                                              "automatically restart."),
-                              {localizedString("OK")}});
+    alerts().runModal({localizedString("Hint!"),
+                       localizedString("For your own safety Keft will create a backup of your current data before "
+                                       "moving your database to the changed location. You may want to save it "
+                                       "temporarily on your desktop.\n\nAfterwards Keft will automatically restart."),
+                       {localizedString("OK")}});
+    // The settings reach the disk only once the data has moved (or are put back when it could not): a start in
+    // between opens the data where it still is.
     if (settings.boolean(QStringLiteral("useCustomPath"))) {
         const OpenPanelRequest request{localizedString("Choose Custom Database Path"), {}, true, {}};
-        if (const std::optional<QString> folder = services.filePanels.askOpenPath(request)) {
-            // Not written to disk here: the move writes the new place once the store is complete there.
+        if (const std::optional<QString> folder = m_session.services().filePanels.askOpenPath(request))
             settings.setValue(QStringLiteral("customDatabasePath"), *folder);
-        } else {
+        else
             settings.setValue(QStringLiteral("useCustomPath"), false);
-        }
     }
     if (m_hooks.customPathChanged)
         m_hooks.customPathChanged();

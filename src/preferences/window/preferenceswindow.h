@@ -1,8 +1,11 @@
 #pragma once
 
+#include "preferences/preview/designpreview.h"
+
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QStackedWidget;
@@ -10,9 +13,9 @@ class QToolBar;
 
 namespace keft {
 
+class Alerts;
 class DesignLibrary;
 class DesignPane;
-class DesignPreview;
 class PdfEngine;
 class Session;
 
@@ -33,6 +36,10 @@ public:
         // The design preview renders with this engine into the working PDF file; without one it is not offered.
         PdfEngine *engine = nullptr;
         QString pdfPath;
+        // Prints the design preview's PDF with the page footer, as documents print.
+        DesignPreview::Print print;
+        // Alerts shown on this window (its sheets queue on it); without it the session's alerts are used.
+        std::function<std::unique_ptr<Alerts>(QWidget *window)> windowAlerts;
     };
 
     PreferencesWindow(Session &session, Hooks hooks, QWidget *parent = nullptr);
@@ -63,8 +70,11 @@ private:
     // The toolbar's images follow the theme: a new palette tints them again.
     void tintPaneImages();
 
+    Alerts &alerts() const;
+
     Session &m_session;
     Hooks m_hooks;
+    std::unique_ptr<Alerts> m_alerts;
     DesignLibrary *m_library;
     DesignPane *m_designPane = nullptr;
     DesignPreview *m_preview = nullptr;
