@@ -18,11 +18,11 @@ const QString kCreated = QStringLiteral("misc5");
 
 QList<ZKDragAndDropArrayController::Column> columns()
 {
-    return {{QStringLiteral("title"), QStringLiteral("Item")},
-            {QStringLiteral("unitCount"), QStringLiteral("Quantity")},
-            {QStringLiteral("unit"), QStringLiteral("Unit")},
-            {QStringLiteral("baseAmount"), QStringLiteral("Price")},
-            {QStringLiteral("amount"), QStringLiteral("Amount")}};
+    return {{QStringLiteral("title"), QStringLiteral(QT_TR_NOOP("Item"))},
+            {QStringLiteral("unitCount"), QStringLiteral(QT_TR_NOOP("Quantity"))},
+            {QStringLiteral("unit"), QStringLiteral(QT_TR_NOOP("Unit"))},
+            {QStringLiteral("baseAmount"), QStringLiteral(QT_TR_NOOP("Price"))},
+            {QStringLiteral("amount"), QStringLiteral(QT_TR_NOOP("Amount"))}};
 }
 
 enum Column { Title, Quantity, Unit, Price, Amount };

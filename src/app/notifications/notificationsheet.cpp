@@ -32,9 +32,9 @@ NotificationSheet::NotificationSheet(InvoiceNotifications &notifications, const 
     setObjectName(QStringLiteral("notificationWindow"));
     setWindowTitle(localizedString("Notification"));
     auto *form = new QFormLayout(this);
-    m_title = field("notificationTitleField", "Title", proposal.title, form);
-    m_subtitle = field("notificationSubtitleField", "Subtitle", proposal.subtitle, form);
-    m_info = field("notificationInfoField", "Text", proposal.informativeText, form);
+    m_title = field("notificationTitleField", QT_TR_NOOP("Title"), proposal.title, form);
+    m_subtitle = field("notificationSubtitleField", QT_TR_NOOP("Subtitle"), proposal.subtitle, form);
+    m_info = field("notificationInfoField", QT_TR_NOOP("Text"), proposal.informativeText, form);
     m_date = new QDateTimeEdit(proposal.deliveryDate.isValid() ? proposal.deliveryDate : QDateTime());
     m_date->setObjectName(QStringLiteral("notificationDatePicker"));
     m_date->setAccessibleName(localizedString("Date"));

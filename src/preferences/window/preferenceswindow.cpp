@@ -163,7 +163,7 @@ QWidget *PreferencesWindow::buildTemplateFontRow(QWidget *pane)
         if (key == kBorderFont)
             show();
     });
-    QPushButton *choose = actionButton("Choose Font…", "chooseFont:", row);
+    QPushButton *choose = actionButton(QT_TR_NOOP("Choose Font…"), "chooseFont:", row);
     connect(choose, &QPushButton::clicked, this, &PreferencesWindow::chooseFont);
     layout->addWidget(name, 1);
     layout->addWidget(choose);
@@ -184,9 +184,9 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
         if (key == QLatin1String("customDatabasePath"))
             show();
     });
-    QPushButton *choose = actionButton("Apply Folder…", "chooseCustomPath:", box);
-    QPushButton *backup = actionButton("Back Up Data…", "backupKeftData:", box);
-    QPushButton *restore = actionButton("Restore Data…", "restoreKeftData:", box);
+    QPushButton *choose = actionButton(QT_TR_NOOP("Apply Folder…"), "chooseCustomPath:", box);
+    QPushButton *backup = actionButton(QT_TR_NOOP("Back Up Data…"), "backupKeftData:", box);
+    QPushButton *restore = actionButton(QT_TR_NOOP("Restore Data…"), "restoreKeftData:", box);
     layout->addWidget(folder);
     layout->addWidget(choose, 0, Qt::AlignLeft);
     auto *backups = new QHBoxLayout;
