@@ -16,6 +16,7 @@
 #include "app/popovers/itemsheet.h"
 #include "app/preview/designsheet.h"
 #include "app/preview/previewwindow.h"
+#include "app/report/reportdatepopover.h"
 #include "app/report/reportwindow.h"
 #include "app/services/alertbox.h"
 #include "app/smallwindows/smallwindows.h"
@@ -134,15 +135,21 @@ private slots:
     void mainWindowSheetsAndAlerts()
     {
         PreviewFixture f;
-        QVERIFY(loadTemplates(*f.context, f.defaults, f.log));
+        // A first start: the assistant proposes German, loads its defaults and adds the built-in designs.
+        QNetworkAccessManager network;
+        AssistantSheet assistant(f.session, network, [] {}, &f.window);
+        assistant.beginAssistantSheet();
+        assistant.firstAssiTabAction();
+        assistant.hide();
         f.session.designArrayController.rearrange();
-        f.defaults.merge({{"prefsName", "Muster Design"}, {"tax1Enabled", true}, {"tax1Title", "MwSt."},
-                          {"invHaveNumber", true}, {"invPattern", "RE-%COUNT%"}, {"invCount", "5"}});
+        f.defaults.merge({{"prefsName", "Muster Design"}, {"tax1Enabled", true}, {"invPattern", "RE-%COUNT%"},
+                          {"invCount", "5"}});
         Record *quote = f.document(0, 0, false, {{"customerName", "Beispiel AG"}, {"number", "AN-7"}});
         Record *sent = f.document(1, 1, false, {{"customerName", "Nordlicht KG"}, {"number", "RE-4"}});
         Record *invoice = f.document(1, 0, true,
                                      {{"customerName", "Muster GmbH"}, {"number", "RE-5"}, {"title", "Rechnung"},
-                                      {"address", "Muster GmbH\nHauptstraße 1\n10115 Berlin"}, {"currency", "EUR"}});
+                                      {"address", "Muster GmbH\nHauptstraße 1\n10115 Berlin"}, {"currency", "EUR"},
+                                      {"customerVATID", "DE987654321"}});
         Record *item = f.context->insert(QStringLiteral("Item"));
         item->setValue(QStringLiteral("title"), QStringLiteral("Beratung"));
         item->setValue(QStringLiteral("unitCount"), 2.0);
@@ -184,6 +191,9 @@ private slots:
         f.trigger("showPreview:");
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
         PreviewWindow *preview = f.preview().previewWindow();
+        const QString printed = pdfText(f.workingFolder + QStringLiteral("/Preview.pdf"));
+        QVERIFY2(printed.contains(QStringLiteral("USt-IdNr.")) && !printed.contains(QStringLiteral("VAT ID")),
+                 qPrintable(printed));
         QTest::qWait(600); // the view draws its page off the main thread
         look(*preview, QStringLiteral("preview"));
         QTest::mouseClick(preview->findChild<QAbstractButton *>("pdfInvoice:"), Qt::LeftButton);
@@ -241,9 +251,13 @@ private slots:
         QSignalSpy loaded(&report, &ReportWindow::reportLoaded);
         f.scheduler.advance(0.3);
         QVERIFY(loaded.wait(30000));
+        QTest::qWait(500); // the page is drawn after it has loaded
         look(report, QStringLiteral("report"));
         report.showDatePopover();
-        look(report, QStringLiteral("report-dates"));
+        auto *dates = report.findChild<ReportDatePopover *>();
+        QVERIFY(dates && QTest::qWaitForWindowExposed(dates));
+        look(*dates, QStringLiteral("report-dates"));
+        dates->close();
         report.close();
         f.window.setSession(nullptr);
     }
