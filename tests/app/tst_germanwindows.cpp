@@ -19,6 +19,7 @@
 #include "app/report/reportdatepopover.h"
 #include "app/report/reportwindow.h"
 #include "app/services/alertbox.h"
+#include "app/smallwindows/screencastwindow.h"
 #include "app/smallwindows/smallwindows.h"
 #include "app/translations.h"
 #include "exchange/notifications/invoicenotifications.h"
@@ -31,12 +32,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
@@ -208,6 +212,11 @@ private slots:
 
         // The e-invoice of an invoice without a buyer: the requirements alert; then the details sheet.
         f.outputs->evoice().evoiceActionToolbar();
+        f.outputs->evoice().openEnvoiceGenerateSheet();
+        QDialog *generate = f.outputs->evoice().generateSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(generate));
+        look(*generate, QStringLiteral("evoice-generate"));
+        generate->reject();
         f.outputs->evoice().openXinvoiceDetailsSheet();
         if (QDialog *details = f.outputs->evoice().detailsSheet()) {
             QVERIFY(QTest::qWaitForWindowExposed(details));
@@ -285,6 +294,26 @@ private slots:
         look(*windows.welcome(), QStringLiteral("welcome"));
         windows.doYouKnowAction();
         look(*windows.tips(), QStringLiteral("tips"));
+        windows.showScreenCast();
+        look(*windows.screencast(), QStringLiteral("screencast"));
+        windows.screencast()->close();
+
+        // Qt's own dialogs, as the file panels and the print command show them.
+        QFileDialog files(&mainWindow, localizedString("Export As PDF File"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        files.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&files));
+        look(files, QStringLiteral("qt-file-dialog"));
+        const QStringList fileDialogTexts = textsOf(&files);
+        QVERIFY2(fileDialogTexts.contains(QStringLiteral("Suchen in:")), qPrintable(fileDialogTexts.join(u'|')));
+        files.close();
+        QPrinter printer;
+        QPrintDialog print(&printer, &mainWindow);
+        print.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&print));
+        look(print, QStringLiteral("qt-print-dialog"));
+        print.close();
     }
 
     void everyPreferencesPane()
