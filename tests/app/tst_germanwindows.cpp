@@ -24,6 +24,7 @@
 #include "app/translations.h"
 #include "exchange/notifications/invoicenotifications.h"
 #include "exchange/notifications/notificationschedule.h"
+#include "preferences/preview/designpreview.h"
 #include "preferences/window/preferenceswindow.h"
 #include "records/calc/invoicecalculation.h"
 #include "records/helpers/localizedstring.h"
@@ -328,6 +329,13 @@ private slots:
             QTest::qWait(250); // the resize animation
             look(window, QStringLiteral("prefs-%1").arg(item->objectName()));
         }
+        PdfEngine engine;
+        DesignPreview preview(f.session, window.designLibrary(), engine, f.dir.filePath(QStringLiteral("Design.pdf")));
+        QSignalSpy created(&preview, &DesignPreview::pdfCreated);
+        preview.previewDesign();
+        QVERIFY(created.wait(60000));
+        QTest::qWait(600); // the view draws its page off the main thread
+        look(preview, QStringLiteral("design-preview"));
     }
 
     // Last: what every window before looked up.
