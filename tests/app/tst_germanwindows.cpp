@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,7 +175,10 @@ private slots:
             {"showTemplatePopover:", Popover::Template}, {"openFilterPopover:", Popover::Filter}};
         for (const auto &[command, popover] : popovers) {
             f.trigger(command);
-            look(f.window, QStringLiteral("popover-%1").arg(QLatin1String(command).chopped(1)));
+            QFrame *frame = f.window.popovers().frame(popover);
+            // The transient filter popover is a window of its own.
+            look(frame->isWindow() ? *frame : static_cast<QWidget &>(f.window),
+                 QStringLiteral("popover-%1").arg(QLatin1String(command).chopped(1)));
             f.window.popovers().close(popover);
         }
         f.trigger("itemsItem");
