@@ -4,8 +4,8 @@
 
 namespace keft {
 
-// Installs every compiled string table of the locale's language (":/i18n/<area>_<language>.qm") into the running
-// application; returns how many were installed. English needs none: the English text is the key.
+// Installs the string tables of the locale's language (":/i18n/*_<language>.qm") and Qt's own (qtbase) into the
+// running application; returns how many were installed. English needs none: the English text is the key.
 int installTranslations(const QLocale &locale);
 
 } // namespace keft

@@ -10,9 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QNetworkAccessManager>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -230,6 +231,38 @@ private slots:
         // Written to disk, not only held.
         UserDefaults reread(f.dir.filePath(QStringLiteral("prefs.plist")));
         QCOMPARE(reread.string(QStringLiteral("invPattern")), invoicePattern);
+    }
+
+    void firstPageProposesTheDesktopLanguage_data()
+    {
+        QTest::addColumn<QLocale::Language>("desktop");
+        QTest::addColumn<int>("chosenBefore"); // -1: never chosen
+        QTest::addColumn<int>("proposed");
+        QTest::addColumn<QString>("invoicePattern");
+        QTest::newRow("German desktop") << QLocale::German << -1 << 1 << "RE-%YEAR%-%COUNT%";
+        QTest::newRow("Spanish desktop") << QLocale::Spanish << -1 << 3 << "FAC-%YEAR%-%COUNT%";
+        QTest::newRow("English desktop") << QLocale::English << -1 << 0 << "INV-%YEAR%-%COUNT%";
+        QTest::newRow("desktop without defaults") << QLocale::Japanese << -1 << 0 << "INV-%YEAR%-%COUNT%";
+        QTest::newRow("German desktop, French chosen") << QLocale::German << 2 << 2 << "FA-%YEAR%-%COUNT%";
+    }
+
+    // Left as proposed, the language is the one the first page loads.
+    void firstPageProposesTheDesktopLanguage()
+    {
+        QFETCH(QLocale::Language, desktop);
+        QFETCH(int, chosenBefore);
+        QFETCH(int, proposed);
+        QFETCH(QString, invoicePattern);
+        const QLocale before;
+        QLocale::setDefault(QLocale(desktop));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        AssistantFixture f;
+        if (chosenBefore >= 0)
+            f.defaults.setValue(QStringLiteral("languageDefaults"), chosenBefore);
+        f.sheet->beginAssistantSheet();
+        QCOMPARE(f.sheet->findChild<QComboBox *>(QStringLiteral("languageDefaults"))->currentIndex(), proposed);
+        f.sheet->firstAssiTabAction();
+        QCOMPARE(f.defaults.string(QStringLiteral("invPattern")), invoicePattern);
     }
 
     void companyPageEditsTheCompanySettings()

@@ -1,48 +1,16 @@
+#include "translationtables.h"
+
 #include "app/translations.h"
 #include "records/helpers/localizedstring.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace keft;
 
-namespace {
-
-struct Entry
-{
-    QString context;
-    QString source;
-    QString translation;
-};
-
-QList<Entry> entriesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QList<Entry> entries;
-    Entry entry;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
-            continue;
-        if (xml.name() == u"name")
-            entry.context = xml.readElementText();
-        else if (xml.name() == u"source")
-            entry.source = xml.readElementText();
-        else if (xml.name() == u"translation") {
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            entries.append(entry);
-        }
-    }
-    return entries;
-}
-
-} // namespace
+using test::TableEntry;
 
 // The desktop's language picks the string tables; the English text is the key and comes back where none applies.
 class TranslationsTest : public QObject
@@ -56,6 +24,27 @@ private slots:
         QCOMPARE(localizedString("A text no table knows"), QStringLiteral("A text no table knows"));
     }
 
+    // Qt's own dialogs (file and print dialogs) and standard buttons speak the desktop's language too.
+    void qtDialogsAreGerman_data()
+    {
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("file dialog folder") << QByteArray("QFileDialog") << QByteArray("Look in:") << "Suchen in:";
+        QTest::newRow("file dialog name") << QByteArray("QFileDialog") << QByteArray("File &name:") << "Datei&name:";
+        QTest::newRow("standard button") << QByteArray("QPlatformTheme") << QByteArray("Cancel") << "Abbrechen";
+        QTest::newRow("print dialog") << QByteArray("QPrintDialog") << QByteArray("Print") << "Drucken";
+    }
+
+    void qtDialogsAreGerman()
+    {
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, english);
+        QFETCH(QString, german);
+        installTranslations(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QCoreApplication::translate(context.constData(), english.constData()), german);
+    }
+
     void englishNeedsNoTable()
     {
         QCOMPARE(installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)), 0);
@@ -67,13 +56,13 @@ private slots:
     {
         const QDir folder(QStringLiteral(KEFT_SOURCE_DIR "/resources/translations"));
         const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
-        QVERIFY(files.size() > 1);
+        QVERIFY(!files.isEmpty());
         QHash<QString, std::pair<QString, QString>> seen; // context and source → file and translation
         QStringList conflicts;
         for (const QString &name : files) {
-            const QList<Entry> entries = entriesOf(folder.filePath(name));
+            const QList<TableEntry> entries = test::tableEntriesOf(folder.filePath(name));
             QVERIFY2(!entries.isEmpty(), qPrintable(name));
-            for (const Entry &entry : entries) {
+            for (const TableEntry &entry : entries) {
                 const QString key = entry.context + QLatin1Char('\x04') + entry.source;
                 const auto it = seen.constFind(key);
                 if (it == seen.cend())

@@ -748,11 +748,9 @@ private slots:
 
     void germanTexts()
     {
-        QTranslator german, common;
-        QVERIFY(german.load(QStringLiteral(":/i18n/storage_de.qm")));
-        QVERIFY(common.load(QStringLiteral(":/i18n/common_de.qm")));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/i18n/keft_de.qm")));
         QCoreApplication::installTranslator(&german);
-        QCoreApplication::installTranslator(&common);
         QTemporaryDir home;
         writeFile(storepaths::freeEditionSettingsFile(home.path()), settingsPlist(""));
         writeFile(storepaths::freeEditionStoreFile(home.path()), QByteArray());
@@ -762,7 +760,6 @@ private slots:
         run.defaults.setValue(QStringLiteral("useCustomPath"), true);
         run.controller().customPathChanged();
         QCoreApplication::removeTranslator(&german);
-        QCoreApplication::removeTranslator(&common);
         QCOMPARE(shownTexts(run.alerts),
                  QStringList({QStringLiteral("Fehler! | Die Daten von Keft free konnten nicht importiert werden. Ihre "
                                              "Daten bleiben, wie sie waren.\n\nDie Datei ist keine Keft-Datenbank. | OK"),

@@ -1,5 +1,7 @@
 #include "tst_htmlbuilder_fixture.h"
 
+#include "app/translations.h"
+
 #include "render/html/designtexts.h"
 #include "render/html/substitution.h"
 #include "render/html/tokens.h"
@@ -408,12 +410,27 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("earlier"));
     }
 
+    void logoHint_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("English") << false
+                                 << "<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
+                                    "'LOGO' substitute from the design/template.</small></small>";
+        QTest::newRow("German")
+            << true // last: the tables stay installed
+            << "<small><small>Bitte geben Sie in den Einstellungen ein „Logobild“ an<br />oder "
+               "entfernen Sie den Platzhalter „LOGO“ aus dem Design bzw. der Vorlage.</small></small>";
+    }
+
     void logoHint()
     {
+        QFETCH(bool, german);
+        QFETCH(QString, hint);
+        if (german)
+            QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
         RenderFixture f;
-        QCOMPARE(f.render(QStringLiteral("%LOGO%"), f.insert(QStringLiteral("Invoice"), {})),
-                 QStringLiteral("<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
-                                "'LOGO' substitute from the design/template.</small></small>"));
+        QCOMPARE(f.render(QStringLiteral("%LOGO%"), f.insert(QStringLiteral("Invoice"), {})), hint);
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("Logo.png"))));
     }
 };

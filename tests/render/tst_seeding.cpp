@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "app/translations.h"
 #include "records/plist/keyedarchive.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
@@ -50,6 +51,8 @@ private slots:
     void unreadableFilesAreSkipped();
     void nothingAddedLeavesTheFlagUnset();
     void failedSaveLeavesTheFlagUnsetAndNothingPending();
+    void printedLabelsFollowTheDesktopLanguage_data();
+    void printedLabelsFollowTheDesktopLanguage();
 };
 
 void SeedingTest::firstStartAddsEveryBuiltInDesignOnce()
@@ -179,6 +182,36 @@ void SeedingTest::failedSaveLeavesTheFlagUnsetAndNothingPending()
     // The next start tries again and succeeds.
     QVERIFY(loadKeft2Template(*context, settings, log));
     QCOMPARE(titlesOf(context->fetchAll("Design")), QStringList{"Classic with Logo"});
+}
+
+void SeedingTest::printedLabelsFollowTheDesktopLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("English") << false << "data-label=\"VAT ID\"";
+    QTest::newRow("German") << true << "data-label=\"USt-IdNr.\""; // last: the tables stay installed
+}
+
+// A label a built-in design writes out itself, not through a setting, is still in the user's language.
+void SeedingTest::printedLabelsFollowTheDesktopLanguage()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, label);
+    if (german)
+        QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)) > 0);
+    QTemporaryDir dir;
+    UserDefaults settings(dir.filePath("prefs.plist"));
+    MemoryLog log;
+    QString error;
+    auto context = ObjectContext::open(dir.filePath("Keft.zdat"), &error);
+    QVERIFY2(context, qPrintable(error));
+    QVERIFY(loadTemplates(*context, settings, log));
+    QVERIFY(loadKeft2Template(*context, settings, log));
+    for (const Record *design : context->fetchAll("Design")) {
+        const QString page = design->text("invoice");
+        QVERIFY2(!page.contains("%CLIENTVATID%") || page.contains(label), qPrintable(design->text("title")));
+        QVERIFY2(german != page.contains("VAT ID"), qPrintable(design->text("title")));
+    }
 }
 
 QTEST_MAIN(SeedingTest)

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,7 +36,8 @@ const QString kAssiDone = QStringLiteral("isAssiDone");
 const QString kAssiIndex = QStringLiteral("assiIndex");
 const QString kLanguageDefaults = QStringLiteral("languageDefaults");
 
-const char *const kLanguages[] = {"English", "German", "French", "Spanish"};
+const char *const kLanguages[] = {QT_TR_NOOP("English"), QT_TR_NOOP("German"), QT_TR_NOOP("French"),
+                                  QT_TR_NOOP("Spanish")};
 
 QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
 {
@@ -49,7 +51,7 @@ QPushButton *actionButton(const char *text, const char *action, QWidget *parent)
 // clicked, pressed with Space, or reached by the application's own Quit key.
 QPushButton *quitButton(QWidget *parent)
 {
-    QPushButton *quit = actionButton("Quit", "quitAssi:", parent);
+    QPushButton *quit = actionButton(QT_TR_NOOP("Quit"), "quitAssi:", parent);
     quit->setAutoDefault(false);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the menu's Quit key
     return quit;
@@ -109,10 +111,11 @@ QWidget *AssistantSheet::makeLanguagePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading("Welcome to Keft!", page));
-    layout->addWidget(paragraph("This assistant sets up Keft in a few steps. First choose the language of your "
-                                "invoices: Keft fills in the texts, labels and number patterns for it.",
-                                page));
+    layout->addWidget(heading(QT_TR_NOOP("Welcome to Keft!"), page));
+    layout->addWidget(
+        paragraph(QT_TR_NOOP("This assistant sets up Keft in a few steps. First choose the language of your "
+                             "invoices: Keft fills in the texts, labels and number patterns for it."),
+                  page));
     m_language = new QComboBox(page);
     m_language->setObjectName(kLanguageDefaults);
     m_language->setAccessibleName(localizedString("Language of the invoices"));
@@ -126,7 +129,7 @@ QWidget *AssistantSheet::makeLanguagePage()
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = quitButton(page);
-    QPushButton *next = actionButton("Continue", "firstAssiTabAction:", page);
+    QPushButton *next = actionButton(QT_TR_NOOP("Continue"), "firstAssiTabAction:", page);
     m_forward[LanguagePage] = next;
     connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
     connect(next, &QPushButton::clicked, this, &AssistantSheet::firstAssiTabAction);
@@ -141,11 +144,12 @@ QWidget *AssistantSheet::makeCompanyPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading("Your Company", page));
-    layout->addWidget(paragraph("Who sends the invoices? Name and contact appear on every document; you can change "
-                                "them later in the preferences.",
-                                page));
-    m_company = field("assiCompanyField", "Company", page);
+    layout->addWidget(heading(QT_TR_NOOP("Your Company"), page));
+    layout->addWidget(
+        paragraph(QT_TR_NOOP("Who sends the invoices? Name and contact appear on every document; you can change "
+                             "them later in the preferences."),
+                  page));
+    m_company = field("assiCompanyField", QT_TR_NOOP("Company"), page);
     // The contact runs over several lines (address, telephone, mail); a one-line field would join them.
     m_contact = new QPlainTextEdit(page);
     m_contact->setObjectName(QStringLiteral("assiContactField"));
@@ -165,7 +169,7 @@ QWidget *AssistantSheet::makeCompanyPage()
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = quitButton(page);
-    QPushButton *next = actionButton("Continue", "subscribeAssiTabAction:", page);
+    QPushButton *next = actionButton(QT_TR_NOOP("Continue"), "subscribeAssiTabAction:", page);
     m_forward[CompanyPage] = next;
     connect(quit, &QPushButton::clicked, this, &AssistantSheet::quitAssi);
     connect(next, &QPushButton::clicked, this, &AssistantSheet::subscribeAssiTabAction);
@@ -180,13 +184,14 @@ QWidget *AssistantSheet::makeSubscribePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading("Stay Informed", page));
-    layout->addWidget(paragraph("Subscribe to the newsletter for tips and news about Keft. This is optional: leave "
-                                "the field empty to skip it.",
-                                page));
+    layout->addWidget(heading(QT_TR_NOOP("Stay Informed"), page));
+    layout->addWidget(
+        paragraph(QT_TR_NOOP("Subscribe to the newsletter for tips and news about Keft. This is optional: leave "
+                             "the field empty to skip it."),
+                  page));
     m_subscribe = field("assiSubscribeField", "Email address", page);
     m_subscribe->setPlaceholderText(localizedString("Email address"));
-    m_subscribeButton = actionButton("Subscribe", "subscribeAction:", page);
+    m_subscribeButton = actionButton(QT_TR_NOOP("Subscribe"), "subscribeAction:", page);
     m_spinner = new QProgressBar(page);
     m_spinner->setObjectName(QStringLiteral("subscribeSpinner"));
     m_spinner->setAccessibleName(localizedString("Subscribing"));
@@ -203,7 +208,7 @@ QWidget *AssistantSheet::makeSubscribePage()
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = quitButton(page);
-    QPushButton *done = actionButton("Done", "closeAssi:", page);
+    QPushButton *done = actionButton(QT_TR_NOOP("Done"), "closeAssi:", page);
     m_forward[SubscribePage] = done;
     // Return subscribes a typed address and otherwise ends the assistant, as the field is optional.
     connect(m_subscribe, &QLineEdit::textChanged, this, [this, done](const QString &address) {
@@ -246,6 +251,14 @@ void AssistantSheet::beginAssistantSheet()
 void AssistantSheet::showFirstPage()
 {
     m_subscribe->clear();
+    // Until the user has chosen, the desktop's language is the one proposed and loaded.
+    if (!m_session.defaults().contains(kLanguageDefaults)) {
+        const QString desktop = QLocale::languageToString(QLocale().language());
+        const auto *found =
+            std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                         [&desktop](const char *language) { return desktop == QLatin1String(language); });
+        m_session.defaults().setValue(kLanguageDefaults, found == std::end(kLanguages) ? 0 : int(found - kLanguages));
+    }
     const qint64 language = m_session.defaults().integer(kLanguageDefaults);
     m_language->setCurrentIndex(language >= 0 && language < m_language->count() ? int(language) : 0);
     showPage(LanguagePage);

@@ -32,11 +32,15 @@ struct FieldEntry
     const char *label;
 };
 
-const FieldEntry kDetailFields[] = {{"emailAddress", "Mail Address"},   {"evoiceLegalName", "Legal Name"},
-                                   {"customerVATID", "VAT ID"},        {"evoiceCurrency", "Currency"},
-                                   {"evoiceTaxScheme", "Tax Scheme"},  {"evoiceCountryCode", "Country Code"},
-                                   {"evoiceStreet", "Street"},         {"evoicePostalCode", "Postal Code"},
-                                   {"evoiceCity", "City"}};
+const FieldEntry kDetailFields[] = {{"emailAddress", QT_TR_NOOP("Mail Address")},
+                                    {"evoiceLegalName", QT_TR_NOOP("Legal Name")},
+                                    {"customerVATID", QT_TR_NOOP("VAT ID")},
+                                    {"evoiceCurrency", QT_TR_NOOP("Currency")},
+                                    {"evoiceTaxScheme", QT_TR_NOOP("Tax Scheme")},
+                                    {"evoiceCountryCode", QT_TR_NOOP("Country Code")},
+                                    {"evoiceStreet", QT_TR_NOOP("Street")},
+                                    {"evoicePostalCode", QT_TR_NOOP("Postal Code")},
+                                    {"evoiceCity", QT_TR_NOOP("City")}};
 
 QPushButton *addButton(QHBoxLayout *row, const char *name, const char *text, QWidget *parent)
 {
@@ -126,8 +130,8 @@ void EvoiceSheets::buildGenerateSheet()
     auto *row = new QHBoxLayout;
     QPushButton *cancel = addButton(row, "cancelEvoiceGenerateSheet:", "Cancel", m_generate);
     row->addStretch();
-    QPushButton *save = addButton(row, "exportEvoiceAction:", "Save XML File…", m_generate);
-    QPushButton *mail = addButton(row, "mailEvoiceAction:", "Send per Mail…", m_generate);
+    QPushButton *save = addButton(row, "exportEvoiceAction:", QT_TR_NOOP("Save XML File…"), m_generate);
+    QPushButton *mail = addButton(row, "mailEvoiceAction:", QT_TR_NOOP("Send per Mail…"), m_generate);
     mail->setDefault(true);
     layout->addLayout(row);
     m_generate->installEventFilter(this);
@@ -157,8 +161,8 @@ void EvoiceSheets::buildDetailsSheet()
     auto *row = new QHBoxLayout;
     QPushButton *cancel = addButton(row, "cancelEvoiceDetailsSheet:", "Cancel", m_details);
     row->addStretch();
-    QPushButton *save = addButton(row, "exportEvoiceActionFromDetails:", "Save XML File…", m_details);
-    QPushButton *mail = addButton(row, "sendEvoiceActionFromDetails:", "Send per Mail…", m_details);
+    QPushButton *save = addButton(row, "exportEvoiceActionFromDetails:", QT_TR_NOOP("Save XML File…"), m_details);
+    QPushButton *mail = addButton(row, "sendEvoiceActionFromDetails:", QT_TR_NOOP("Send per Mail…"), m_details);
     QPushButton *ok = addButton(row, "closeEvoiceDetailsSheet:", "OK", m_details);
     ok->setDefault(true);
     layout->addLayout(row);

@@ -30,10 +30,10 @@ struct KindEntry
     const char *exportString;
 };
 
-const KindEntry kKinds[] = {{"printInvoice:", "Print Invoice"},
-                           {"pdfInvoice:", "Export Invoice As PDF File"},
-                           {"emailInvoice:", "Send PDF Invoice As Mail Attachment"},
-                           {"exportInvoice:", "Export Invoice"}};
+const KindEntry kKinds[] = {{"printInvoice:", QT_TR_NOOP("Print Invoice")},
+                            {"pdfInvoice:", QT_TR_NOOP("Export Invoice As PDF File")},
+                            {"emailInvoice:", QT_TR_NOOP("Send PDF Invoice As Mail Attachment")},
+                            {"exportInvoice:", QT_TR_NOOP("Export Invoice")}};
 
 // One file-name component: a separator in a title or number never leads into another folder.
 QString fileNamePart(QString text)

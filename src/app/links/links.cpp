@@ -39,7 +39,7 @@ const Link kLinks[] = {
 // clang-format on
 
 // The English manual; the German string table names the German one.
-const char kManual[] = "https://zembrova.com/keft/manual/en/";
+const char kManual[] = QT_TR_NOOP("https://zembrova.com/keft/manual/en/");
 const char kScreencast[] = "https://zembrova.com/keft/screencast/";
 const char kNewsletterEndpoint[] = "https://zembrova.com/api/newsletter.php";
 const char kNewsletterRecipient[] = "newsletter@zembrova.com";

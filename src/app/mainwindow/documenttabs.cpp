@@ -74,12 +74,12 @@ QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
 {
     // clang-format off
     const FieldEntry fields[] = {
-        {"numberView", "Number", "number"},
+        {"numberView", QT_TR_NOOP("Number"), "number"},
         {"clientName", "Client", "customerName"},
-        {"addressView", "Address", "address"},
-        {"clientNumberView", "Client Number", "clientNumber"},
-        {"titleView", "Title", "title"},
-        {"subjectView", "Subject", "subject"},
+        {"addressView", QT_TR_NOOP("Address"), "address"},
+        {"clientNumberView", QT_TR_NOOP("Client Number"), "clientNumber"},
+        {"titleView", QT_TR_NOOP("Title"), "title"},
+        {"subjectView", QT_TR_NOOP("Subject"), "subject"},
     };
     // clang-format on
     QWidget *widget = page(parent, "addressTab");
@@ -129,7 +129,7 @@ QWidget *itemsPage(DocumentTabs &tabs, QWidget *parent)
         b->setAutoDefault(false);
         return b;
     };
-    tabs.editItem = button("editItemButton", "Edit Item…");
+    tabs.editItem = button("editItemButton", QT_TR_NOOP("Edit Item…"));
     tabs.deleteItem = button("deleteItemButton", "Delete Item");
     controls->addWidget(tabs.editItem);
     controls->addWidget(tabs.deleteItem);
@@ -138,7 +138,8 @@ QWidget *itemsPage(DocumentTabs &tabs, QWidget *parent)
     tabs.itemSortOrder->setObjectName(QStringLiteral("itemSortOrderPopUp"));
     tabs.itemSortOrder->setAccessibleName(localizedString("Order"));
     // The setting's values: 0 none, 1 creation, 2 title, 3 amount.
-    for (const char *order : {"Unsorted", "In the order added", "By title", "By amount"})
+    for (const char *order :
+         {QT_TR_NOOP("Unsorted"), QT_TR_NOOP("In the order added"), QT_TR_NOOP("By title"), QT_TR_NOOP("By amount")})
         tabs.itemSortOrder->addItem(localizedString(order));
     auto *orderLabel = new QLabel(localizedString("Order") + QLatin1Char(':'), widget);
     orderLabel->setBuddy(tabs.itemSortOrder);
@@ -180,20 +181,20 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
         tabs.status->addItem(stampWord(status));
     tabs.status->setEnabled(false);
     place(tabs.status, "Status", 0, 2);
-    QWidget *due = boundField({"dueDateView", "Due Date", "due", Kind::Date, EditEffect::Figures}, bindings, widget);
-    place(due, "Due Date", 1, 0);
+    QWidget *due = boundField({"dueDateView", QT_TR_NOOP("Due Date"), "due", Kind::Date, EditEffect::Figures}, bindings, widget);
+    place(due, QT_TR_NOOP("Due Date"), 1, 0);
     // Payment and dispatch come after sending: a sent invoice keeps them open.
     QWidget *paidAmount = boundField(
-        {"paidAmountViewView", "Paid Amount", "paidAmount", Kind::Amount, EditEffect::Figures, open}, bindings,
+        {"paidAmountViewView", QT_TR_NOOP("Paid Amount"), "paidAmount", Kind::Amount, EditEffect::Figures, open}, bindings,
         widget);
-    tabs.paidAmount = {paidAmount, place(paidAmount, "Paid Amount", 1, 2)};
+    tabs.paidAmount = {paidAmount, place(paidAmount, QT_TR_NOOP("Paid Amount"), 1, 2)};
     QWidget *dispatch =
-        boundField({"dispatchedNumberView", "Dispatch Number", "dispatchNumber", Kind::Text, EditEffect::Repaint, open},
+        boundField({"dispatchedNumberView", QT_TR_NOOP("Dispatch Number"), "dispatchNumber", Kind::Text, EditEffect::Repaint, open},
                    bindings, widget);
-    place(dispatch, "Dispatch Number", 2, 0);
+    place(dispatch, QT_TR_NOOP("Dispatch Number"), 2, 0);
     QWidget *paidDate =
-        boundField({"paidDateView", "Paid On", "paid", Kind::Date, EditEffect::Repaint, open}, bindings, widget);
-    tabs.paidDate = {paidDate, place(paidDate, "Paid On", 2, 2)};
+        boundField({"paidDateView", QT_TR_NOOP("Paid On"), "paid", Kind::Date, EditEffect::Repaint, open}, bindings, widget);
+    tabs.paidDate = {paidDate, place(paidDate, QT_TR_NOOP("Paid On"), 2, 2)};
     auto *dispatchRow = new QHBoxLayout;
     dispatchRow->addWidget(actionButton("setDispatchedButton", actions, "setDispatched:", widget));
     tabs.dispatchedDate = new QLabel(widget);
@@ -212,10 +213,10 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
 
     // clang-format off
     const FieldEntry texts[] = {
-        {"notesView", "Notes", "notes"},
-        {"conditionsView", "Conditions", "conditions"},
-        {"miscView", "Miscellaneous", "misc1"},
-        {"footerView", "Footer", "footer"},
+        {"notesView", QT_TR_NOOP("Notes"), "notes"},
+        {"conditionsView", QT_TR_NOOP("Conditions"), "conditions"},
+        {"miscView", QT_TR_NOOP("Miscellaneous"), "misc1"},
+        {"footerView", QT_TR_NOOP("Footer"), "footer"},
     };
     // clang-format on
     auto *textGrid = new QGridLayout;

@@ -10,8 +10,10 @@ namespace keft {
 
 namespace {
 
-const char *const kFilters[] = {"Sent Invoices",  "Overdue Invoices", "Paid Invoices",  "Quotes",
-                                "Last 12 Hours",  "Last 3½ Days",     "Last 15½ Days", "Last 6 Months"};
+const char *const kFilters[] = {QT_TR_NOOP("Sent Invoices"), QT_TR_NOOP("Overdue Invoices"),
+                                QT_TR_NOOP("Paid Invoices"), QT_TR_NOOP("Quotes"),
+                                QT_TR_NOOP("Last 12 Hours"), QT_TR_NOOP("Last 3½ Days"),
+                                QT_TR_NOOP("Last 15½ Days"), QT_TR_NOOP("Last 6 Months")};
 
 } // namespace
 

@@ -23,12 +23,12 @@ const QString kCreated = QStringLiteral("misc5");
 
 QList<ZKDragAndDropArrayController::Column> columns()
 {
-    return {{QStringLiteral("title"), QStringLiteral("Item")},
+    return {{QStringLiteral("title"), QStringLiteral(QT_TR_NOOP("Item"))},
             {QStringLiteral("unitCount"), QStringLiteral("Quantity")},
             {QStringLiteral("unit"), QStringLiteral("Unit")},
             {QStringLiteral("baseAmount"), QStringLiteral("Price")},
-            {QStringLiteral("subAmount"), QStringLiteral("Net")},
-            {QStringLiteral("tax1Amount"), QStringLiteral("Tax")},
+            {QStringLiteral("subAmount"), QStringLiteral(QT_TR_NOOP("Net"))},
+            {QStringLiteral("tax1Amount"), QStringLiteral(QT_TR_NOOP("Tax"))},
             {QStringLiteral("amount"), QStringLiteral("Amount")}};
 }
 

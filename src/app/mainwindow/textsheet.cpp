@@ -24,10 +24,10 @@ struct FieldEntry
     const char *slipSetting;
 };
 
-const FieldEntry kFields[] = {{"TitleField", "Title", "locReminder", "locSlip"},
-                             {"ConditionsField", "Conditions", "tempRemConditions", "tempSlipConditions"},
-                             {"MiscField", "Miscellaneous", "tempRemMisc", "tempSlipMisc"},
-                             {"FooterField", "Footer", "tempRemFooter", "tempSlipFooter"}};
+const FieldEntry kFields[] = {{"TitleField", QT_TR_NOOP("Title"), "locReminder", "locSlip"},
+                              {"ConditionsField", QT_TR_NOOP("Conditions"), "tempRemConditions", "tempSlipConditions"},
+                              {"MiscField", QT_TR_NOOP("Miscellaneous"), "tempRemMisc", "tempSlipMisc"},
+                              {"FooterField", QT_TR_NOOP("Footer"), "tempRemFooter", "tempSlipFooter"}};
 
 QString prefixOf(TextSheet::Kind kind)
 {

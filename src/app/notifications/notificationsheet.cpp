@@ -34,7 +34,7 @@ NotificationSheet::NotificationSheet(InvoiceNotifications &notifications, const 
     auto *form = new QFormLayout(this);
     m_title = field("notificationTitleField", "Title", proposal.title, form);
     m_subtitle = field("notificationSubtitleField", "Subtitle", proposal.subtitle, form);
-    m_info = field("notificationInfoField", "Text", proposal.informativeText, form);
+    m_info = field("notificationInfoField", QT_TR_NOOP("Text"), proposal.informativeText, form);
     m_date = new QDateTimeEdit;
     if (proposal.deliveryDate.isValid()) {
         m_date->setDateTime(proposal.deliveryDate);

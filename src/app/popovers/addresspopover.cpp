@@ -35,22 +35,22 @@ struct FieldEntry
 
 // clang-format off
 const FieldEntry kClientFields[] = {
-    {"addressViewPopover", "Address", &AddressForm::address},
-    {"emailViewPopover", "E-Mail", &AddressForm::emailAddress},
-    {"clientNumberViewPopover", "Client Number", &AddressForm::clientNumber},
-    {"vatIDViewPopover", "VAT ID", &AddressForm::vatId},
-    {"clientTitleViewPopover", "Client Title", &AddressForm::clientTitle},
+    {"addressViewPopover", QT_TR_NOOP("Address"), &AddressForm::address},
+    {"emailViewPopover", QT_TR_NOOP("E-Mail"), &AddressForm::emailAddress},
+    {"clientNumberViewPopover", QT_TR_NOOP("Client Number"), &AddressForm::clientNumber},
+    {"vatIDViewPopover", QT_TR_NOOP("VAT ID"), &AddressForm::vatId},
+    {"clientTitleViewPopover", QT_TR_NOOP("Client Title"), &AddressForm::clientTitle},
 };
 const FieldEntry kBuyerFields[] = {
-    {"evoiceNameViewPopover", "Name", &AddressForm::evoiceName},
-    {"evoiceLegalNameViewPopover", "Legal Name", &AddressForm::evoiceLegalName},
+    {"evoiceNameViewPopover", QT_TR_NOOP("Name"), &AddressForm::evoiceName},
+    {"evoiceLegalNameViewPopover", QT_TR_NOOP("Legal Name"), &AddressForm::evoiceLegalName},
     {"evoiceContactViewPopover", "Contact", &AddressForm::evoiceContact},
-    {"evoiceStreetViewPopover", "Street", &AddressForm::evoiceStreet},
-    {"evoicePostalCodeViewPopover", "Postal Code", &AddressForm::evoicePostalCode},
-    {"evoiceCityViewPopover", "City", &AddressForm::evoiceCity},
-    {"evoiceCountryCodeViewPopover", "Country Code", &AddressForm::evoiceCountryCode},
-    {"evoiceTaxSchemeViewPopover", "Tax Scheme", &AddressForm::evoiceTaxScheme},
-    {"evoiceCurrencyViewPopover", "Currency", &AddressForm::evoiceCurrency},
+    {"evoiceStreetViewPopover", QT_TR_NOOP("Street"), &AddressForm::evoiceStreet},
+    {"evoicePostalCodeViewPopover", QT_TR_NOOP("Postal Code"), &AddressForm::evoicePostalCode},
+    {"evoiceCityViewPopover", QT_TR_NOOP("City"), &AddressForm::evoiceCity},
+    {"evoiceCountryCodeViewPopover", QT_TR_NOOP("Country Code"), &AddressForm::evoiceCountryCode},
+    {"evoiceTaxSchemeViewPopover", QT_TR_NOOP("Tax Scheme"), &AddressForm::evoiceTaxScheme},
+    {"evoiceCurrencyViewPopover", QT_TR_NOOP("Currency"), &AddressForm::evoiceCurrency},
 };
 // clang-format on
 
@@ -79,7 +79,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     auto *people = new QWidget;
     auto *peopleLayout = new QVBoxLayout(people);
     peopleLayout->addWidget(m_picker, 1);
-    QPushButton *contacts = makeButton("contactsButton", "Open Contacts", people);
+    QPushButton *contacts = makeButton("contactsButton", QT_TR_NOOP("Open Contacts"), people);
     peopleLayout->addWidget(contacts, 0, Qt::AlignLeft);
     m_tabs->addTab(people, localizedString("Contacts"));
     m_recent = new CatalogueTable(session.addressesController,
@@ -105,7 +105,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
         QWidget *number = makeTextField(QLatin1String(entry.outlet), label, this);
         number->setFixedHeight(number->fontMetrics().lineSpacing() * 2 + 12);
         row->addWidget(number, 1);
-        next = makeButton("clientNumberButton", "New Number", this);
+        next = makeButton("clientNumberButton", QT_TR_NOOP("New Number"), this);
         connect(next, &QPushButton::clicked, this,
                 [this] { m_perform([this] { generateClientNumber(m_session, m_window); }); });
         row->addWidget(next, 0, Qt::AlignTop);

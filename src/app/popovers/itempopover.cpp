@@ -46,13 +46,13 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
     auto *page = new QWidget;
     auto *form = makeForm();
     page->setLayout(form);
-    addTextRow(form, "itemPopoverTitleView", "Title");
-    addTextRow(form, "itemSubTitleViewPopover", "Subtitle");
+    addTextRow(form, "itemPopoverTitleView", QT_TR_NOOP("Title"));
+    addTextRow(form, "itemSubTitleViewPopover", QT_TR_NOOP("Subtitle"));
     m_quantity = addNumberRow(form, "itemPopoverQuantityView", "Quantity");
-    addTextRow(form, "itemPopoverUnitView", "Unit");
+    addTextRow(form, "itemPopoverUnitView", QT_TR_NOOP("Unit"));
     m_price = addNumberRow(form, "itemPopoverBaseAmountView", "Price");
-    addTextRow(form, "itemPopoverSKUView", "SKU");
-    addTextRow(form, "itemPopoverNoteView", "Note");
+    addTextRow(form, "itemPopoverSKUView", QT_TR_NOOP("SKU"));
+    addTextRow(form, "itemPopoverNoteView", QT_TR_NOOP("Note"));
     addTaxRows(form, "itemPopoverTax", m_taxes);
     labelTaxBoxes(m_taxes, session.defaults());
     m_tabs->addTab(page, localizedString("New Item"));
@@ -75,7 +75,7 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
 
     layout->addWidget(m_hint);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *add = makeButton("itemPopoverAddButton", "Add", this);
+    QPushButton *add = makeButton("itemPopoverAddButton", QT_TR_NOOP("Add"), this);
     add->setDefault(true);
     buttons->addButton(add, QDialogButtonBox::AcceptRole);
     buttons->addButton(makeButton("itemPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);

@@ -40,13 +40,13 @@ ItemSheet::ItemSheet(QWidget *parent)
     layout->addWidget(makeHeading(windowTitle(), this));
     auto *form = makeForm();
     layout->addLayout(form);
-    addTextRow(form, "itemSheetTitleView", "Title");
-    addTextRow(form, "itemSubTitleViewSheet", "Subtitle");
+    addTextRow(form, "itemSheetTitleView", QT_TR_NOOP("Title"));
+    addTextRow(form, "itemSubTitleViewSheet", QT_TR_NOOP("Subtitle"));
     m_quantity = addNumberRow(form, "itemSheetQuantityView", "Quantity");
-    addTextRow(form, "itemSheetUnitView", "Unit");
+    addTextRow(form, "itemSheetUnitView", QT_TR_NOOP("Unit"));
     m_price = addNumberRow(form, "itemSheetBaseAmountView", "Price");
-    addTextRow(form, "itemSheetSKUView", "SKU");
-    addTextRow(form, "itemSheetNoteView", "Note");
+    addTextRow(form, "itemSheetSKUView", QT_TR_NOOP("SKU"));
+    addTextRow(form, "itemSheetNoteView", QT_TR_NOOP("Note"));
     addTaxRows(form, "itemSheetTax", m_taxes);
     for (int n = 1; n <= 3; ++n) {
         m_taxes[n - 1]->setText(localizedString("Tax %1").arg(n));

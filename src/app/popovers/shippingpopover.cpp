@@ -39,14 +39,14 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     auto *page = new QWidget;
     auto *form = makeForm();
     page->setLayout(form);
-    m_enabled = addCheckRow(form, "shippingPopoverEnabledButton", "Charge shipping");
-    m_title = addTextRow(form, "shippingPopoverTitleView", "Title");
-    m_subtitle = addTextRow(form, "shippingPopoverSubtitleView", "Subtitle");
-    m_hasSubtitle = addCheckRow(form, "shippingPopoverHasSubtitleButton", "Show subtitle");
+    m_enabled = addCheckRow(form, "shippingPopoverEnabledButton", QT_TR_NOOP("Charge shipping"));
+    m_title = addTextRow(form, "shippingPopoverTitleView", QT_TR_NOOP("Title"));
+    m_subtitle = addTextRow(form, "shippingPopoverSubtitleView", QT_TR_NOOP("Subtitle"));
+    m_hasSubtitle = addCheckRow(form, "shippingPopoverHasSubtitleButton", QT_TR_NOOP("Show subtitle"));
     m_amount = addNumberRow(form, "shippingPopoverAmountView", "Amount");
     addTaxRows(form, "shippingPopoverTax", m_taxes);
     labelTaxBoxes(m_taxes, session.defaults());
-    m_note = addTextRow(form, "shippingPopoverNoteView", "Note");
+    m_note = addTextRow(form, "shippingPopoverNoteView", QT_TR_NOOP("Note"));
     m_tabs->addTab(page, localizedString("Charge"));
 
     m_catalogue = new CatalogueTable(session.recentShippingArrayController,

@@ -29,11 +29,12 @@ struct IncludeEntry
     const char *setting;
 };
 
-const IncludeEntry kIncludes[] = {{"templateIncludeClientButton", "Client", "templateIncludeClient"},
-                                 {"templateIncludeTitleButton", "Title and subject", "templateIncludeTitle"},
-                                 {"templateIncludeItemsButton", "Items", "templateIncludeItems"},
-                                 {"templateIncludeShippingButton", "Shipping", "templateIncludeShipping"},
-                                 {"templateIncludeDiscountButton", "Discount", "templateIncludeDiscount"}};
+const IncludeEntry kIncludes[] = {
+    {"templateIncludeClientButton", "Client", "templateIncludeClient"},
+    {"templateIncludeTitleButton", QT_TR_NOOP("Title and subject"), "templateIncludeTitle"},
+    {"templateIncludeItemsButton", "Items", "templateIncludeItems"},
+    {"templateIncludeShippingButton", "Shipping", "templateIncludeShipping"},
+    {"templateIncludeDiscountButton", "Discount", "templateIncludeDiscount"}};
 
 } // namespace
 
@@ -55,8 +56,8 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     auto *pageLayout = new QVBoxLayout(page);
     auto *form = makeForm();
     pageLayout->addLayout(form);
-    m_name = addTextRow(form, "templateNameField", "Name");
-    m_notes = addTextRow(form, "templateNotesField", "Notes");
+    m_name = addTextRow(form, "templateNameField", QT_TR_NOOP("Name"));
+    m_notes = addTextRow(form, "templateNotesField", QT_TR_NOOP("Notes"));
     for (const IncludeEntry &entry : kIncludes) {
         QCheckBox *box = addCheckRow(form, entry.outlet, entry.label);
         const QString setting = QLatin1String(entry.setting);
@@ -77,7 +78,7 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
                                      "templatesTableView");
     m_templates->setDeletion([this] { return m_session.context(); });
     listLayout->addWidget(m_templates, 1);
-    QPushButton *apply = makeButton("applyTemplateButton", "Apply", listPage);
+    QPushButton *apply = makeButton("applyTemplateButton", QT_TR_NOOP("Apply"), listPage);
     apply->setDefault(true);
     listLayout->addWidget(apply, 0, Qt::AlignRight);
     m_tabs->addTab(listPage, localizedString("Templates"));

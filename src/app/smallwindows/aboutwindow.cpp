@@ -35,10 +35,10 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *mainWindow)
     layout->addSpacing(12);
 
     const std::pair<const char *, const char *> links[] = {
-        {"openManuals:", "Manuals"},
-        {"openTessu:", "Zembrova"},
-        {"openSupport:", "Support"},
-        {"openACK:", "Acknowledgements"},
+        {"openManuals:", QT_TR_NOOP("Manuals")},
+        {"openTessu:", QT_TR_NOOP("Zembrova")},
+        {"openSupport:", QT_TR_NOOP("Support")},
+        {"openACK:", QT_TR_NOOP("Acknowledgements")},
     };
     auto *row = new QHBoxLayout;
     row->addStretch();

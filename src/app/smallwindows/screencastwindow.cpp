@@ -15,7 +15,7 @@ namespace keft {
 
 namespace {
 
-const char kConnectionText[] = "Please check your internet connection!";
+const char kConnectionText[] = QT_TR_NOOP("Please check your internet connection!");
 
 } // namespace
 

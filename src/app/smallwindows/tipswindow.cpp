@@ -12,11 +12,11 @@ namespace keft {
 namespace {
 
 const char *const kTips[] = {
-    "Duplicate an invoice with Ctrl+D to start the next one from it.",
-    "Convert an accepted quote into an invoice: its items come along.",
-    "Templates keep recurring invoices ready: apply one and only the date changes.",
-    "The filter narrows the list to open, overdue or paid invoices; the totals below follow it.",
-    "Save your items in the catalogue to add them again with a double click.",
+    QT_TR_NOOP("Duplicate an invoice with Ctrl+D to start the next one from it."),
+    QT_TR_NOOP("Convert an accepted quote into an invoice: its items come along."),
+    QT_TR_NOOP("Templates keep recurring invoices ready: apply one and only the date changes."),
+    QT_TR_NOOP("The filter narrows the list to open, overdue or paid invoices; the totals below follow it."),
+    QT_TR_NOOP("Save your items in the catalogue to add them again with a double click."),
 };
 
 } // namespace

@@ -34,13 +34,12 @@ WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenC
     layout->addSpacing(8);
 
     auto *row = new QHBoxLayout;
-    auto *screencast = new ZKHoverRoundedButton(localizedString("Watch the Screencast"), this);
+    // The round buttons put their titles into the desktop's language themselves when shown.
+    auto *screencast = new ZKHoverRoundedButton(QStringLiteral(QT_TR_NOOP("Watch the Screencast")), this);
     screencast->setObjectName(QStringLiteral("showScreenCast:"));
-    screencast->setAccessibleName(screencast->text());
     connect(screencast, &QPushButton::clicked, this, [showScreenCast] { showScreenCast(); });
-    auto *manual = new ZKHoverRoundedButton(localizedString("Open the Manual"), this);
+    auto *manual = new ZKHoverRoundedButton(QStringLiteral(QT_TR_NOOP("Open the Manual")), this);
     manual->setObjectName(QStringLiteral("openManual:"));
-    manual->setAccessibleName(manual->text());
     connect(manual, &QPushButton::clicked, this,
             [&desktop] { openLink(desktop, QStringLiteral("openManual:")); });
     for (QPushButton *button : {screencast, manual}) {

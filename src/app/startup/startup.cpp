@@ -35,7 +35,7 @@ Alert eInvoicingNotice()
 
 // A public information page; each language's string table names one in its language.
 const char kAboutEInvoicingAddress[] =
-    "https://ec.europa.eu/digital-building-blocks/sites/display/DIGITAL/eInvoicing+in+Germany";
+    QT_TR_NOOP("https://ec.europa.eu/digital-building-blocks/sites/display/DIGITAL/eInvoicing+in+Germany");
 
 } // namespace
 

@@ -14,12 +14,12 @@ struct Figure
 };
 
 constexpr std::array<Figure, 6> kFigures{{
-    {"quoteCount", "Quotes: %1"},
-    {"invoiceCountForNumber", "Invoices: %1"},
-    {"invoiceCount", "Sent: %1"},
-    {"totalAmount", "Total: %1"},
-    {"paidAmount", "Paid: %1"},
-    {"dueAmount", "Due: %1"},
+    {"quoteCount", QT_TR_NOOP("Quotes: %1")},
+    {"invoiceCountForNumber", QT_TR_NOOP("Invoices: %1")},
+    {"invoiceCount", QT_TR_NOOP("Sent: %1")},
+    {"totalAmount", QT_TR_NOOP("Total: %1")},
+    {"paidAmount", QT_TR_NOOP("Paid: %1")},
+    {"dueAmount", QT_TR_NOOP("Due: %1")},
 }};
 
 } // namespace

@@ -110,12 +110,13 @@ void LedvarSendTo::closeLedvarSheet()
     if (!privatefiles::makeFolder(m_workingFolder) || !writeFileAtomically(path, plist::writeXml(list), &error)) {
         m_session.services().log.line(QStringLiteral("writing %1 failed: %2").arg(path, error));
         // An older file at the path would go out in place of this one.
-        showError(m_session, "Could not write Ledvar/Brimsell export data.");
+        showError(m_session, QT_TR_NOOP("Could not write Ledvar/Brimsell export data."));
         return;
     }
     if (!m_session.services().desktop.openUrl(QUrl::fromLocalFile(path)))
-        showError(m_session, "Ledvar/Brimsell export file couldn't be opened. Please ensure that Ledvar or Brimsell "
-                             "is installed on your Mac and running.");
+        showError(m_session,
+                  QT_TR_NOOP("Ledvar/Brimsell export file couldn't be opened. Please ensure that Ledvar or Brimsell "
+                             "is installed on your Mac and running."));
 }
 
 void LedvarSendTo::newLedvarImportHint()

@@ -38,15 +38,16 @@ bool DocumentFiles::exportDocument(qint64 exportFormat)
                              .arg(m_session.defaults().string(QStringLiteral("prefsName")),
                                   document->text(QStringLiteral("title")), document->text(QStringLiteral("number")));
     if (exportFormat == 0)
-        return saveThroughPanel(savePanel("Export As Keft Document", kKeft, localizedString(name)),
+        return saveThroughPanel(savePanel(QT_TR_NOOP("Export As Keft Document"), kKeft, localizedString(name)),
                                 documentFileBytes(dictionary));
-    return saveThroughPanel(savePanel("Export As XML Document", kXml, localizedString(name)), plist::writeXml(dictionary));
+    return saveThroughPanel(savePanel(QT_TR_NOOP("Export As XML Document"), kXml, localizedString(name)),
+                            plist::writeXml(dictionary));
 }
 
 bool DocumentFiles::exportItems()
 {
     const QByteArray bytes = recordListXml(m_session.invoicesController.arrangedObjects());
-    return saveThroughPanel(savePanel("Export Keft Database As XML", kXml, QString()), bytes);
+    return saveThroughPanel(savePanel(QT_TR_NOOP("Export Keft Database As XML"), kXml, QString()), bytes);
 }
 
 bool DocumentFiles::exportKeftDataXML()
@@ -55,7 +56,8 @@ bool DocumentFiles::exportKeftDataXML()
     if (!context)
         return false;
     const QByteArray bytes = recordListXml(context->fetchAll(entity::Invoice));
-    return saveThroughPanel(savePanel("Export Keft Database As XML", kXml, localizedString("Keft Database")), bytes);
+    return saveThroughPanel(
+        savePanel(QT_TR_NOOP("Export Keft Database As XML"), kXml, localizedString("Keft Database")), bytes);
 }
 
 bool DocumentFiles::exportAsInvoiceFile()
@@ -65,7 +67,7 @@ bool DocumentFiles::exportAsInvoiceFile()
         return false;
     m_session.saveContext();
     const auto path = m_session.services().filePanels.askSavePath(
-        savePanel("Export As Invoices Dump", QStringLiteral("invdump"), localizedString("Invoices Dump")));
+        savePanel(QT_TR_NOOP("Export As Invoices Dump"), QStringLiteral("invdump"), localizedString("Invoices Dump")));
     return path && write(*path, invoicesDumpBytes(*context));
 }
 

@@ -29,33 +29,33 @@ QString missingFields(const char *requirement, std::initializer_list<Field> fiel
 
 QString supplierFailure(const EvoiceSupplier &s)
 {
-    return missingFields("The following minimum supplier information is required: %1",
-                         {{"VAT ID", &s.vatID},
-                          {"Tax Scheme", &s.taxScheme},
-                          {"IBAN", &s.iban},
-                          {"Mail Address", &s.electronicMail},
-                          {"Country Code", &s.countryCode},
-                          {"Currency", &s.currency},
-                          {"Legal Name", &s.legalName},
-                          {"Contact", &s.contact},
-                          {"Phone", &s.contactPhone},
-                          {"Street", &s.street},
-                          {"Postal Code", &s.postalZone},
-                          {"City", &s.city}});
+    return missingFields(QT_TR_NOOP("The following minimum supplier information is required: %1"),
+                         {{QT_TR_NOOP("VAT ID"), &s.vatID},
+                          {QT_TR_NOOP("Tax Scheme"), &s.taxScheme},
+                          {QT_TR_NOOP("IBAN"), &s.iban},
+                          {QT_TR_NOOP("Mail Address"), &s.electronicMail},
+                          {QT_TR_NOOP("Country Code"), &s.countryCode},
+                          {QT_TR_NOOP("Currency"), &s.currency},
+                          {QT_TR_NOOP("Legal Name"), &s.legalName},
+                          {QT_TR_NOOP("Contact"), &s.contact},
+                          {QT_TR_NOOP("Phone"), &s.contactPhone},
+                          {QT_TR_NOOP("Street"), &s.street},
+                          {QT_TR_NOOP("Postal Code"), &s.postalZone},
+                          {QT_TR_NOOP("City"), &s.city}});
 }
 
 QString buyerFailure(const EvoiceBuyer &b)
 {
-    return missingFields("The following minimum customer information is required: %1",
-                         {{"Mail Address", &b.electronicMail},
-                          {"Legal Name", &b.legalName},
-                          {"VAT ID", &b.vatID},
-                          {"Currency", &b.currency},
-                          {"Tax Scheme", &b.taxScheme},
-                          {"Country Code", &b.countryCode},
-                          {"Street", &b.street},
-                          {"Postal Code", &b.postalCode},
-                          {"City", &b.city}});
+    return missingFields(QT_TR_NOOP("The following minimum customer information is required: %1"),
+                         {{QT_TR_NOOP("Mail Address"), &b.electronicMail},
+                          {QT_TR_NOOP("Legal Name"), &b.legalName},
+                          {QT_TR_NOOP("VAT ID"), &b.vatID},
+                          {QT_TR_NOOP("Currency"), &b.currency},
+                          {QT_TR_NOOP("Tax Scheme"), &b.taxScheme},
+                          {QT_TR_NOOP("Country Code"), &b.countryCode},
+                          {QT_TR_NOOP("Street"), &b.street},
+                          {QT_TR_NOOP("Postal Code"), &b.postalCode},
+                          {QT_TR_NOOP("City"), &b.city}});
 }
 
 // A year the e-invoice's "yyyy-MM-dd" cannot carry, such as a typed 20240, is named: the writer cannot leave the
@@ -75,11 +75,12 @@ QString headerFailure(const EvoiceSnapshot &s)
         return localizedString("The invoice needs a title (it is sent as the buyer reference).");
     if (!s.date.isValid() || !s.due.isValid())
         return localizedString("The invoice needs a date and a due date.");
-    QString failure = yearFailure("The year of the invoice date (%1) must lie between 1 and 9999.", s.date);
+    QString failure = yearFailure(QT_TR_NOOP("The year of the invoice date (%1) must lie between 1 and 9999."), s.date);
     if (failure.isEmpty())
-        failure = yearFailure("The year of the due date (%1) must lie between 1 and 9999.", s.due);
+        failure = yearFailure(QT_TR_NOOP("The year of the due date (%1) must lie between 1 and 9999."), s.due);
     if (failure.isEmpty() && s.isDispatched && s.dispatched.isValid())
-        failure = yearFailure("The year of the dispatch date (%1) must lie between 1 and 9999.", s.dispatched);
+        failure =
+            yearFailure(QT_TR_NOOP("The year of the dispatch date (%1) must lie between 1 and 9999."), s.dispatched);
     return failure;
 }
 

@@ -35,9 +35,15 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
     m_list->setObjectName(QStringLiteral("designsTableView"));
     m_list->setAccessibleName(localizedString("Designs"));
     m_list->setMaximumWidth(220);
-    const struct { DesignTextView *view; const char *name; const char *label; const char *definition; } editors[] = {
-        {m_page, "invoiceTextView", "Page", "HTML"}, {m_row, "itemTextView", "Row", "HTML"},
-        {m_css, "cssTextView", "CSS", "CSS"}};
+    const struct
+    {
+        DesignTextView *view;
+        const char *name;
+        const char *label;
+        const char *definition;
+    } editors[] = {{m_page, "invoiceTextView", QT_TR_NOOP("Page"), "HTML"},
+                   {m_row, "itemTextView", QT_TR_NOOP("Row"), "HTML"},
+                   {m_css, "cssTextView", QT_TR_NOOP("CSS"), "CSS"}};
     auto *tabs = new QTabWidget(this);
     for (const auto &editor : editors) {
         editor.view->setObjectName(QLatin1String(editor.name));
@@ -49,9 +55,9 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
     QHBoxLayout *buttons = m_buttons;
     QPushButton *add = button("Add", "addDesign:", this);
     QPushButton *remove = button("Delete", "deleteDesign:", this);
-    QPushButton *makeDefault = button("Make Default", "makeDefaultDesign:", this);
+    QPushButton *makeDefault = button(QT_TR_NOOP("Make Default"), "makeDefaultDesign:", this);
     QPushButton *import = button("Import…", "importDesign:", this);
-    QPushButton *exportButton = button("Export…", "exportDesign:", this);
+    QPushButton *exportButton = button(QT_TR_NOOP("Export…"), "exportDesign:", this);
     for (QPushButton *b : {add, remove, makeDefault, import, exportButton})
         buttons->addWidget(b);
     buttons->addStretch();

@@ -68,8 +68,8 @@ QWidget *logoControl(Session &session, const QString &key, QWidget *parent)
     picture->setFixedSize(kPictureSize);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
-    QPushButton *choose = button("Choose Image…", "chooseLogo", box);
-    QPushButton *remove = button("Remove Logo", "removeLogo", box);
+    QPushButton *choose = button(QT_TR_NOOP("Choose Image…"), "chooseLogo", box);
+    QPushButton *remove = button(QT_TR_NOOP("Remove Logo"), "removeLogo", box);
     layout->addWidget(picture);
     layout->addWidget(choose);
     layout->addWidget(remove);

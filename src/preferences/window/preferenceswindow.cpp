@@ -187,7 +187,7 @@ QWidget *PreferencesWindow::buildTemplateFontRow(QWidget *pane)
         if (key == kBorderFont)
             show();
     });
-    QPushButton *choose = actionButton("Choose Font…", "chooseFont:", row);
+    QPushButton *choose = actionButton(QT_TR_NOOP("Choose Font…"), "chooseFont:", row);
     connect(choose, &QPushButton::clicked, this, &PreferencesWindow::chooseFont);
     layout->addWidget(name, 1);
     layout->addWidget(choose);
@@ -208,8 +208,8 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
         if (key == QLatin1String("customDatabasePath"))
             show();
     });
-    QPushButton *backup = actionButton("Back Up Data…", "backupKeftData:", box);
-    QPushButton *restore = actionButton("Restore Data…", "restoreKeftData:", box);
+    QPushButton *backup = actionButton(QT_TR_NOOP("Back Up Data…"), "backupKeftData:", box);
+    QPushButton *restore = actionButton(QT_TR_NOOP("Restore Data…"), "restoreKeftData:", box);
     layout->addWidget(folder);
     auto *backups = new QHBoxLayout;
     backups->addWidget(backup);

@@ -1,5 +1,6 @@
 #include "render/html/logoelement.h"
 
+#include "records/helpers/localizedstring.h"
 #include "records/settings/userdefaults.h"
 
 #include <QDir>
@@ -28,8 +29,10 @@ QString prepareLogoElement(const UserDefaults &settings, const QString &workingF
 {
     const QByteArray logo = settings.data(QStringLiteral("prefsLogo"));
     if (logo.isEmpty()) {
-        return QStringLiteral("<small><small>Please provide a 'Logo Image' in the Preferences<br />or remove the "
-                              "'LOGO' substitute from the design/template.</small></small>");
+        return QStringLiteral("<small><small>") +
+            localizedString("Please provide a 'Logo Image' in the Preferences<br />or remove the 'LOGO' "
+                            "substitute from the design/template.") +
+            QStringLiteral("</small></small>");
     }
     const QString path = QDir(workingFolder).filePath(QStringLiteral("Logo.png"));
     writeLogo(logo, path);

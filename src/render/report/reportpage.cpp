@@ -29,15 +29,15 @@ QList<QPair<QString, QString>> reportTokens(const ReportFigures &figures, const 
     const auto addText = [&add](const char *token, const char *english) { add(token, localizedString(english)); };
 
     addText("LOCINVOICES", "Invoices");
-    addText("LOCAVERAGE", "Average");
-    addText("LOCTOTAL", "Total");
+    addText("LOCAVERAGE", QT_TR_NOOP("Average"));
+    addText("LOCTOTAL", QT_TR_NOOP("Total"));
     addText("LOCSENT", "Sent");
-    addText("LOCDUE", "Due");
+    addText("LOCDUE", QT_TR_NOOP("Due"));
     addText("LOCPAID", "Paid");
-    addText("LOCTOTALUP", "TOTAL");
-    addText("LOCDUEUP", "DUE");
-    addText("LOCPAIDUP", "PAID");
-    addText("LOCAVERAGEUP", "AVERAGE");
+    addText("LOCTOTALUP", QT_TR_NOOP("TOTAL"));
+    addText("LOCDUEUP", QT_TR_NOOP("DUE"));
+    addText("LOCPAIDUP", QT_TR_NOOP("PAID"));
+    addText("LOCAVERAGEUP", QT_TR_NOOP("AVERAGE"));
 
     const std::pair<const char *, double> amounts[] = {
         {"TOTAL", figures.total},     {"TOTALNET", figures.totalNet},     {"DUE", figures.dueSum},

@@ -1,6 +1,7 @@
 #include "render/seeding/builtindesigns.h"
 
 #include "records/dictionary/recorddictionary.h"
+#include "records/helpers/localizedstring.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
@@ -31,6 +32,18 @@ const QList<BuiltInDesign> &keft2Designs()
 
 namespace {
 
+// The labels the built-in designs print themselves rather than take from a setting. A seeded design is the user's
+// to edit, so it is written in the desktop's language once, when it is added.
+const char *const kPrintedLabels[] = {QT_TR_NOOP("VAT ID")};
+
+QString withLocalizedLabels(QString html)
+{
+    const QString attribute = QStringLiteral("data-label=\"%1\"");
+    for (const char *label : kPrintedLabels)
+        html.replace(attribute.arg(QLatin1String(label)), attribute.arg(localizedString(label).toHtmlEscaped()));
+    return html;
+}
+
 Record *insertDesign(ObjectContext &context, const QString &path, bool isDefault, QString *error)
 {
     QFile file(path);
@@ -38,9 +51,11 @@ Record *insertDesign(ObjectContext &context, const QString &path, bool isDefault
         *error = file.errorString();
         return nullptr;
     }
-    const QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
+    QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
     if (dictionary.isEmpty())
         return nullptr;
+    const QString page = QStringLiteral("invoice");
+    dictionary.insert(page, withLocalizedLabels(dictionary.value(page).toString()));
     Record *design = createManagedObjectFromDictionary(dictionary, context, error);
     if (design)
         design->setValue(QStringLiteral("isDefault"), isDefault);
