@@ -190,7 +190,7 @@ private slots:
         itemSheet->reject();
         // The reminder's command waits for an overdue invoice: the sheet is opened as the command does.
         for (auto [name, sheet] : {std::pair{"slip", f.window.slipSheet()}, std::pair{"reminder", f.window.reminderSheet()}}) {
-            sheet->fill(f.defaults);
+            sheet->fill(f.defaults, f.session.currentInvoice());
             sheet->open();
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
             look(*sheet, QStringLiteral("sheet-%1").arg(QLatin1String(name)));
@@ -230,7 +230,8 @@ private slots:
         }
 
         RecordingNotifier notifier;
-        NotificationSchedule schedule(f.dir.filePath(QStringLiteral("notifications.plist")), f.clock, notifier, f.log);
+        NotificationSchedule schedule(f.dir.filePath(QStringLiteral("notifications.plist")), f.clock, notifier, f.alerts,
+                                      f.log);
         InvoiceNotifications notifications(f.session, schedule, notifier);
         invoice->setValue(QStringLiteral("due"), f.clock.now().addDays(10));
         NotificationSheet *notification = NotificationSheet::openNotificationSheet(notifications, &f.window);

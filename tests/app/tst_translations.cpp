@@ -74,6 +74,27 @@ private slots:
         }
         QVERIFY2(conflicts.isEmpty(), qPrintable(conflicts.join(QLatin1Char('\n'))));
     }
+
+    // One thing has one German name wherever it is named: in a menu, a hint, an alert or a printed label.
+    void oneGermanNameForOneThing_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("account book") << "account book" << "Kontenbuch";
+    }
+    void oneGermanNameForOneThing()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QDir folder(QStringLiteral(KEFT_SOURCE_DIR "/resources/translations"));
+        QStringList named, others;
+        for (const QString &name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files))
+            for (const TableEntry &entry : test::tableEntriesOf(folder.filePath(name)))
+                if (entry.source.contains(english, Qt::CaseInsensitive))
+                    (entry.translation.contains(german, Qt::CaseInsensitive) ? named : others) << entry.translation;
+        QVERIFY(!named.isEmpty());
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TranslationsTest)
