@@ -18,14 +18,17 @@
 #include "render/html/valueformatter.h"
 #include "render/seeding/builtindesigns.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QAction>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace keft {
 
@@ -224,6 +227,19 @@ void AppDelegate::terminate()
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// A window with a Quit button of its own (the assistant's) answers the key itself: given the action's shortcut as well,
+// Qt would find the key ambiguous and neither would quit.
+bool answersQuitKeyItself(const QWidget &window, const QKeySequence &key)
+{
+    const QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
+    return std::any_of(buttons.cbegin(), buttons.cend(),
+                       [&key](const QAbstractButton *button) { return button->shortcut() == key; });
+}
+
+} // namespace
+
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched != &m_window) {
@@ -232,7 +248,7 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
         // Windows only: a menu or a list's pop-up would list the action among its entries.
         const bool window = widget && widget->isWindow() && widget->windowType() != Qt::Popup
                             && widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::SplashScreen;
-        if (window && !widget->actions().contains(quit))
+        if (window && !widget->actions().contains(quit) && !answersQuitKeyItself(*widget, quit->shortcut()))
             widget->addAction(quit);
     }
     return QObject::eventFilter(watched, event);

@@ -19,7 +19,7 @@ namespace {
 // Keys the user sets elsewhere than through a preferences field: the control's object name in the window.
 const QHash<QString, QString> kWindowCommands = {
     {"tempBorderFont", "chooseFont:"},          // Template pane: the font panel
-    {"customDatabasePath", "chooseCustomPath:"},  // Data pane: the folder panel
+    {"customDatabasePath", "useCustomPath"},      // Data pane: the own-folder box asks for the folder
     {"selectedDesign", "designsTableView"},     // Design pane: the design list's selection
 };
 
