@@ -97,6 +97,14 @@ inline void pressKeys(const QString &window, const QStringList &keys)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
 }
 
+// Gives `window` the keyboard and types `text` as it is written, character by character.
+inline void typeText(const QString &window, const QString &text)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("20"),
+             text});
+}
+
 // A click at `x`, `y` inside `window`.
 inline void clickAt(const QString &window, int x, int y)
 {

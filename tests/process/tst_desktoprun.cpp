@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 using namespace keft::test;
 
 namespace {
@@ -67,6 +70,52 @@ void askToQuit(KeftRun &keft, Quit how)
         break;
     }
 }
+
+// Shows the preference pane whose title is `title` with a click on its toolbar item. The items' widths follow the
+// font, so the toolbar is clicked from its right end leftwards until the title changes: the last item is met first.
+bool showPreferencePane(const QString &window, const QString &title)
+{
+    const QStringList geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const int width = geometry.filter(QRegularExpression(QStringLiteral("^WIDTH="))).value(0).mid(6).toInt();
+    for (int x = width - 4; x > 0; x -= 6) {
+        clickAt(window, x, 14);
+        if (QTest::qWaitFor([&] { return xdotool({QStringLiteral("getwindowname"), window}).value(0) == title; }, 150))
+            return true;
+    }
+    return false;
+}
+
+// Makes this process the reaper of the orphans among its descendants, so that a program relaunched by a run of
+// the test ends as a child of the test, with an exit status to read; the former reaper is put back at the end.
+class OrphanReaper
+{
+public:
+    OrphanReaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~OrphanReaper()
+    {
+        for (const qint64 pid : std::as_const(m_adopted))
+            if (::waitpid(pid_t(pid), nullptr, WNOHANG) == 0) {
+                ::kill(pid_t(pid), SIGKILL);
+                ::waitpid(pid_t(pid), nullptr, 0);
+            }
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    // Takes `pid` on, to be killed at the end should the test leave it running.
+    void adopt(qint64 pid) { m_adopted.append(pid); }
+    // Waits up to `ms` for the end of the adopted `pid`: its exit code, -1 while it runs or when it crashed.
+    int waitForExit(qint64 pid, int ms)
+    {
+        int status = 0;
+        const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid_t(pid), &status, WNOHANG) == pid_t(pid); }, ms);
+        if (!ended)
+            return -1;
+        m_adopted.removeAll(pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    QList<qint64> m_adopted;
+};
 
 } // namespace
 
@@ -313,6 +362,125 @@ private slots:
                 return !file.open(QIODevice::ReadOnly) || file.readAll().contains(") Z ");
             },
             10000));
+    }
+    void movingTheDataToAFolderOfOneselfRelaunchesOnIt_data()
+    {
+        QTest::addColumn<bool>("folderHoldsAStore");
+        QTest::newRow("an empty folder") << false;
+        QTest::newRow("a folder that holds a store, replaced") << true;
+    }
+
+    void movingTheDataToAFolderOfOneselfRelaunchesOnIt()
+    {
+        QFETCH(bool, folderHoldsAStore);
+        const QString shot = QStringLiteral("move-") + QLatin1String(folderHoldsAStore ? "replace" : "empty");
+        OrphanReaper reaper;
+        Home home;
+        home.writeSettingsOfALaterStart();
+        const QString folder = home.path(QStringLiteral("My Keft data"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString movedStore = folder + QStringLiteral("/Keft.zdat");
+        if (folderHoldsAStore) {
+            QCOMPARE(home.runToEnd(QStringLiteral("sqlite3"),
+                                   {movedStore, QStringLiteral("CREATE TABLE \"Invoice\" (Z_PK INTEGER PRIMARY KEY, kind "
+                                                               "INTEGER, status INTEGER); INSERT INTO \"Invoice\" "
+                                                               "VALUES (1, 0, 2);")}),
+                     0);
+            QCOMPARE(documentsIn(movedStore), QStringList{"0/2"});
+        }
+
+        KeftRun keft(home);
+        QVERIFY(keft.start());
+        const qint64 movingPid = keft.pid();  // a process that ended has none
+        QTest::qWait(1000);
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n")});
+        QTest::qWait(300);
+        // The window that makes `count` visible ones, the newest; none, and the screen kept as `missing` shows it,
+        // when it did not come.
+        const auto nextWindow = [&keft, &shot](int count, const char *missing) {
+            QStringList windows;
+            if (QTest::qWaitFor([&] { return (windows = visibleWindows(keft.pid())).size() == count; }, 15000))
+                return windows.last();
+            screenshot(shot + QStringLiteral("-no-") + QLatin1String(missing));
+            return QString();
+        };
+
+        // Keft > Preferences…, its Data pane, and the own-folder switch: the keyboard enters the pane at its first
+        // control, the cloud switch, and the own-folder switch is the next.
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+comma")});
+        const QString preferences = nextWindow(2, "preferences");
+        QVERIFY2(!preferences.isEmpty(), "no preferences window");
+        QTest::qWait(500);
+        const bool dataPane = showPreferencePane(preferences, QStringLiteral("iCloud"));
+        if (!dataPane)
+            screenshot(shot + QStringLiteral("-no-data-pane"));
+        QVERIFY2(dataPane, "the Data pane did not come");
+        QTest::qWait(500);
+        screenshot(shot + QStringLiteral("-1-data-pane"));
+        pressKeys(preferences, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+
+        // The hint, the folder panel, the backup's save panel and, for a folder with a store, the question.
+        const QString hint = nextWindow(3, "hint");
+        QVERIFY2(!hint.isEmpty(), "no hint");
+        screenshot(shot + QStringLiteral("-2-hint"));
+        pressKeys(hint, {QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(hint), 15000);
+        const QString folderPanel = nextWindow(3, "folder-panel");
+        QVERIFY2(!folderPanel.isEmpty(), "no folder panel");
+        QTest::qWait(500);
+        typeText(folderPanel, folder);
+        QTest::qWait(300);
+        screenshot(shot + QStringLiteral("-3-folder-panel"));
+        pressKeys(folderPanel, {QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(folderPanel), 15000);
+        const QString backupPanel = nextWindow(3, "backup-panel");
+        QVERIFY2(!backupPanel.isEmpty(), "no backup panel");
+        QTest::qWait(500);
+        typeText(backupPanel, home.path(QStringLiteral("Before the move")));
+        screenshot(shot + QStringLiteral("-4-backup-panel"));
+        pressKeys(backupPanel, {QStringLiteral("Return")});
+        if (folderHoldsAStore) {
+            QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(backupPanel), 15000);
+            const QString question = nextWindow(3, "question");
+            QVERIFY2(!question.isEmpty(), "no question about the store in the folder");
+            screenshot(shot + QStringLiteral("-5-question"));
+            pressKeys(question, {QStringLiteral("Return")});
+        }
+
+        // The run ends by itself, and a new one opens on the moved store.
+        const bool ended = keft.waitForExit(15000) >= 0;
+        if (!ended)
+            screenshot(shot + QStringLiteral("-still-running"));
+        QVERIFY2(ended, "the moving run did not end");
+        QVERIFY2(keft.endedWell(), qPrintable(keft.howItEnded() + QLatin1Char('\n') + QString::fromUtf8(home.log())));
+        QCOMPARE(documentsIn(home.path(QStringLiteral("Before the move.keft2db"))), QStringList{"1/0"});
+        QStringList relaunched;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QStringLiteral("^Keft$")});
+                return !relaunched.isEmpty();
+            },
+            30000));
+        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched.first()}).value(0).toLongLong();
+        QVERIFY(pid > 0 && pid != movingPid);
+        reaper.adopt(pid);
+        QTest::qWait(1000);
+        screenshot(shot + QStringLiteral("-6-new-run"));
+        QCOMPARE(documentsIn(movedStore), QStringList{"1/0"});
+        const QByteArray settings = settingsOf(home);
+        QVERIFY2(settingIsTrue(settings, "useCustomPath"), settings.constData());
+        QVERIFY2(QString::fromUtf8(settings).contains(
+                     QRegularExpression(QStringLiteral("<key>customDatabasePath</key>\\s*<string>%1</string>")
+                                            .arg(QRegularExpression::escape(folder)))),
+                 settings.constData());
+
+        // The new run works on the moved store and ends as any run does.
+        pressKeys(relaunched.first(), {QStringLiteral("ctrl+shift+n")});
+        QTest::qWait(500);
+        pressKeys(relaunched.first(), {QStringLiteral("ctrl+q")});
+        QCOMPARE(reaper.waitForExit(pid, 15000), 0);
+        QCOMPARE(documentsIn(movedStore), QStringList({"1/0", "0/0"}));
     }
 };
 
