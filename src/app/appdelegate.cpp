@@ -160,7 +160,7 @@ void AppDelegate::connectWindows()
         return m_preferences;
     });
     m_outputs->exports().setDocumentFileExport([this](Record &, QWidget *) {
-        return DocumentFiles(m_session).exportDocument(m_defaults.integer(QStringLiteral("exportFormat")));
+        return DocumentFiles(m_session).exportDocument(m_defaults.value(setting::exportFormat));
     });
     on("importInvoice:", [this] {
         if (DocumentFiles(m_session).importInvoice())

@@ -284,7 +284,7 @@ void MainWindow::connectActions()
             templates->setChecked(false);
     });
     on("showTemplatePopover:", [this, templates] {
-        if (m_session && m_session->defaults().integer(QStringLiteral("mainTabIndex")) != 0)
+        if (m_session && m_session->defaults().value(setting::mainTabIndex) != 0)
             setSelectedToolbarItem(0);
         if (m_popovers->isShown(Popover::Template))
             return m_popovers->close(Popover::Template);
@@ -363,7 +363,7 @@ void MainWindow::setSession(Session *session)
     m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
     m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {
         const qint64 index = m_session->defaults().integer(key);
-        if (key == QLatin1String("mainTabIndex") && index >= 0 && index <= 2)
+        if (key == setting::mainTabIndex.key() && index >= 0 && index <= 2)
             m_tabs.stack->setCurrentIndex(int(index));
     });
     // The design chosen last time is selected again once the design list has first been filled.
@@ -373,7 +373,7 @@ void MainWindow::setSession(Session *session)
         m_session->services().scheduler.schedule(0.35, [this] { setDesignInt(); }, this);
     });
     m_sessionConnections << *designs;
-    setSelectedToolbarItem(int(session->defaults().integer(QStringLiteral("mainTabIndex"))));
+    setSelectedToolbarItem(int(session->defaults().value(setting::mainTabIndex)));
     watchContext();
     selectRowsOfSelection();
     onSelectionChanged();
@@ -599,7 +599,7 @@ void MainWindow::setDesignInt()
     // Without a selection the preferences store NSNotFound, the largest 64-bit integer: it, and any index off the
     // list, selects no design (and must not be cut to an int, where it would name a row).
     ListController &designs = m_session->designArrayController;
-    const qint64 stored = m_session->defaults().integer(QStringLiteral("selectedDesign"));
+    const qint64 stored = m_session->defaults().value(setting::selectedDesign);
     if (stored >= 0 && stored < designs.arrangedObjects().size())
         designs.setSelectionIndex(int(stored));
     else
@@ -629,7 +629,7 @@ void MainWindow::setSelectedToolbarItem(int index)
             item->setChecked(tab == index);
         }
     if (m_session)
-        m_session->defaults().setValue(QStringLiteral("mainTabIndex"), index);
+        m_session->defaults().set(setting::mainTabIndex, index);
     if (index >= 0 && index <= 2)
         m_tabs.stack->setCurrentIndex(index);
 }

@@ -87,7 +87,7 @@ struct AssistantFixture : test::SessionFixture
     explicit AssistantFixture(const QUrl &endpoint = {}, int timeoutMs = 20000)
     {
         if (endpoint.isValid())
-            defaults.setValue(QString::fromLatin1(kNewsletterEndpointKey), endpoint.toString());
+            defaults.set(keft::setting::newsletterEndpoint, endpoint.toString());
         mainWindow.resize(800, 600);
         sheet = std::make_unique<AssistantSheet>(session, network, [this] { ++quits; }, &mainWindow, timeoutMs);
     }

@@ -320,7 +320,7 @@ private slots:
         for (auto it = entered.cbegin(); it != entered.cend(); ++it) {
             const PreferenceField *field = nullptr;
             for (const PreferenceField &candidate : preferenceFields())
-                if (QLatin1String(candidate.key) == it.key())
+                if (QLatin1String(candidate.key()) == it.key())
                     field = &candidate;
             QVERIFY2(field, qPrintable(it.key()));
             preferences->findChild<QToolBar *>()->actions().at(paneIndex(field->pane))->trigger();

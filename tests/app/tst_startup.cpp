@@ -235,7 +235,7 @@ private slots:
         QVERIFY(run.session.script.contains(QStringLiteral("Chart.js")));
         QCOMPARE(run.session.filterTag, quint64(0));
         QCOMPARE(run.defaults.boolean(QStringLiteral("isiCloudAvailable")), false);
-        QCOMPARE(run.defaults.boolean(StoreController::kICloudAllowedKey), true);
+        QCOMPARE(run.defaults.value(keft::setting::isICloudAllowed), true);
         QVERIFY(QFile::exists(storeFileIn(home.path())));
     }
 

@@ -142,7 +142,7 @@ void writeStoreWithInvoice(const QString &storeFile, const QString &number)
 const PreferenceField *field(const QString &key)
 {
     for (const PreferenceField &f : preferenceFields())
-        if (QLatin1String(f.key) == key)
+        if (QLatin1String(f.key()) == key)
             return &f;
     return nullptr;
 }
@@ -156,7 +156,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         for (const PreferenceField &f : preferenceFields())
-            QTest::newRow(f.key) << QString::fromLatin1(f.key);
+            QTest::newRow(f.key()) << QString::fromLatin1(f.key());
     }
 
     void everyFieldRoundTrips()

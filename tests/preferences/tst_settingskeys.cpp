@@ -63,6 +63,10 @@ const QHash<QString, QString> kStateOnly = {
     {"isNONMASAppSwitchedV2", "one-time store switch"},
     {"isNONMASAppSwitchedV2ToNonSandboxed", "one-time store switch"},
     {"newsletterEndpoint", "where the assistant's newsletter request goes"},
+    {"isFirstStoreLoadEverDone", "built-in designs of the first run loaded"},
+    {"update_1.3", "one-time settings update done"},
+    {"update_2.1", "one-time settings update done"},
+    {"update_Pelvo_0.4", "one-time settings update done"},
 };
 
 QString read(const QString &path)
@@ -116,11 +120,13 @@ QStringList keysIn(const QString &text, const QString &header)
     return keys;
 }
 
-// Key → the files that read or write it: the sources, and the registered defaults of every language.
+// Key → the files that read or write it: the table of settings, any source that still names a key by its text,
+// and the registered defaults of every language.
 QMap<QString, QStringList> keysOfTheCode()
 {
     const QString root = QStringLiteral(KEFT_SOURCE_DIR);
     QMap<QString, QStringList> keys;
+    forEachSetting([&keys](const auto &setting) { keys[setting.key()] << QStringLiteral("src/records/settings/settingkeys.h"); });
     QDirIterator sources(root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                          QDir::Files, QDirIterator::Subdirectories);
     while (sources.hasNext()) {
@@ -149,7 +155,7 @@ QString settingsTable(const QMap<QString, QStringList> &keys)
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         QString where = kStateOnly.value(it.key());
         for (const PreferenceField &field : preferenceFields())
-            if (QLatin1String(field.key) == it.key())
+            if (QLatin1String(field.key()) == it.key())
                 for (const PreferencePane &pane : preferencePanes())
                     if (pane.tag == field.pane)
                         where = QStringLiteral("Preferences ▸ %1: \"%2\"")
@@ -205,7 +211,7 @@ private slots:
             const QString &key = it.key();
             QStringList names;
             for (const PreferenceField &field : preferenceFields())
-                if (QLatin1String(field.key) == key)
+                if (QLatin1String(field.key()) == key)
                     names << QLatin1String(field.objectName);
             if (kWindowCommands.contains(key))
                 names << kWindowCommands.value(key);

@@ -449,7 +449,7 @@ private slots:
         f->defaults.setValue(QStringLiteral("isDatabase2Migrated"), migrated);
         f->defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), switched);
         f->defaults.setValue(QStringLiteral("fetchedObjectsCount"), lastCount);
-        f->defaults.setValue(RecordBackups::kCloudEnabledKey, cloud);
+        f->defaults.set(keft::setting::isCloudEnabled, cloud);
         f->defaults.setValue(QStringLiteral("justMigratedFrommFree"), true);
         QFile previous(f->session.backupPath);
         QVERIFY(previous.open(QIODevice::WriteOnly));

@@ -776,7 +776,7 @@ private slots:
         QVERIFY(run.defaults.contains(QStringLiteral("isiCloudAvailable")));
         QVERIFY(!run.defaults.boolean(QStringLiteral("isiCloudAvailable")));
         run.controller().iCloudNF();
-        QVERIFY(run.defaults.boolean(StoreController::kICloudAllowedKey));
+        QVERIFY(run.defaults.value(keft::setting::isICloudAllowed));
         QCOMPARE(run.log.lines.last(), QStringLiteral("iCloudNF: NO"));
     }
 };

@@ -134,13 +134,13 @@ void SeedingTest::unreadableFilesAreSkipped()
     QString error;
     auto context = ObjectContext::open(dir.filePath("Keft.zdat"), &error);
     const QList<BuiltInDesign> designs{{"A", false}, {"C", true}, {"D", true}, {"E", true}, {"B", false}};
-    QVERIFY(seedDesigns(*context, settings, log, "seeded", designs, folder));
+    QVERIFY(seedDesigns(*context, settings, log, setting::isFirstStoreLoadEverDone, designs, folder));
 
     QCOMPARE(titlesOf(context->fetchAll("Design")), (QStringList{"Other class", "No class"}));
     QCOMPARE(titlesOf(context->fetchAll("Design"), true), QStringList{});
     QCOMPARE(log.lines.size(), 3);
     QVERIFY(log.lines[0].contains("C") && log.lines[1].contains("D") && log.lines[2].contains("E"));
-    QVERIFY(settings.boolean("seeded"));
+    QVERIFY(settings.value(setting::isFirstStoreLoadEverDone));
 }
 
 void SeedingTest::nothingAddedLeavesTheFlagUnset()
@@ -150,8 +150,8 @@ void SeedingTest::nothingAddedLeavesTheFlagUnset()
     MemoryLog log;
     QString error;
     auto context = ObjectContext::open(dir.filePath("Keft.zdat"), &error);
-    QVERIFY(!seedDesigns(*context, settings, log, "seeded", firstRunDesigns(), dir.filePath("missing")));
-    QVERIFY(!settings.contains("seeded"));
+    QVERIFY(!seedDesigns(*context, settings, log, setting::isFirstStoreLoadEverDone, firstRunDesigns(), dir.filePath("missing")));
+    QVERIFY(!settings.contains(setting::isFirstStoreLoadEverDone));
     QVERIFY(context->fetchAll("Design").isEmpty());
     QCOMPARE(log.lines.size(), 12);
 }

@@ -18,11 +18,6 @@ namespace keft {
 
 namespace {
 
-const QString kBeginDate = QStringLiteral("prefsLedvarExportBeginDate");
-const QString kEndDate = QStringLiteral("prefsLedvarExportEndDate");
-const QString kKind = QStringLiteral("prefsLedvarExportKind");
-const QString kCount = QStringLiteral("prefsLedvarExportCount");
-
 template<typename T>
 T *named(T *widget, const char *objectName, const QString &label)
 {
@@ -77,14 +72,14 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
     layout->addLayout(header);
 
     auto *form = new QFormLayout;
-    m_begin = datePicker("ledvarExportBeginDate", localizedString("From"), defaults.date(kBeginDate));
-    m_end = datePicker("ledvarExportEndDate", localizedString("To"), defaults.date(kEndDate));
+    m_begin = datePicker("ledvarExportBeginDate", localizedString("From"), defaults.value(setting::prefsLedvarExportBeginDate));
+    m_end = datePicker("ledvarExportEndDate", localizedString("To"), defaults.value(setting::prefsLedvarExportEndDate));
     form->addRow(localizedString("From"), m_begin);
     form->addRow(localizedString("To"), m_end);
     m_kind = named(new QComboBox, "ledvarExportKind", localizedString("Invoices"));
     m_kind->addItems({localizedString("Sent, overdue and paid invoices"), localizedString("Paid invoices"),
                       localizedString("Overdue invoices")});
-    m_kind->setCurrentIndex(int(defaults.integer(kKind)));
+    m_kind->setCurrentIndex(int(defaults.value(setting::prefsLedvarExportKind)));
     form->addRow(localizedString("Invoices"), m_kind);
     m_count = named(new QLabel, "ledvarExportCount", localizedString("Count"));
     form->addRow(localizedString("Count"), m_count);
@@ -110,16 +105,16 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
 
 void SendToSheet::doTheLedvarFilter()
 {
-    m_defaults.setValue(kBeginDate, withDay(m_defaults.date(kBeginDate), m_begin->date()));
-    m_defaults.setValue(kEndDate, withDay(m_defaults.date(kEndDate), m_end->date()));
-    m_defaults.setValue(kKind, qint64(m_kind->currentIndex()));
+    m_defaults.set(setting::prefsLedvarExportBeginDate, withDay(m_defaults.value(setting::prefsLedvarExportBeginDate), m_begin->date()));
+    m_defaults.set(setting::prefsLedvarExportEndDate, withDay(m_defaults.value(setting::prefsLedvarExportEndDate), m_end->date()));
+    m_defaults.set(setting::prefsLedvarExportKind, m_kind->currentIndex());
     m_sendTo.doTheFilter();
     showCount();
 }
 
 void SendToSheet::showCount()
 {
-    m_count->setText(QString::number(m_defaults.integer(kCount)));
+    m_count->setText(QString::number(m_defaults.value(setting::prefsLedvarExportCount)));
 }
 
 void SendToSheet::closeLedvarSheet()

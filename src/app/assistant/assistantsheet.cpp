@@ -32,10 +32,6 @@ namespace keft {
 
 namespace {
 
-const QString kAssiDone = QStringLiteral("isAssiDone");
-const QString kAssiIndex = QStringLiteral("assiIndex");
-const QString kLanguageDefaults = QStringLiteral("languageDefaults");
-
 const char *const kLanguages[] = {QT_TR_NOOP("English"), QT_TR_NOOP("German"), QT_TR_NOOP("French"),
                                   QT_TR_NOOP("Spanish")};
 
@@ -117,7 +113,7 @@ QWidget *AssistantSheet::makeLanguagePage()
                              "invoices: Keft fills in the texts, labels and number patterns for it."),
                   page));
     m_language = new QComboBox(page);
-    m_language->setObjectName(kLanguageDefaults);
+    m_language->setObjectName(QStringLiteral("languageDefaults"));
     m_language->setAccessibleName(localizedString("Language of the invoices"));
     for (const char *language : kLanguages)
         m_language->addItem(localizedString(language));
@@ -125,7 +121,7 @@ QWidget *AssistantSheet::makeLanguagePage()
     form->addRow(localizedString("Language of the invoices:"), m_language);
     layout->addLayout(form);
     connect(m_language, &QComboBox::activated, this,
-            [this](int index) { m_session.defaults().setValue(kLanguageDefaults, index); });
+            [this](int index) { m_session.defaults().set(setting::languageDefaults, index); });
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = quitButton(page);
@@ -162,9 +158,9 @@ QWidget *AssistantSheet::makeCompanyPage()
     layout->addLayout(form);
     UserDefaults &settings = m_session.defaults();
     connect(m_company, &QLineEdit::textEdited, this,
-            [&settings](const QString &text) { settings.setValue(QStringLiteral("prefsName"), text); });
+            [&settings](const QString &text) { settings.set(setting::prefsName, text); });
     connect(m_contact, &QPlainTextEdit::textChanged, this, [this, &settings] {
-        settings.setValue(QStringLiteral("prefsContact"), m_contact->toPlainText());
+        settings.set(setting::prefsContact, m_contact->toPlainText());
     });
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
@@ -238,7 +234,7 @@ int AssistantSheet::currentPage() const
 void AssistantSheet::showPage(int page)
 {
     m_pages->setCurrentIndex(page);
-    m_session.defaults().setValue(kAssiIndex, page);
+    m_session.defaults().set(setting::assiIndex, page);
     m_forward[page]->setDefault(true);
 }
 
@@ -252,14 +248,14 @@ void AssistantSheet::showFirstPage()
 {
     m_subscribe->clear();
     // Until the user has chosen, the desktop's language is the one proposed and loaded.
-    if (!m_session.defaults().contains(kLanguageDefaults)) {
+    if (!m_session.defaults().contains(setting::languageDefaults)) {
         const QString desktop = QLocale::languageToString(QLocale().language());
         const auto *found =
             std::find_if(std::begin(kLanguages), std::end(kLanguages),
                          [&desktop](const char *language) { return desktop == QLatin1String(language); });
-        m_session.defaults().setValue(kLanguageDefaults, found == std::end(kLanguages) ? 0 : int(found - kLanguages));
+        m_session.defaults().set(setting::languageDefaults, found == std::end(kLanguages) ? 0 : int(found - kLanguages));
     }
-    const qint64 language = m_session.defaults().integer(kLanguageDefaults);
+    const qint64 language = m_session.defaults().value(setting::languageDefaults);
     m_language->setCurrentIndex(language >= 0 && language < m_language->count() ? int(language) : 0);
     showPage(LanguagePage);
     if (auto *host = parentWidget())
@@ -271,7 +267,7 @@ void AssistantSheet::showFirstPage()
 
 void AssistantSheet::openAssi()
 {
-    if (!m_session.defaults().boolean(kAssiDone))
+    if (!m_session.defaults().value(setting::isAssiDone))
         return;
     const Alert warning{localizedString("Warning!"),
                         localizedString("It seems that you've already setup Pelvo and have run the setup assistant "
@@ -286,7 +282,7 @@ void AssistantSheet::openAssi()
 void AssistantSheet::mergeLanguageDefaults()
 {
     UserDefaults &settings = m_session.defaults();
-    const QString resource = defaultsResource(settings.integer(kLanguageDefaults));
+    const QString resource = defaultsResource(settings.value(setting::languageDefaults));
     if (resource.isEmpty())
         return;
     QFile file(resource);
@@ -317,8 +313,8 @@ void AssistantSheet::firstAssiTabAction()
         loadTemplates(*context, m_session.defaults(), m_session.services().log);
     mergeLanguageDefaults();
     const UserDefaults &settings = m_session.defaults();
-    m_company->setText(settings.string(QStringLiteral("prefsName")));
-    m_contact->setPlainText(settings.string(QStringLiteral("prefsContact")));
+    m_company->setText(settings.value(setting::prefsName));
+    m_contact->setPlainText(settings.value(setting::prefsContact));
     showPage(CompanyPage);
     m_company->setFocus();
     m_company->selectAll();  // the language's sample name is replaced by what the user types, not extended
@@ -364,7 +360,7 @@ void AssistantSheet::subscriptionFinished(bool subscribed)
 void AssistantSheet::closeAssi()
 {
     UserDefaults &settings = m_session.defaults();
-    settings.setValue(kAssiDone, true);
+    settings.set(setting::isAssiDone, true);
     saveSettings();
     hide();
     const Alert rtfm{localizedString("RTFM"),

@@ -12,7 +12,7 @@ namespace keft {
 
 QUrl newsletterEndpoint(const UserDefaults &settings)
 {
-    const QString configured = settings.string(QString::fromLatin1(kNewsletterEndpointKey));
+    const QString configured = settings.value(setting::newsletterEndpoint);
     return configured.isEmpty() ? newsletterEndpointDefault() : QUrl(configured);
 }
 

@@ -12,7 +12,6 @@ namespace keft {
 class UserDefaults;
 
 // Where the subscription goes: the endpoint is a setting so it can move without a new release.
-inline constexpr char kNewsletterEndpointKey[] = "newsletterEndpoint";
 QUrl newsletterEndpoint(const UserDefaults &settings);
 
 // The form body that subscribes `address`: five fields, each value escaped.

@@ -133,7 +133,7 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     printer.setDocName(jobTitle);
     const QPageLayout paper = documentPageLayout(m_settings);
     printer.setPageLayout(paper);
-    if (panel == PanelAlways || m_settings.integer(QStringLiteral("printBehavior")) == 1) {
+    if (panel == PanelAlways || m_settings.value(setting::printBehavior)) {
         if (!m_panel(printer, parent))
             return Cancelled;
         // Qt's print panel hands back the queue's own paper in place of the one set; the pages are laid out for

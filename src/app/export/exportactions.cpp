@@ -83,7 +83,7 @@ QString ExportActions::exportString(Kind kind)
 QString ExportActions::proposedName(const Record &document) const
 {
     return QStringLiteral("%1 - %2 - %3")
-        .arg(m_output.session.defaults().string(QStringLiteral("prefsName")), document.text(QStringLiteral("title")),
+        .arg(m_output.session.defaults().value(setting::prefsName), document.text(QStringLiteral("title")),
              document.text(QStringLiteral("number")));
 }
 
@@ -95,7 +95,7 @@ void ExportActions::open(Kind kind, int tag)
     if (!document || !designAvailableOrAlert(session))
         return;
     if (kind == Print)
-        session.defaults().setValue(QStringLiteral("currentPrintJobTitle"), proposedName(*document));
+        session.defaults().set(setting::currentPrintJobTitle, proposedName(*document));
     m_kind = kind;
     session.exportKind = quint64(kind);
     session.exportString = exportString(kind);
@@ -132,7 +132,7 @@ void ExportActions::exportCommand()
         return;
     switch (m_kind) {
     case Print:
-        finish(*document, m_printer.print(session.pdfPath, session.defaults().string(QStringLiteral("currentPrintJobTitle")),
+        finish(*document, m_printer.print(session.pdfPath, session.defaults().value(setting::currentPrintJobTitle),
                                           &m_window) == DocumentPrinter::Printed);
         break;
     case SavePdf:

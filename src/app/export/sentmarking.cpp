@@ -11,7 +11,7 @@ namespace keft {
 void markSentAfterHandOut(Session &session, Record &document)
 {
     if (document.integer(QStringLiteral("kind")) != 1
-        || !session.defaults().boolean(QStringLiteral("markInvoiceAsSent"))
+        || !session.defaults().value(setting::markInvoiceAsSent)
         || document.integer(QStringLiteral("status")) != 0)
         return;
     UndoStep step(session.context());

@@ -63,7 +63,7 @@ void ItemsTableModel::setDefaults(const UserDefaults *defaults)
     if (!defaults)
         return;
     connect(defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if ((key == QLatin1String("showItemSubAmount") || key == QLatin1String("showSingleTaxAmounts")) && rowCount())
+        if ((key == setting::showItemSubAmount.key() || key == setting::showSingleTaxAmounts.key()) && rowCount())
             emit dataChanged(index(0, Net), index(rowCount() - 1, Tax));
     });
 }

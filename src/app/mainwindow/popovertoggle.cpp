@@ -28,10 +28,10 @@ QList<Popover> othersClosedBy(Popover popover)
 }
 
 // A document without the charge and without a title gets the label setting as its title.
-void seedTitle(Session &session, const QString &enabled, const QString &title, const QString &label)
+void seedTitle(Session &session, const QString &enabled, const QString &title, const Setting<QString> &label)
 {
     Record *document = session.currentInvoice();
-    const QString text = session.defaults().string(label);
+    const QString text = session.defaults().value(label);
     if (!document || document->flag(enabled) || !document->text(title).isEmpty() || text.isEmpty())
         return;
     UndoStep step(session.context());
@@ -41,24 +41,24 @@ void seedTitle(Session &session, const QString &enabled, const QString &title, c
 void prepare(Popover popover, Session &session)
 {
     UserDefaults &defaults = session.defaults();
-    auto copySetting = [&defaults](const char *from, const char *to) {
-        defaults.setValue(QLatin1String(to), defaults.integer(QLatin1String(from)));
+    auto copySetting = [&defaults](const Setting<bool> &from, const Setting<qint64> &to) {
+        defaults.set(to, defaults.value(from) ? 1 : 0);
     };
     switch (popover) {
     case Popover::Address:
-        copySetting("alwaysShowRecentAddresses", "addressTabViewIndex");
+        copySetting(setting::alwaysShowRecentAddresses, setting::addressTabViewIndex);
         break;
     case Popover::Item:
-        copySetting("alwaysShowRecentItems", "itemTabViewIndex");
+        copySetting(setting::alwaysShowRecentItems, setting::itemTabViewIndex);
         break;
     case Popover::Shipping:
         seedTitle(session, QStringLiteral("isShippingEnabled"), QStringLiteral("shippingTitle"),
-                  QStringLiteral("locShipping"));
-        copySetting("alwaysShowRecentShipping", "shippingTabViewIndex");
+                  setting::locShipping);
+        copySetting(setting::alwaysShowRecentShipping, setting::shippingTabViewIndex);
         break;
     case Popover::Discount:
         seedTitle(session, QStringLiteral("isDiscountEnabled"), QStringLiteral("discountTitle"),
-                  QStringLiteral("locDiscount"));
+                  setting::locDiscount);
         break;
     default:
         break;
@@ -83,7 +83,7 @@ void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget
                  {QStringLiteral("OK")}});
             return;
         }
-        if (session.defaults().integer(QStringLiteral("mainTabIndex")) != 0)
+        if (session.defaults().value(setting::mainTabIndex) != 0)
             showAddressTab();
     }
     if (popover == Popover::Item)

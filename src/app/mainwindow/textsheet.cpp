@@ -20,14 +20,15 @@ struct FieldEntry
 {
     const char *suffix;
     const char *label;
-    const char *reminderSetting;
-    const char *slipSetting;
+    Setting<QString> reminderSetting;
+    Setting<QString> slipSetting;
 };
 
-const FieldEntry kFields[] = {{"TitleField", QT_TR_NOOP("Title"), "locReminder", "locSlip"},
-                              {"ConditionsField", QT_TR_NOOP("Conditions"), "tempRemConditions", "tempSlipConditions"},
-                              {"MiscField", QT_TR_NOOP("Miscellaneous"), "tempRemMisc", "tempSlipMisc"},
-                              {"FooterField", QT_TR_NOOP("Footer"), "tempRemFooter", "tempSlipFooter"}};
+constexpr FieldEntry kFields[] = {
+    {"TitleField", QT_TR_NOOP("Title"), setting::locReminder, setting::locSlip},
+    {"ConditionsField", QT_TR_NOOP("Conditions"), setting::tempRemConditions, setting::tempSlipConditions},
+    {"MiscField", QT_TR_NOOP("Miscellaneous"), setting::tempRemMisc, setting::tempSlipMisc},
+    {"FooterField", QT_TR_NOOP("Footer"), setting::tempRemFooter, setting::tempSlipFooter}};
 
 QString prefixOf(TextSheet::Kind kind)
 {
@@ -78,7 +79,7 @@ void TextSheet::fill(const UserDefaults &defaults, const Record *document)
     const QString prefix = prefixOf(m_kind);
     for (const FieldEntry &entry : kFields) {
         QWidget *field = findChild<QWidget *>(prefix + QLatin1String(entry.suffix));
-        setFieldText(field, defaults.string(QLatin1String(m_kind == Reminder ? entry.reminderSetting : entry.slipSetting)));
+        setFieldText(field, defaults.value(m_kind == Reminder ? entry.reminderSetting : entry.slipSetting));
     }
     if (m_kind == Reminder && document) {
         QWidget *conditions = findChild<QWidget *>(QStringLiteral("reminderConditionsField"));

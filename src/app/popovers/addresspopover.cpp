@@ -134,7 +134,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     connect(contacts, &QPushButton::clicked, this, [this] { m_actions.contactsButtonAction(); });
     connect(m_recent, &CatalogueTable::taken, this, [this] { m_perform([this] { m_actions.selectRecentAdress(); }); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().setValue(QStringLiteral("addressTabViewIndex"), index);
+        m_session.defaults().set(setting::addressTabViewIndex, index);
     });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         const AddressForm form = readForm();
@@ -190,7 +190,7 @@ void AddressPopover::prepare()
         m_picker->load(m_folder);
     m_picker->searchField()->clear();
     m_recent->searchField()->clear();
-    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("addressTabViewIndex")) == 1 ? 1 : 0);
+    m_tabs->setCurrentIndex(m_session.defaults().value(setting::addressTabViewIndex) == 1 ? 1 : 0);
     if (m_tabs->currentIndex() == 0)
         m_picker->searchField()->setFocus(Qt::PopupFocusReason);
 }

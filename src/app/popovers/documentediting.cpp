@@ -23,7 +23,6 @@ namespace keft {
 
 namespace {
 
-const QString kSortOrder = QStringLiteral("itemSortOrder");
 constexpr int kByCreation = 1;
 
 } // namespace
@@ -76,7 +75,7 @@ DocumentEditing::DocumentEditing(Session &session, DocumentWindow &window, Popov
     m_connections << connect(&m_itemsModel, &QAbstractItemModel::modelReset, this, &DocumentEditing::selectItemRows);
     m_connections << connect(&session.itemsController, &ListController::selectionChanged, this,
                              &DocumentEditing::selectItemRows);
-    const int order = int(session.defaults().integer(kSortOrder));
+    const int order = int(session.defaults().value(setting::itemSortOrder));
     m_tabs.itemSortOrder->setCurrentIndex(order >= 0 && order <= 3 ? order : 0);
     m_connections << connect(m_tabs.itemSortOrder, &QComboBox::activated, this, &DocumentEditing::applySortOrder);
     m_itemsModel.setReorderable(order == kByCreation);
@@ -121,7 +120,7 @@ TemplatePopover *DocumentEditing::templatePopover() const
 
 void DocumentEditing::applySortOrder(int order)
 {
-    m_session.defaults().setValue(kSortOrder, order);
+    m_session.defaults().set(setting::itemSortOrder, order);
     m_itemsModel.setReorderable(order == kByCreation);
     m_perform([this] { m_items.applySortOrder(); });
 }

@@ -89,7 +89,7 @@ void addTaxRows(QFormLayout *form, const char *prefix, QCheckBox *(&boxes)[3])
 void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults)
 {
     for (int n = 1; n <= 3; ++n) {
-        const QString title = defaults.string(QStringLiteral("tax%1Title").arg(n));
+        const QString title = defaults.value(setting::taxTitle(n));
         boxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
         boxes[n - 1]->setAccessibleName(boxes[n - 1]->text());
     }

@@ -70,7 +70,7 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
             showForm(form);
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().setValue(QStringLiteral("itemTabViewIndex"), index);
+        m_session.defaults().set(setting::itemTabViewIndex, index);
     });
 
     layout->addWidget(m_hint);
@@ -102,9 +102,9 @@ void ItemPopover::prepare()
     labelTaxBoxes(m_taxes, m_session.defaults());
     // The boxes start as the settings enable the taxes, then keep what the user last chose.
     for (int n = 0; n < 3 && !m_taxesSet; ++n)
-        m_taxes[n]->setChecked(m_session.defaults().boolean(QStringLiteral("tax%1Enabled").arg(n + 1)));
+        m_taxes[n]->setChecked(m_session.defaults().value(setting::taxEnabled(n + 1)));
     m_taxesSet = true;
-    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("itemTabViewIndex")) == 1 ? 1 : 0);
+    m_tabs->setCurrentIndex(m_session.defaults().value(setting::itemTabViewIndex) == 1 ? 1 : 0);
     m_catalogue->searchField()->clear();
     if (m_tabs->currentIndex() == 0)
         findChild<QWidget *>(QStringLiteral("itemPopoverTitleView"))->setFocus(Qt::PopupFocusReason);

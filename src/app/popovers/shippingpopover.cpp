@@ -58,7 +58,7 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     connect(m_catalogue, &CatalogueTable::taken, this,
             [this] { m_perform([this] { m_actions.selectRecentShipping(); }); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().setValue(QStringLiteral("shippingTabViewIndex"), index);
+        m_session.defaults().set(setting::shippingTabViewIndex, index);
     });
 
     layout->addWidget(m_hint);
@@ -99,7 +99,7 @@ void ShippingPopover::prepare()
     setFieldText(m_note, QString());
     m_hint->hide();
     m_catalogue->searchField()->clear();
-    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("shippingTabViewIndex")) == 1 ? 1 : 0);
+    m_tabs->setCurrentIndex(m_session.defaults().value(setting::shippingTabViewIndex) == 1 ? 1 : 0);
 }
 
 std::optional<ShippingForm> ShippingPopover::readForm()

@@ -26,15 +26,15 @@ struct IncludeEntry
 {
     const char *outlet;
     const char *label;
-    const char *setting;
+    Setting<bool> setting;
 };
 
 const IncludeEntry kIncludes[] = {
-    {"templateIncludeClientButton", "Client", "templateIncludeClient"},
-    {"templateIncludeTitleButton", QT_TR_NOOP("Title and subject"), "templateIncludeTitle"},
-    {"templateIncludeItemsButton", "Items", "templateIncludeItems"},
-    {"templateIncludeShippingButton", "Shipping", "templateIncludeShipping"},
-    {"templateIncludeDiscountButton", "Discount", "templateIncludeDiscount"}};
+    {"templateIncludeClientButton", "Client", setting::templateIncludeClient},
+    {"templateIncludeTitleButton", QT_TR_NOOP("Title and subject"), setting::templateIncludeTitle},
+    {"templateIncludeItemsButton", "Items", setting::templateIncludeItems},
+    {"templateIncludeShippingButton", "Shipping", setting::templateIncludeShipping},
+    {"templateIncludeDiscountButton", "Discount", setting::templateIncludeDiscount}};
 
 } // namespace
 
@@ -60,10 +60,10 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     m_notes = addTextRow(form, "templateNotesField", QT_TR_NOOP("Notes"));
     for (const IncludeEntry &entry : kIncludes) {
         QCheckBox *box = addCheckRow(form, entry.outlet, entry.label);
-        const QString setting = QLatin1String(entry.setting);
-        box->setChecked(session.defaults().boolean(setting));
+        const Setting<bool> setting = entry.setting;
+        box->setChecked(session.defaults().value(setting));
         connect(box, &QCheckBox::toggled, this,
-                [this, setting](bool on) { m_session.defaults().setValue(setting, on); });
+                [this, setting](bool on) { m_session.defaults().set(setting, on); });
     }
     QPushButton *create = makeButton("createTemplateButton", "Create", page);
     pageLayout->addWidget(create, 0, Qt::AlignRight);
@@ -100,7 +100,7 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     connect(m_templates, &CatalogueTable::taken, this, applySelected);
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_actions.cancelTemplatePopover(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().setValue(QStringLiteral("templatesTabViewIndex"), index);
+        m_session.defaults().set(setting::templatesTabViewIndex, index);
     });
     setMinimumWidth(400);
 }
@@ -119,7 +119,7 @@ void TemplatePopover::prepare()
     setFieldText(m_name, form.name);
     setFieldText(m_notes, form.notes);
     m_templates->searchField()->clear();
-    m_tabs->setCurrentIndex(m_session.defaults().integer(QStringLiteral("templatesTabViewIndex")) == 1 ? 1 : 0);
+    m_tabs->setCurrentIndex(m_session.defaults().value(setting::templatesTabViewIndex) == 1 ? 1 : 0);
     if (focusName)
         m_name->setFocus(Qt::PopupFocusReason);
 }

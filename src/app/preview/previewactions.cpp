@@ -138,7 +138,7 @@ void PreviewActions::renderIntoPreview(bool reminder, bool slip)
         m_preview->strip()->setObservers();
     session.isReminderAction = reminder;
     session.isSlipAction = slip;
-    session.defaults().setValue(QStringLiteral("isMainPreviewAction"), true);
+    session.defaults().set(setting::isMainPreviewAction, true);
     centreAndRaise(*m_preview);
     m_preview->startRendering();
     m_previewPdf->createPDF(invoiceHTML(), [this](bool written) {
@@ -168,7 +168,7 @@ void PreviewActions::selectDesign(int index)
     if (index < 0)
         return;
     session.designArrayController.setSelectionIndex(index);
-    session.defaults().setValue(QStringLiteral("selectedDesign"), index);
+    session.defaults().set(setting::selectedDesign, index);
     m_designSheet->startRendering();
     m_templatePdf->createTemplatePDF(invoiceHTML(), [this](bool written) {
         m_designSheet->showPdf(written ? m_templatePdf->pdfPath() : QString());

@@ -61,18 +61,18 @@ void ReportDatePopover::showBelow(QWidget *anchor)
 void ReportDatePopover::load()
 {
     const QSignalBlocker blockRange(m_useRange), blockFrom(m_from), blockTo(m_to);
-    m_useRange->setChecked(m_settings.boolean(QStringLiteral("useReportDateRange")));
-    m_from->setDateTime(m_settings.date(QStringLiteral("reportDateL")));
-    m_to->setDateTime(m_settings.date(QStringLiteral("reportDateR")));
+    m_useRange->setChecked(m_settings.value(setting::useReportDateRange));
+    m_from->setDateTime(m_settings.value(setting::reportDateL));
+    m_to->setDateTime(m_settings.value(setting::reportDateR));
     m_from->setEnabled(m_useRange->isChecked());
     m_to->setEnabled(m_useRange->isChecked());
 }
 
 void ReportDatePopover::store()
 {
-    m_settings.setValue(QStringLiteral("useReportDateRange"), m_useRange->isChecked());
-    m_settings.setValue(QStringLiteral("reportDateL"), m_from->dateTime());
-    m_settings.setValue(QStringLiteral("reportDateR"), m_to->dateTime());
+    m_settings.set(setting::useReportDateRange, m_useRange->isChecked());
+    m_settings.set(setting::reportDateL, m_from->dateTime());
+    m_settings.set(setting::reportDateR, m_to->dateTime());
     m_from->setEnabled(m_useRange->isChecked());
     m_to->setEnabled(m_useRange->isChecked());
     emit rangeChanged();

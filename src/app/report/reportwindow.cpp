@@ -123,7 +123,7 @@ void ReportWindow::showReportsWindow()
         return;
     }
     UserDefaults &settings = m_session.defaults();
-    if (!settings.boolean(QStringLiteral("isReportHintShown"))) {
+    if (!settings.value(setting::isReportHintShown)) {
         m_session.services().alerts.runModal(
             {localizedString("Hint!"),
              localizedString("The report is bound to the arranged invoices in Keft's main window. This means you can, "
@@ -132,9 +132,9 @@ void ReportWindow::showReportsWindow()
                              "invoices."),
              {QStringLiteral("OK")}});
         const QDateTime now = m_session.services().clock.now();
-        settings.setValue(QStringLiteral("reportDateL"), now);
-        settings.setValue(QStringLiteral("reportDateR"), now);
-        settings.setValue(QStringLiteral("isReportHintShown"), true);
+        settings.set(setting::reportDateL, now);
+        settings.set(setting::reportDateR, now);
+        settings.set(setting::isReportHintShown, true);
     }
     startReport();
     centreOnScreen(*this);

@@ -7,15 +7,15 @@ namespace keft {
 const std::vector<OneTimeUpdate> &oneTimeUpdates()
 {
     static const std::vector<OneTimeUpdate> updates{
-        {QStringLiteral("update_1.3"), {{QStringLiteral("itemSortOrder"), 1}}},
-        {QStringLiteral("update_2.1"), {{QStringLiteral("beforeTaxesBool"), true}}},
-        {QStringLiteral("update_Pelvo_0.4"),
-         {{QStringLiteral("prefsSupplierTaxSchemeBool"), true},
-          {QStringLiteral("prefsEvoiceDefaultCurrencyCodeBool"), true},
-          {QStringLiteral("prefsSupplierCountryCodeBool"), true},
-          {QStringLiteral("beforeTaxesBool"), true},
-          {QStringLiteral("prefsSupplierTaxScheme"), QStringLiteral("VAT")},
-          {QStringLiteral("prefsSupplierCurrency"), QStringLiteral("EUR")}}},
+        {setting::update13, {{setting::itemSortOrder.key(), 1}}},
+        {setting::update21, {{setting::beforeTaxesBool.key(), true}}},
+        {setting::updatePelvo04,
+         {{setting::prefsSupplierTaxSchemeBool.key(), true},
+          {setting::prefsEvoiceDefaultCurrencyCodeBool.key(), true},
+          {setting::prefsSupplierCountryCodeBool.key(), true},
+          {setting::beforeTaxesBool.key(), true},
+          {setting::prefsSupplierTaxScheme.key(), QStringLiteral("VAT")},
+          {setting::prefsSupplierCurrency.key(), QStringLiteral("EUR")}}},
     };
     return updates;
 }
@@ -23,10 +23,10 @@ const std::vector<OneTimeUpdate> &oneTimeUpdates()
 void applyOneTimeUpdates(UserDefaults &defaults, const std::vector<OneTimeUpdate> &updates)
 {
     for (const OneTimeUpdate &update : updates) {
-        if (defaults.boolean(update.doneKey))
+        if (defaults.value(update.doneKey))
             continue;
         defaults.merge(update.values);
-        defaults.setValue(update.doneKey, true);
+        defaults.set(update.doneKey, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "records/settings/settingkeys.h"
+
 #include <QVariantMap>
 
 #include <vector>
@@ -13,7 +14,7 @@ class UserDefaults;
 // `doneKey` becomes YES, so a later change by the user is kept.
 struct OneTimeUpdate
 {
-    QString doneKey;
+    Setting<bool> doneKey;
     QVariantMap values;
 };
 

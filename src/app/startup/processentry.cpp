@@ -13,10 +13,6 @@ namespace keft {
 
 namespace {
 
-const QString kSwitchedKey = QStringLiteral("isNONMASAppSwitchedV2");
-// The update check's record of a version the user chose to skip.
-const QString kSkippedVersionKey = QStringLiteral("SUSkippedVersion");
-
 void setAside(const QString &file, Log &log)
 {
     const QString aside = file + QStringLiteral(".unreadable");
@@ -62,9 +58,9 @@ void prepareSettings(UserDefaults &defaults, const QString &home, Log &log)
 {
     const int minor = QVersionNumber::fromString(QSysInfo::productVersion()).minorVersion();
     log.line(QStringLiteral("\n\nVersion: %1\n\n").arg(minor));
-    if (!defaults.boolean(kSwitchedKey))
+    if (!defaults.value(setting::isNONMASAppSwitchedV2))
         mergeLegacySettings(defaults, home, log);
-    defaults.remove(kSkippedVersionKey);
+    defaults.remove(setting::SUSkippedVersion);
 }
 
 } // namespace keft

@@ -57,11 +57,11 @@ QString Startup::workingFolder() const
 void Startup::setUp()
 {
     UserDefaults &defaults = m_session.defaults();
-    if (!defaults.boolean(QStringLiteral("firstCenter"))) {
+    if (!defaults.value(setting::firstCenter)) {
         m_host.centreMainWindow();
-        defaults.setValue(QStringLiteral("firstCenter"), true);
+        defaults.set(setting::firstCenter, true);
     } else {
-        defaults.setValue(QStringLiteral("isFirstInvoiceEverCreated"), true);
+        defaults.set(setting::isFirstInvoiceEverCreated, true);
     }
 
     // The working folder holds client data: the documents' PDFs and e-invoices. Failures show later, where a file
@@ -72,9 +72,9 @@ void Startup::setUp()
     m_session.setWorkingFolder(working);
     m_session.script = installChartScript(m_session.scriptPath);
 
-    defaults.setValue(QStringLiteral("isiCloudAvailable"), false);
+    defaults.set(setting::isiCloudAvailable, false);
     m_store.threadedIcloudCheck();
-    defaults.setValue(StoreController::kICloudAllowedKey, true);
+    defaults.set(setting::isICloudAllowed, true);
     m_session.backupPath = createBackupPath();
 
     m_store.managedObjectContext();
@@ -92,16 +92,16 @@ void Startup::applicationDidFinishLaunching(const QString &notifiedInvoiceID)
     if (!notifiedInvoiceID.isEmpty())
         scheduler.schedule(1.3, [this, notifiedInvoiceID] { m_host.filterForInvoice(notifiedInvoiceID); }, &m_session);
     scheduler.schedule(0.1, [this] { fadeViewIn(); }, &m_session);
-    defaults.setValue(QStringLiteral("isTerminatedFine"), false);
-    if (!defaults.boolean(QStringLiteral("firstStartEverDone")))
+    defaults.set(setting::isTerminatedFine, false);
+    if (!defaults.value(setting::firstStartEverDone))
         scheduler.schedule(0.35, [this] { doTheAssi(); }, &m_session);
     applyOneTimeUpdates(defaults);
     ItemsView noItemsView;
     ItemActions(m_session, noItemsView).sortOrder();
     // Marked shown at once: the notice appears at most once, and not at all when the run ends within 0.7 s.
-    if (!defaults.boolean(QStringLiteral("loadEvoiceAlert_0.1"))) {
+    if (!defaults.value(setting::loadEvoiceAlert01)) {
         scheduler.schedule(0.7, [this] { loadEvoiceAlert(); }, &m_session);
-        defaults.setValue(QStringLiteral("loadEvoiceAlert_0.1"), true);
+        defaults.set(setting::loadEvoiceAlert01, true);
     }
 }
 
@@ -113,8 +113,8 @@ void Startup::fadeViewIn()
 void Startup::doTheAssi()
 {
     UserDefaults &defaults = m_session.defaults();
-    if (!defaults.boolean(QStringLiteral("isAssiDone"))) {
-        defaults.setValue(QStringLiteral("assiIndex"), 0);
+    if (!defaults.value(setting::isAssiDone)) {
+        defaults.set(setting::assiIndex, 0);
         m_host.beginAssistantSheet();
         return;
     }

@@ -9,12 +9,6 @@
 
 namespace keft {
 
-namespace {
-
-const QString kSwitchedKey = QStringLiteral("isNONMASAppSwitchedV2");
-
-} // namespace
-
 Termination::Termination(Session &session, StoreController &store, StartupHost &host)
     : m_session(session)
     , m_store(store)
@@ -24,17 +18,17 @@ Termination::Termination(Session &session, StoreController &store, StartupHost &
 
 Termination::Reply Termination::answer(bool fine, Reply reply)
 {
-    m_session.defaults().setValue(QStringLiteral("isTerminatedFine"), fine);
+    m_session.defaults().set(setting::isTerminatedFine, fine);
     return reply;
 }
 
 Termination::Reply Termination::applicationShouldTerminate()
 {
     UserDefaults &defaults = m_session.defaults();
-    defaults.setValue(kSwitchedKey, true);
+    defaults.set(setting::isNONMASAppSwitchedV2, true);
     // The store as it is open now: a store that could not be opened is not tried again on the way out.
     ObjectContext *context = m_session.context();
-    defaults.setValue(QStringLiteral("fetchedObjectsCount"),
+    defaults.set(setting::fetchedObjectsCount,
                       context ? qint64(context->fetchAll(QStringLiteral("Invoice")).size()) : 0);
     if (!context)
         return answer(true, Reply::TerminateNow);
@@ -56,8 +50,8 @@ Termination::Reply Termination::applicationShouldTerminate()
 void Termination::applicationWillTerminate()
 {
     UserDefaults &defaults = m_session.defaults();
-    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
-    defaults.setValue(kSwitchedKey, true);
+    defaults.set(setting::selectedDesign, m_session.designArrayController.storedSelectionIndex());
+    defaults.set(setting::isNONMASAppSwitchedV2, true);
 }
 
 void Termination::applicationDidResignActive()

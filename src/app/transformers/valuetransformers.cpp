@@ -77,14 +77,14 @@ bool intToAmountBoolTransformer(const QVariant &number)
 
 QColor taxAmountColorTransformer(const UserDefaults &defaults, const QPalette &palette)
 {
-    return defaults.boolean(QStringLiteral("showSingleTaxAmounts")) ? palette.color(QPalette::WindowText)
+    return defaults.value(setting::showSingleTaxAmounts) ? palette.color(QPalette::WindowText)
                                                                      : palette.color(QPalette::PlaceholderText);
 }
 
 QString numberToSubAmountStringTransformer(const QVariant &number, const UserDefaults &defaults,
                                            const ValueFormatter &format)
 {
-    if (!defaults.boolean(QStringLiteral("showItemSubAmount")) || !number.isValid())
+    if (!defaults.value(setting::showItemSubAmount) || !number.isValid())
         return {};
     return QLatin1Char('(') + format.stringFromNumber(number.toDouble()) + QLatin1Char(')');
 }

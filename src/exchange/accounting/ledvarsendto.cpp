@@ -19,9 +19,6 @@ namespace keft {
 
 namespace {
 
-const QString kBeginDate = QStringLiteral("prefsLedvarExportBeginDate");
-const QString kEndDate = QStringLiteral("prefsLedvarExportEndDate");
-
 // One item standing for the whole invoice: its figures, each key present when the invoice has the value.
 QVariantMap summaryItem(const Record &invoice)
 {
@@ -61,8 +58,8 @@ SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
             invoices.append(record);
     m_session.ledvarArray = invoices;
     if (!invoices.isEmpty()) {
-        m_session.defaults().setValue(kBeginDate, invoices.last()->value(QStringLiteral("date")));
-        m_session.defaults().setValue(kEndDate, invoices.first()->value(QStringLiteral("date")));
+        m_session.defaults().setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(QStringLiteral("date")));
+        m_session.defaults().setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(QStringLiteral("date")));
     }
     doTheFilter();
     m_session.sendToTag = tag != 0 ? 1 : 0;
@@ -75,9 +72,9 @@ SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
 void LedvarSendTo::doTheFilter()
 {
     UserDefaults &defaults = m_session.defaults();
-    const QDateTime begin = defaults.date(kBeginDate);
-    const QDateTime end = defaults.date(kEndDate);
-    const std::optional<InvoicePredicate> matches = ledvarKindPredicate(defaults.integer(QStringLiteral("prefsLedvarExportKind")));
+    const QDateTime begin = defaults.value(setting::prefsLedvarExportBeginDate);
+    const QDateTime end = defaults.value(setting::prefsLedvarExportEndDate);
+    const std::optional<InvoicePredicate> matches = ledvarKindPredicate(defaults.value(setting::prefsLedvarExportKind));
     QList<Record *> invoices;
     if (matches && begin.isValid() && end.isValid())
         for (Record *record : m_session.invoicesController.arrangedObjects()) {
@@ -86,7 +83,7 @@ void LedvarSendTo::doTheFilter()
                 invoices.append(record);
         }
     m_session.ledvarArray = invoices;
-    defaults.setValue(QStringLiteral("prefsLedvarExportCount"), qint64(invoices.size()));
+    defaults.set(setting::prefsLedvarExportCount, qint64(invoices.size()));
 }
 
 QString LedvarSendTo::sendToFilePath() const
@@ -97,7 +94,7 @@ QString LedvarSendTo::sendToFilePath() const
 
 void LedvarSendTo::closeLedvarSheet()
 {
-    const bool summaries = m_session.defaults().integer(QStringLiteral("prefsLedvarExportItemsKind")) == 0;
+    const bool summaries = m_session.defaults().value(setting::prefsLedvarExportItemsKind) == 0;
     QVariantList list;
     for (const Record *invoice : m_session.ledvarArray) {
         QVariantMap dictionary = toDictionary(*invoice);

@@ -35,7 +35,7 @@ bool DocumentFiles::exportDocument(qint64 exportFormat)
         return false;
     const QVariantMap dictionary = toDictionary(*document);
     const QString name = QStringLiteral("%1 - %2 - %3")
-                             .arg(m_session.defaults().string(QStringLiteral("prefsName")),
+                             .arg(m_session.defaults().value(setting::prefsName),
                                   document->text(QStringLiteral("title")), document->text(QStringLiteral("number")));
     if (exportFormat == 0)
         return saveThroughPanel(savePanel(QT_TR_NOOP("Export As Keft Document"), kKeft, localizedString(name)),

@@ -85,7 +85,7 @@ QString evoiceFileName(const Record &invoice, const UserDefaults &defaults)
     // File systems refuse names above 255 bytes; a long title must not make the mail fail.
     constexpr qsizetype kMaxStemBytes = 240;
     QString stem = fileNamePart(QStringLiteral("%1 - %2 - %3")
-                                    .arg(defaults.string(QStringLiteral("prefsSupplierLegalName")),
+                                    .arg(defaults.value(setting::prefsSupplierLegalName),
                                          invoice.text(QStringLiteral("title")), invoice.text(QStringLiteral("number"))));
     while (stem.toUtf8().size() > kMaxStemBytes)
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
@@ -140,7 +140,7 @@ std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironme
 
 void markEvoiceSent(Record &invoice, const EvoiceEnvironment &env)
 {
-    if (invoice.integer(QStringLiteral("kind")) != 1 || !env.defaults.boolean(QStringLiteral("markInvoiceAsSent"))
+    if (invoice.integer(QStringLiteral("kind")) != 1 || !env.defaults.value(setting::markInvoiceAsSent)
         || invoice.integer(QStringLiteral("status")) != 0)
         return;
     invoice.setValue(QStringLiteral("status"), 1);

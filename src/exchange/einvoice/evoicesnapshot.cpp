@@ -22,23 +22,23 @@ QString textOf(const Record &record, const char *attribute)
 
 EvoiceSupplier supplierOf(const UserDefaults &defaults)
 {
-    const auto setting = [&](const char *key) { return field(defaults.string(QString::fromLatin1(key))); };
+    const auto text = [&](const Setting<QString> &key) { return field(defaults.value(key)); };
     EvoiceSupplier supplier;
-    supplier.currency = setting("prefsSupplierCurrency");
-    supplier.endpointID = setting("prefsSupplierEndpointID");
-    supplier.electronicMail = setting("prefsSupplierElectronicMail");
-    supplier.name = setting("prefsName");
-    supplier.legalName = setting("prefsSupplierLegalName");
-    supplier.street = setting("prefsSupplierStreet");
-    supplier.city = setting("prefsSupplierCity");
-    supplier.postalZone = setting("prefsSupplierPostalZone");
-    supplier.countryCode = setting("prefsSupplierCountryCode");
-    supplier.vatID = setting("prefsSupplierID");
-    supplier.taxScheme = setting("prefsSupplierTaxScheme");
-    supplier.taxID = setting("prefsSupplierTaxID");
-    supplier.contact = setting("prefsSupplierContact");
-    supplier.contactPhone = setting("prefsSupplierContactPhone");
-    supplier.iban = setting("prefsSupplierIBAN");
+    supplier.currency = text(setting::prefsSupplierCurrency);
+    supplier.endpointID = text(setting::prefsSupplierEndpointID);
+    supplier.electronicMail = text(setting::prefsSupplierElectronicMail);
+    supplier.name = text(setting::prefsName);
+    supplier.legalName = text(setting::prefsSupplierLegalName);
+    supplier.street = text(setting::prefsSupplierStreet);
+    supplier.city = text(setting::prefsSupplierCity);
+    supplier.postalZone = text(setting::prefsSupplierPostalZone);
+    supplier.countryCode = text(setting::prefsSupplierCountryCode);
+    supplier.vatID = text(setting::prefsSupplierID);
+    supplier.taxScheme = text(setting::prefsSupplierTaxScheme);
+    supplier.taxID = text(setting::prefsSupplierTaxID);
+    supplier.contact = text(setting::prefsSupplierContact);
+    supplier.contactPhone = text(setting::prefsSupplierContactPhone);
+    supplier.iban = text(setting::prefsSupplierIBAN);
     return supplier;
 }
 
@@ -113,9 +113,9 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.isAmountSet = invoice.isSet(QStringLiteral("amount"));
     s.amount = invoice.real(QStringLiteral("amount"));
 
-    s.beforeTaxes = defaults.boolean(QStringLiteral("beforeTaxesBool"));
-    s.shippingTaxCompound = {false, defaults.boolean(QStringLiteral("tax2IsCompound")),
-                             defaults.boolean(QStringLiteral("tax3IsCompound"))};
+    s.beforeTaxes = defaults.value(setting::beforeTaxesBool);
+    s.shippingTaxCompound = {false, defaults.value(setting::tax2IsCompound),
+                             defaults.value(setting::tax3IsCompound)};
     return s;
 }
 

@@ -11,9 +11,9 @@ MailMessage mailMessage(const Record &document, const UserDefaults &settings, co
 {
     MailMessage message;
     message.subject = QStringLiteral("%1 - %2 - %3")
-                          .arg(settings.string(QStringLiteral("prefsName")), document.text(QStringLiteral("title")),
+                          .arg(settings.value(setting::prefsName), document.text(QStringLiteral("title")),
                                document.text(QStringLiteral("number")));
-    message.body = settings.string(QStringLiteral("tempEmailBody")) + QStringLiteral("\n\n\n")
+    message.body = settings.value(setting::tempEmailBody) + QStringLiteral("\n\n\n")
                    + QString(96, QLatin1Char('-')) + QStringLiteral("\n\n");
     message.attachment = attachment;
     message.recipient = document.text(QStringLiteral("emailAddress"));

@@ -90,7 +90,7 @@ bool InvoiceNotifications::sendNotification(InvoiceNotification notification)
         return false;
     }
     notification.uniqueID = document->text(QStringLiteral("uniqueID"));
-    notification.sound = m_session.defaults().boolean(QStringLiteral("prefsDeliverNotificationsWithSound"));
+    notification.sound = m_session.defaults().value(setting::prefsDeliverNotificationsWithSound);
     if (!m_schedule.schedule(notification)) {
         m_session.services().alerts.runModal({localizedString("Error!"),
                                               localizedString("The notification could not be stored."),

@@ -175,7 +175,7 @@ void DesignLibrary::exportDesign()
 
 void DesignLibrary::storeSelection()
 {
-    m_session.defaults().setValue(QStringLiteral("selectedDesign"), designsController.storedSelectionIndex());
+    m_session.defaults().set(setting::selectedDesign, designsController.storedSelectionIndex());
 }
 
 } // namespace keft

@@ -103,7 +103,7 @@ void DesignPreview::generatePreview()
     m_document->close();
     m_strip->setObservers();
     m_indicator->show();
-    m_session.defaults().setValue(QStringLiteral("isMainPreviewAction"), false);
+    m_session.defaults().set(setting::isMainPreviewAction, false);
     const QList<Record *> selected = m_library.designsController.selectedObjects();
     const Record *design = selected.isEmpty() ? m_library.designsController.arrangedObjects().value(0) : selected.first();
     const QString folder = QFileInfo(m_pdfPath).absolutePath();
@@ -138,9 +138,9 @@ void DesignPreview::printPreview()
     UserDefaults &settings = m_session.defaults();
     const QString number =
         SampleDocument(settings, m_session.services().clock, QLocale().name(), QString()).invoiceNumberString();
-    const QString title = QStringLiteral("%1 - %2 - %3").arg(settings.string(QStringLiteral("prefsName")),
+    const QString title = QStringLiteral("%1 - %2 - %3").arg(settings.value(setting::prefsName),
                                                              QStringLiteral("Invoice"), number);
-    settings.setValue(QStringLiteral("currentPrintJobTitle"), title);
+    settings.set(setting::currentPrintJobTitle, title);
     if (m_print)
         m_print(m_pdfPath, title);
 }

@@ -35,17 +35,18 @@ void follow(Control *control, UserDefaults &settings, const QString &key, Show s
 QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *parent)
 {
     UserDefaults &settings = session.defaults();
-    const QString key = QLatin1String(field.key);
+    const QString key = QLatin1String(field.key());
     QWidget *control = nullptr;
     switch (field.kind) {
     case PreferenceField::Line: {
         auto *edit = new QLineEdit(parent);
-        follow(edit, settings, key, [edit, &settings, key] {
-            if (edit->text() != settings.string(key))
-                edit->setText(settings.string(key));
+        const auto text = std::get<Setting<QString>>(field.setting);
+        follow(edit, settings, key, [edit, &settings, text] {
+            if (edit->text() != settings.value(text))
+                edit->setText(settings.value(text));
         });
         QObject::connect(edit, &QLineEdit::textEdited, edit,
-                         [&settings, key](const QString &text) { settings.setValue(key, text); });
+                         [&settings, text](const QString &entered) { settings.set(text, entered); });
         control = edit;
         break;
     }
@@ -54,28 +55,31 @@ QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *p
         auto *edit = new QPlainTextEdit(parent);
         edit->setTabChangesFocus(true);
         edit->setFixedHeight(64);
-        follow(edit, settings, key, [edit, &settings, key] {
-            if (edit->toPlainText() != settings.string(key))
-                edit->setPlainText(settings.string(key));
+        const auto text = std::get<Setting<QString>>(field.setting);
+        follow(edit, settings, key, [edit, &settings, text] {
+            if (edit->toPlainText() != settings.value(text))
+                edit->setPlainText(settings.value(text));
         });
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                         [edit, &settings, key] { settings.setValue(key, edit->toPlainText()); });
+                         [edit, &settings, text] { settings.set(text, edit->toPlainText()); });
         control = edit;
         break;
     }
     case PreferenceField::Check: {
         auto *box = new QCheckBox(localizedString(field.label), parent);
-        follow(box, settings, key, [box, &settings, key] { box->setChecked(settings.boolean(key)); });
-        QObject::connect(box, &QCheckBox::toggled, box, [&settings, key](bool on) { settings.setValue(key, on); });
+        const auto flag = std::get<Setting<bool>>(field.setting);
+        follow(box, settings, key, [box, &settings, flag] { box->setChecked(settings.value(flag)); });
+        QObject::connect(box, &QCheckBox::toggled, box, [&settings, flag](bool on) { settings.set(flag, on); });
         control = box;
         break;
     }
     case PreferenceField::Number: {
         auto *spin = new QSpinBox(parent);
         spin->setRange(0, 999999999);  // the counters run past any count of days
-        follow(spin, settings, key, [spin, &settings, key] { spin->setValue(int(settings.integer(key))); });
+        const auto number = std::get<Setting<qint64>>(field.setting);
+        follow(spin, settings, key, [spin, &settings, number] { spin->setValue(int(settings.value(number))); });
         QObject::connect(spin, &QSpinBox::valueChanged, spin,
-                         [&settings, key](int value) { settings.setValue(key, qint64(value)); });
+                         [&settings, number](int value) { settings.set(number, value); });
         control = spin;
         break;
     }
@@ -85,9 +89,10 @@ QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *p
         spin->setRange(0, 100);
         spin->setDecimals(3);
         spin->setSuffix(QStringLiteral(" %"));
-        follow(spin, settings, key, [spin, &settings, key] { spin->setValue(settings.real(key) * 100); });
+        const auto fraction = std::get<Setting<double>>(field.setting);
+        follow(spin, settings, key, [spin, &settings, fraction] { spin->setValue(settings.value(fraction) * 100); });
         QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin,
-                         [&settings, key](double value) { settings.setValue(key, value / 100); });
+                         [&settings, fraction](double value) { settings.set(fraction, value / 100); });
         control = spin;
         break;
     }
@@ -95,14 +100,16 @@ QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *p
         auto *combo = new QComboBox(parent);
         for (const QString &choice : field.choices)
             combo->addItem(localizedString(choice));
-        follow(combo, settings, key, [combo, &settings, key] { combo->setCurrentIndex(int(settings.integer(key))); });
+        const auto choice = std::get<Setting<qint64>>(field.setting);
+        follow(combo, settings, key,
+               [combo, &settings, choice] { combo->setCurrentIndex(int(settings.value(choice))); });
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
-                         [&settings, key](int index) { settings.setValue(key, qint64(index)); });
+                         [&settings, choice](int index) { settings.set(choice, index); });
         control = combo;
         break;
     }
     case PreferenceField::Image:
-        control = logoControl(session, key, parent);
+        control = logoControl(session, std::get<Setting<QByteArray>>(field.setting), parent);
         break;
     }
     control->setObjectName(QLatin1String(field.objectName));

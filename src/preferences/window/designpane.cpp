@@ -113,7 +113,7 @@ void DesignPane::offerPreview(std::function<void()> preview)
 void DesignPane::reload()
 {
     m_library.reload();
-    const qint64 stored = m_session.defaults().integer(QStringLiteral("selectedDesign"));
+    const qint64 stored = m_session.defaults().value(setting::selectedDesign);
     if (stored >= 0 && stored < m_library.designsController.arrangedObjects().size())
         m_library.designsController.setSelectionIndex(int(stored));
     fillList();

@@ -58,13 +58,13 @@ std::optional<QByteArray> readImage(const Services &services, const QString &pat
 
 } // namespace
 
-QWidget *logoControl(Session &session, const QString &key, QWidget *parent)
+QWidget *logoControl(Session &session, const Setting<QByteArray> &logo, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *picture = new QLabel(box);
-    picture->setObjectName(key + QStringLiteral("Picture"));
+    picture->setObjectName(logo.key() + QStringLiteral("Picture"));
     picture->setFixedSize(kPictureSize);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
@@ -76,13 +76,13 @@ QWidget *logoControl(Session &session, const QString &key, QWidget *parent)
     layout->addStretch();
 
     UserDefaults &settings = session.defaults();
-    const auto show = [picture, remove, &settings, key] { showLogo(picture, remove, settings.data(key)); };
+    const auto show = [picture, remove, &settings, logo] { showLogo(picture, remove, settings.value(logo)); };
     show();
-    QObject::connect(&settings, &UserDefaults::changed, box, [show, key](const QString &changed) {
-        if (changed == key)
+    QObject::connect(&settings, &UserDefaults::changed, box, [show, logo](const QString &changed) {
+        if (changed == logo.key())
             show();
     });
-    QObject::connect(choose, &QPushButton::clicked, box, [&session, key] {
+    QObject::connect(choose, &QPushButton::clicked, box, [&session, logo] {
         const Services &services = session.services();
         const OpenPanelRequest request{localizedString("Choose Logo Image"),
                                        {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
@@ -90,9 +90,9 @@ QWidget *logoControl(Session &session, const QString &key, QWidget *parent)
                                         QStringLiteral("tiff")}};
         if (const std::optional<QString> path = services.filePanels.askOpenPath(request))
             if (const std::optional<QByteArray> data = readImage(services, *path))
-                session.defaults().setValue(key, *data);
+                session.defaults().set(logo, *data);
     });
-    QObject::connect(remove, &QPushButton::clicked, box, [&settings, key] { settings.remove(key); });
+    QObject::connect(remove, &QPushButton::clicked, box, [&settings, logo] { settings.remove(logo); });
     return box;
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "records/settings/settingkeys.h"
+
+#include <variant>
+
 namespace keft {
 
 // The panes of the preferences window, by tag, in the toolbar's order of the table below.
@@ -16,21 +20,26 @@ struct PreferencePane {
 };
 const QList<PreferencePane> &preferencePanes();  // toolbar order
 
-// One setting edited in a pane.
+// One setting edited in a pane. The setting's type goes with the kind: text for Line and Text, bool for Check,
+// integer for Number and Choice, real for Percent, data for Image.
 struct PreferenceField {
     enum Kind { Line, Text, Check, Number, Percent, Choice, Image };
+    using AnySetting =
+        std::variant<Setting<QString>, Setting<bool>, Setting<qint64>, Setting<double>, Setting<QByteArray>>;
     int pane;                // tag
     Kind kind;
-    const char *key;         // the settings key
+    AnySetting setting;
     const char *label;       // English
     const char *objectName;  // the control's name (the fourteen multi-line fields have their own)
     QStringList choices = {};  // Choice: English texts, the index is stored
+
+    const char *key() const { return std::visit([](const auto &s) { return s.name; }, setting); }
 };
 const QList<PreferenceField> &preferenceFields();
 
 // A heading over a group of fields within a pane, placed before the field with this key.
 struct PreferenceSection {
-    const char *firstKey;
+    const char *firstKey;  // a setting's name
     const char *heading;  // English
 };
 const QList<PreferenceSection> &preferenceSections();

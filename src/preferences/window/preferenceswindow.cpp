@@ -32,8 +32,6 @@ namespace keft {
 
 namespace {
 
-const QString kBorderFont = QStringLiteral("tempBorderFont");
-
 std::optional<QString> fontFromDialog(QWidget *parent, const QFont &initial)
 {
     bool ok = false;
@@ -152,7 +150,7 @@ QWidget *PreferencesWindow::buildPane(int tag)
         if (field.pane != tag)
             continue;
         for (const PreferenceSection &section : preferenceSections())
-            if (qstrcmp(section.firstKey, field.key) == 0)
+            if (qstrcmp(section.firstKey, field.key()) == 0)
                 form->addRow(sectionHeading(section.heading, pane));
         QWidget *control = boundControl(field, m_session, pane);
         if (field.kind == PreferenceField::Check)
@@ -181,10 +179,10 @@ QWidget *PreferencesWindow::buildTemplateFontRow(QWidget *pane)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *name = new QLabel(row);
     name->setObjectName(QStringLiteral("tempBorderFontLabel"));
-    const auto show = [name, this] { name->setText(m_session.defaults().string(kBorderFont)); };
+    const auto show = [name, this] { name->setText(m_session.defaults().value(setting::tempBorderFont)); };
     show();
     connect(&m_session.defaults(), &UserDefaults::changed, name, [show](const QString &key) {
-        if (key == kBorderFont)
+        if (key == setting::tempBorderFont.key())
             show();
     });
     QPushButton *choose = actionButton(QT_TR_NOOP("Choose Font…"), "chooseFont:", row);
@@ -202,10 +200,10 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
     auto *folder = new QLabel(box);
     folder->setObjectName(QStringLiteral("customDatabasePath"));
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const auto show = [folder, this] { folder->setText(m_session.defaults().string(QStringLiteral("customDatabasePath"))); };
+    const auto show = [folder, this] { folder->setText(m_session.defaults().value(setting::customDatabasePath)); };
     show();
     connect(&m_session.defaults(), &UserDefaults::changed, folder, [show](const QString &key) {
-        if (key == QLatin1String("customDatabasePath"))
+        if (key == setting::customDatabasePath.key())
             show();
     });
     QPushButton *backup = actionButton(QT_TR_NOOP("Back Up Data…"), "backupKeftData:", box);
@@ -282,7 +280,7 @@ void PreferencesWindow::chooseFont()
     setFocus();  // ends the editing of any field first
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (const std::optional<QString> family = m_hooks.chooseFont(system))
-        m_session.defaults().setValue(kBorderFont, *family);
+        m_session.defaults().set(setting::tempBorderFont, *family);
 }
 
 void PreferencesWindow::chooseCustomPath()
@@ -295,12 +293,12 @@ void PreferencesWindow::chooseCustomPath()
                        {localizedString("OK")}});
     // The settings reach the disk only once the data has moved (or are put back when it could not): a start in
     // between opens the data where it still is.
-    if (settings.boolean(QStringLiteral("useCustomPath"))) {
+    if (settings.value(setting::useCustomPath)) {
         const OpenPanelRequest request{localizedString("Choose Custom Database Path"), {}, true, {}};
         if (const std::optional<QString> folder = m_session.services().filePanels.askOpenPath(request))
-            settings.setValue(QStringLiteral("customDatabasePath"), *folder);
+            settings.set(setting::customDatabasePath, *folder);
         else
-            settings.setValue(QStringLiteral("useCustomPath"), false);
+            settings.set(setting::useCustomPath, false);
     }
     if (m_hooks.customPathChanged)
         m_hooks.customPathChanged();

@@ -120,17 +120,17 @@ void RecordBackups::createBackup()
 {
     UserDefaults &defaults = m_session.defaults();
     ObjectContext *context = m_session.context();
-    if (!defaults.boolean(QStringLiteral("isDatabase2Migrated"))) {
-        defaults.setValue(QStringLiteral("isDatabase2Migrated"), true);
+    if (!defaults.value(setting::isDatabase2Migrated)) {
+        defaults.set(setting::isDatabase2Migrated, true);
         return;
     }
-    if (!defaults.boolean(QStringLiteral("isNONMASAppSwitchedV2")) || !context)
+    if (!defaults.value(setting::isNONMASAppSwitchedV2) || !context)
         return;
     const qint64 count = context->fetchAll(entity::Invoice).size();
-    if (count != defaults.integer(QStringLiteral("fetchedObjectsCount")) && !defaults.boolean(kCloudEnabledKey)) {
+    if (count != defaults.value(setting::fetchedObjectsCount) && !defaults.value(setting::isCloudEnabled)) {
         // The number of documents changed since the last quit: the previous backup is kept.
-        if (defaults.boolean(QStringLiteral("justMigratedFrommFree")))
-            defaults.setValue(QStringLiteral("justMigratedFrommFree"), false);
+        if (defaults.value(setting::justMigratedFrommFree))
+            defaults.set(setting::justMigratedFrommFree, false);
         return;
     }
     doTheNewBackup();

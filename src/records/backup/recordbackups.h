@@ -28,9 +28,6 @@ public:
     // Replaces every document with those of the automatic backup.
     void restoreFromBackup();
 
-    // The key of the cloud-enabled flag, which nothing here writes.
-    static inline const QString kCloudEnabledKey = QStringLiteral("isCloudEnabled");
-
 private:
     Session &m_session;
 };

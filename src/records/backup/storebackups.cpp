@@ -156,7 +156,7 @@ void StoreBackups::restoreAutomaticallyFromSandbox()
     ObjectContext *context = m_session.context();
     if (!context || !writeStoreCopy(*context, m_session.backupPath, &error))
         services.alerts.runModal(errorAlert(backupFailed(error)));
-    m_session.defaults().setValue(QStringLiteral("isNONMASAppSwitchedV2ToNonSandboxed"), true);
+    m_session.defaults().set(setting::isNONMASAppSwitchedV2ToNonSandboxed, true);
 }
 
 } // namespace keft

@@ -56,12 +56,12 @@ void addShippingTaxes(const Record &document, const UserDefaults &defaults, doub
     if (enabled[0])
         taxes[0] += double(taxedSingle(rate[0], s));
     if (enabled[1]) {
-        const float base = defaults.boolean(QStringLiteral("tax2IsCompound")) ? s + taxedSingle(rate[0], s) : s;
+        const float base = defaults.value(setting::tax2IsCompound) ? s + taxedSingle(rate[0], s) : s;
         taxes[1] += double(taxedSingle(rate[1], base));
     }
     if (enabled[2]) {
         float base = s;
-        if (defaults.boolean(QStringLiteral("tax3IsCompound"))) {
+        if (defaults.value(setting::tax3IsCompound)) {
             const float withTax1 = s + taxedSingle(rate[0], s);
             base = withTax1 + taxedSingle(rate[1], withTax1);
         }

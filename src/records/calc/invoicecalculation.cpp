@@ -22,12 +22,10 @@ Calculation calculationFor(const Record &document, const UserDefaults &defaults)
                 anyCompound = anyCompound || line->flag(item.isTaxCompound[n]);
             }
     if (document.flag(f.isShippingEnabled)) {
-        static const QString shippingCompound[3] = {QString(), QStringLiteral("tax2IsCompound"),
-                                                    QStringLiteral("tax3IsCompound")};
         for (size_t n = 0; n < 3; ++n)
             if (document.flag(f.isShippingTaxEnabled[n])) {
                 anyTax = true;
-                anyCompound = anyCompound || (n > 0 && defaults.boolean(shippingCompound[n]));
+                anyCompound = anyCompound || (n > 0 && defaults.value(setting::taxIsCompound(int(n) + 1)));
             }
     }
     if (!anyTax)

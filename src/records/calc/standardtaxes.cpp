@@ -30,7 +30,7 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
 {
     const InvoiceFields &f = invoiceFields();
     log.line(QStringLiteral("calculateInvoiceTaxesStandard"));
-    const bool discountBeforeTaxes = defaults.boolean(QStringLiteral("beforeTaxesBool"));
+    const bool discountBeforeTaxes = defaults.value(setting::beforeTaxesBool);
     log.line(discountBeforeTaxes ? QStringLiteral("discountBefore") : QStringLiteral("calculateTaxesStandardAfter"));
 
     std::vector<TaxedNet> lines;

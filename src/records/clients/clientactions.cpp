@@ -24,9 +24,9 @@ const std::pair<BuyerField, const char *> kBuyerFields[] = {
 };
 
 // A setting's text when its switch is on; "" otherwise.
-QString prefill(const UserDefaults &defaults, const char *switchKey, const char *valueKey)
+QString prefill(const UserDefaults &defaults, const Setting<bool> &switchKey, const Setting<QString> &valueKey)
 {
-    return defaults.boolean(QLatin1String(switchKey)) ? defaults.string(QLatin1String(valueKey)) : QString();
+    return defaults.value(switchKey) ? defaults.value(valueKey) : QString();
 }
 
 // Several addresses: the last one labelled work, or none; a single one whatever its label.
@@ -50,9 +50,9 @@ void selectAddressRecord(Session &session, AddressForm &form, const Contact *pic
     for (const auto &[field, attribute] : kBuyerFields)
         (form.*field).clear();
     form.address.clear();
-    form.evoiceTaxScheme = prefill(defaults, "prefsSupplierTaxSchemeBool", "prefsSupplierTaxScheme");
-    form.evoiceCurrency = prefill(defaults, "prefsEvoiceDefaultCurrencyCodeBool", "prefsSupplierCurrency");
-    form.evoiceCountryCode = prefill(defaults, "prefsSupplierCountryCodeBool", "prefsSupplierCountryCode");
+    form.evoiceTaxScheme = prefill(defaults, setting::prefsSupplierTaxSchemeBool, setting::prefsSupplierTaxScheme);
+    form.evoiceCurrency = prefill(defaults, setting::prefsEvoiceDefaultCurrencyCodeBool, setting::prefsSupplierCurrency);
+    form.evoiceCountryCode = prefill(defaults, setting::prefsSupplierCountryCodeBool, setting::prefsSupplierCountryCode);
 
     const Contact person = picked && picked->readable ? *picked : Contact();
     if (!person.organization.isEmpty())
@@ -95,7 +95,7 @@ void ClientActions::selectAddress(const AddressForm &form)
     for (const auto &[text, attribute] : keptWhenEmpty)
         if (!text.isEmpty())
             document->setValue(QLatin1String(attribute), text);
-    const qint64 pattern = m_session.defaults().integer(QStringLiteral("clientNamePatternTag"));
+    const qint64 pattern = m_session.defaults().value(setting::clientNamePatternTag);
     QString customerName =
         composeCustomerName(pattern, form.clientTitle, m_session.clientFirstName, m_session.clientLastName);
     // Without a picked person's name the pattern gives only blanks and a title; the name the user typed into the

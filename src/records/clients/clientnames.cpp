@@ -8,9 +8,8 @@ namespace keft {
 
 QString composeAddress(const UserDefaults &defaults, const PersonValues &person)
 {
-    const QString key = QStringLiteral("prefsAddressPattern");
-    QString text = defaults.object(key).isValid()
-                       ? defaults.string(key)
+    QString text = defaults.contains(setting::prefsAddressPattern)
+                       ? defaults.value(setting::prefsAddressPattern)
                        : localizedString("You need to provide an address pattern in the Preferences.");
     const std::pair<const char *, const QString &> tokens[] = {
         {"%FIRSTNAME%", person.firstName}, {"%LASTNAME%", person.lastName}, {"%COMPANY%", person.company},

@@ -62,13 +62,13 @@ bool ItemActions::addItemRecent(ItemForm &form)
     form.price = float(entry.real(QStringLiteral("baseAmount")));
     const UserDefaults &defaults = m_session.defaults();
     auto taken = [&](int n) {
-        return defaults.boolean(QStringLiteral("tax%1Enabled").arg(n))
+        return defaults.value(setting::taxEnabled(n))
                && entry.flag(QStringLiteral("isTax%1Applied").arg(n));
     };
     form.tax1 = taken(1);
     form.tax2 = taken(2);
     form.tax3 = taken(3);
-    m_session.defaults().setValue(QStringLiteral("itemTabViewIndex"), 0);
+    m_session.defaults().set(setting::itemTabViewIndex, 0);
     m_view.focusQuantityField();
     return true;
 }
@@ -124,7 +124,7 @@ void ItemActions::editItem()
 void ItemActions::sortOrder()
 {
     std::vector<SortKey> keys;
-    switch (m_session.defaults().integer(QStringLiteral("itemSortOrder"))) {
+    switch (m_session.defaults().value(setting::itemSortOrder)) {
     case 1:
         keys = {{QStringLiteral("misc5"), true}};
         break;

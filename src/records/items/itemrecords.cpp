@@ -41,14 +41,14 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &d
     const bool ticked[] = {form.tax1, form.tax2, form.tax3};
     for (int n = 1; n <= 3; ++n) {
         item->setValue(numbered("isTax%1Applied", n), ticked[n - 1]);
-        item->setValue(numbered("tax%1Title", n), defaults.object(numbered("tax%1Title", n)));
+        item->setValue(numbered("tax%1Title", n), defaults.object(setting::taxTitle(n)));
         const QString documentRate = numbered("tax%1Percent", n);
         item->setValue(documentRate, document.isSet(documentRate) ? float(document.real(documentRate))
-                                                                   : defaults.realSingle(numbered("tax%1Rate", n)));
+                                                                   : float(defaults.value(setting::taxRate(n))));
         item->setValue(numbered("tax%1Amount", n), 0.0);
     }
-    item->setValue(QStringLiteral("isTax2Compound"), defaults.boolean(QStringLiteral("tax2IsCompound")));
-    item->setValue(QStringLiteral("isTax3Compound"), defaults.boolean(QStringLiteral("tax3IsCompound")));
+    item->setValue(QStringLiteral("isTax2Compound"), defaults.value(setting::tax2IsCompound));
+    item->setValue(QStringLiteral("isTax3Compound"), defaults.value(setting::tax3IsCompound));
     item->setValue(QStringLiteral("amount"), 0.0);
     return item;
 }
@@ -61,7 +61,7 @@ Record *insertRecentItem(ObjectContext &context, const ItemForm &form, const Use
     const bool ticked[] = {form.tax1, form.tax2, form.tax3};
     for (int n = 1; n <= 3; ++n)
         entry->setValue(numbered("isTax%1Applied", n),
-                        defaults.boolean(numbered("tax%1Enabled", n)) && ticked[n - 1]);
+                        defaults.value(setting::taxEnabled(n)) && ticked[n - 1]);
     return entry;
 }
 

@@ -36,7 +36,7 @@ void addDocument(Session &session, DocumentWindow &window, DocumentKind kind)
 {
     if (!session.context())
         return;
-    session.defaults().setValue(QStringLiteral("isFirstInvoiceEverCreated"), true);
+    session.defaults().set(setting::isFirstInvoiceEverCreated, true);
     clearListFilter(session, window);
     Record *document;
     {
@@ -72,9 +72,9 @@ void deleteWarningSheetDidEnd(Session &session, DocumentWindow &window, const QP
         {localizedString("Adjust Counter"), localizedString("Cancel")}};
     if (session.services().alerts.runModal(adjust) != DefaultButton)
         return;
-    const QString counter = invoice ? QStringLiteral("invCount") : QStringLiteral("quotCount");
+    const Setting<qint64> &counter = invoice ? setting::invCount : setting::quotCount;
     UserDefaults &defaults = session.defaults();
-    defaults.setValue(counter, QString::number(defaults.integer(counter) + 1));
+    defaults.setObject(counter, QString::number(defaults.value(counter) + 1));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void duplicateInvoice(Session &session, DocumentWindow &window, qint64 senderTag
 
         const QDateTime now = session.services().clock.now();
         copy->setValue(QStringLiteral("uniqueID"), newUniqueID());
-        if (session.defaults().boolean(QStringLiteral("invHaveNumber")))
+        if (session.defaults().value(setting::invHaveNumber))
             setDocumentNumber(*copy, invoiceNumberString(session));
         else
             copy->setValue(QStringLiteral("number"), QString());
@@ -161,7 +161,7 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
     // Counted as an invoice from now on, so its number counts it already.
     calculateDatabase(session);
     document->setValue(QStringLiteral("due"), dueDateOfNewDocument(session, DocumentKind::Invoice));
-    if (session.defaults().boolean(QStringLiteral("invHaveNumber")))
+    if (session.defaults().value(setting::invHaveNumber))
         setDocumentNumber(*document, convertedInvoiceNumberString(session));
     else
         document->setValue(QStringLiteral("number"), QString());

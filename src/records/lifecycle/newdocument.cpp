@@ -28,23 +28,23 @@ QDateTime dueDateOfNewDocument(const Session &session, DocumentKind kind)
     if (!defaults.boolean(invoice ? QStringLiteral("invHaveDueDate") : QStringLiteral("quotHaveValidity")))
         return now;
     return futureDateFromTodayWithDays(
-        defaults.integer(invoice ? QStringLiteral("invDefaultDueDate") : QStringLiteral("quotDefaultValidity")), now);
+        defaults.value(invoice ? setting::invDefaultDueDate : setting::quotDefaultValidity), now);
 }
 
 void setBoilerplateTexts(Record &document, DocumentKind kind, const Session &session)
 {
     struct Text
     {
-        const char *attribute, *invoiceSetting, *quoteSetting;
+        const char *attribute;
+        Setting<QString> invoiceSetting, quoteSetting;
     };
-    static const Text texts[] = {{"title", "locInvoice", "locQuote"},
-                                 {"conditions", "tempInvConditions", "tempQuotConditions"},
-                                 {"footer", "tempInvFooter", "tempQuotFooter"},
-                                 {"misc1", "tempInvMisc", "tempQuotMisc"}};
+    static constexpr Text texts[] = {{"title", setting::locInvoice, setting::locQuote},
+                                     {"conditions", setting::tempInvConditions, setting::tempQuotConditions},
+                                     {"footer", setting::tempInvFooter, setting::tempQuotFooter},
+                                     {"misc1", setting::tempInvMisc, setting::tempQuotMisc}};
     for (const Text &t : texts)
         document.setValue(QLatin1String(t.attribute),
-                          session.defaults().string(QLatin1String(kind == DocumentKind::Invoice ? t.invoiceSetting
-                                                                                               : t.quoteSetting)));
+                          session.defaults().value(kind == DocumentKind::Invoice ? t.invoiceSetting : t.quoteSetting));
 }
 
 void setDocumentNumber(Record &document, const std::optional<QString> &number)
@@ -66,7 +66,7 @@ void giveNewDocumentValues(Record &document, DocumentKind kind, const Session &s
     else
         document.setValue(QStringLiteral("number"), QString());
     setBoilerplateTexts(document, kind, session);
-    document.setValue(QStringLiteral("currency"), defaults.string(QStringLiteral("prefsCurrency")));
+    document.setValue(QStringLiteral("currency"), defaults.value(setting::prefsCurrency));
 
     QStringList emptyTexts = {QStringLiteral("address"), QStringLiteral("clientNumber"),
                               QStringLiteral("customerTitle"), QStringLiteral("customerName"),
@@ -93,7 +93,7 @@ void giveNewDocumentValues(Record &document, DocumentKind kind, const Session &s
     for (const char *name : {"isDispatched", "misc4"})
         document.setValue(QLatin1String(name), false);
     for (int n = 1; n <= 3; ++n)
-        document.setValue(QStringLiteral("tax%1Percent").arg(n), defaults.real(QStringLiteral("tax%1Rate").arg(n)));
+        document.setValue(QStringLiteral("tax%1Percent").arg(n), defaults.value(setting::taxRate(n)));
 }
 
 } // namespace keft

@@ -15,38 +15,38 @@ QString numberFromPattern(QString pattern, qint64 count, const QDate &today)
 
 namespace {
 
-std::optional<QString> numberString(const Session &session, const QString &patternKey, const QString &counterKey,
-                                    quint64 listed, qint64 next)
+std::optional<QString> numberString(const Session &session, const Setting<QString> &patternKey,
+                                    const Setting<qint64> &counterKey, quint64 listed, qint64 next)
 {
     const UserDefaults &defaults = session.defaults();
-    if (!defaults.object(patternKey).isValid())
+    if (!defaults.contains(patternKey))
         return std::nullopt;
-    const qint64 count = defaults.integer(counterKey) + qint64(listed) + next;
-    return numberFromPattern(defaults.string(patternKey), count, session.services().clock.now().toLocalTime().date());
+    const qint64 count = defaults.value(counterKey) + qint64(listed) + next;
+    return numberFromPattern(defaults.value(patternKey), count, session.services().clock.now().toLocalTime().date());
 }
 
 } // namespace
 
 std::optional<QString> invoiceNumberString(const Session &session)
 {
-    return numberString(session, QStringLiteral("invPattern"), QStringLiteral("invCount"),
+    return numberString(session, setting::invPattern, setting::invCount,
                         session.invoiceCountForNumber, 1);
 }
 
 std::optional<QString> quoteNumberString(const Session &session)
 {
-    return numberString(session, QStringLiteral("quotPattern"), QStringLiteral("quotCount"), session.quoteCount, 1);
+    return numberString(session, setting::quotPattern, setting::quotCount, session.quoteCount, 1);
 }
 
 std::optional<QString> convertedInvoiceNumberString(const Session &session)
 {
-    return numberString(session, QStringLiteral("invPattern"), QStringLiteral("invCount"),
+    return numberString(session, setting::invPattern, setting::invCount,
                         session.invoiceCountForNumber, 0);
 }
 
 std::optional<QString> clientNumberString(const Session &session)
 {
-    return numberString(session, QStringLiteral("clientPattern"), QStringLiteral("clientCount"),
+    return numberString(session, setting::clientPattern, setting::clientCount,
                         quint64(session.addressesController.arrangedObjects().size()), 1);
 }
 

@@ -342,4 +342,34 @@ QVariantMap UserDefaults::dictionaryRepresentation() const
     return all;
 }
 
+bool UserDefaults::value(const Setting<bool> &setting) const
+{
+    return contains(setting) ? boolean(setting.key()) : setting.defaultValue();
+}
+
+qint64 UserDefaults::value(const Setting<qint64> &setting) const
+{
+    return contains(setting) ? integer(setting.key()) : setting.defaultValue();
+}
+
+double UserDefaults::value(const Setting<double> &setting) const
+{
+    return contains(setting) ? real(setting.key()) : setting.defaultValue();
+}
+
+QString UserDefaults::value(const Setting<QString> &setting) const
+{
+    return contains(setting) ? string(setting.key()) : setting.defaultValue();
+}
+
+QDateTime UserDefaults::value(const Setting<QDateTime> &setting) const
+{
+    return contains(setting) ? date(setting.key()) : setting.defaultValue();
+}
+
+QByteArray UserDefaults::value(const Setting<QByteArray> &setting) const
+{
+    return contains(setting) ? data(setting.key()) : setting.defaultValue();
+}
+
 } // namespace keft

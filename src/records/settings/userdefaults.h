@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "records/settings/settingkeys.h"
+
+#include <type_traits>
+
 namespace keft {
 
 // The application's settings: a property-list dictionary in one file, with typed values (string, integer,
@@ -42,6 +46,29 @@ public:
     bool synchronize(QString *error = nullptr);  // write to disk now, atomically
     void registerDefaults(const QVariantMap &defaults);  // lowest layer, never written
     QVariantMap dictionaryRepresentation() const;        // registered defaults overlaid with user values
+
+    // The keys of the table, typed: a read is the lenient read of its type (boolean(), integer(), real(),
+    // string(), date(), data()) while the key has a value, and the table's default while it has none.
+    bool value(const Setting<bool> &setting) const;
+    qint64 value(const Setting<qint64> &setting) const;
+    double value(const Setting<double> &setting) const;
+    QString value(const Setting<QString> &setting) const;
+    QDateTime value(const Setting<QDateTime> &setting) const;
+    QByteArray value(const Setting<QByteArray> &setting) const;
+    template <typename T>
+    void set(const Setting<T> &setting, const std::type_identity_t<T> &value)
+    {
+        setValue(setting.key(), QVariant::fromValue(value));
+    }
+    template <typename T>
+    bool contains(const Setting<T> &setting) const { return contains(setting.key()); }
+    template <typename T>
+    void remove(const Setting<T> &setting) { remove(setting.key()); }
+    // The stored value as it is, for code that keeps or restores it untouched (or keeps a number as text).
+    template <typename T>
+    QVariant object(const Setting<T> &setting) const { return object(setting.key()); }
+    template <typename T>
+    void setObject(const Setting<T> &setting, const QVariant &value) { setValue(setting.key(), value); }
 
 signals:
     void changed(const QString &key);

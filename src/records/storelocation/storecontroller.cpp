@@ -31,8 +31,8 @@ bool readFreeEditionSettings(const QString &file, QVariantMap *settings, QString
         return false;
     }
     *settings = root.toMap();
-    settings->remove(QStringLiteral("useCustomPath"));
-    settings->remove(QStringLiteral("customDatabasePath"));
+    settings->remove(setting::useCustomPath.key());
+    settings->remove(setting::customDatabasePath.key());
     return true;
 }
 
@@ -43,7 +43,7 @@ StoreController::StoreController(Session &session, ApplicationControl &applicati
     , m_application(application)
     , m_home(std::move(home))
     , m_hooks(std::move(hooks))
-    , m_firstCenterAtLaunch(session.defaults().boolean(QStringLiteral("firstCenter")))
+    , m_firstCenterAtLaunch(session.defaults().value(setting::firstCenter))
 {
 }
 
@@ -103,8 +103,8 @@ bool StoreController::openStore()
     UserDefaults &defaults = m_session.defaults();
     Services services = m_session.services();
     if (!m_firstCenterAtLaunch) {
-        defaults.setValue(QStringLiteral("is2.0MigrationDone"), true);
-    } else if (!defaults.boolean(QStringLiteral("is2.0MigrationDone"))) {
+        defaults.set(setting::is20MigrationDone, true);
+    } else if (!defaults.value(setting::is20MigrationDone)) {
         const int answer = services.alerts.runModal(
             {localizedString("Warning!"),
              localizedString("Keft 2 comes with new features that require the database to be updated.\nOnce updated you will not "
@@ -119,13 +119,13 @@ bool StoreController::openStore()
             m_declined = true;
             return false;
         }
-        defaults.setValue(QStringLiteral("is2.0MigrationDone"), true);
+        defaults.set(setting::is20MigrationDone, true);
         services.scheduler.schedule(3.0, [this] { restartApp(); });
     }
     if (!ensureStoreFolder())
         return false;
-    m_storeURL = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
-                                          defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    m_storeURL = storepaths::storeFileFor(defaults.value(setting::useCustomPath),
+                                          defaults.value(setting::customDatabasePath), m_home);
     QString error;
     // The chosen custom folder is neither checked nor created: a missing one is the user's to fix.
     if (m_storeURL.isEmpty()) {
@@ -143,7 +143,7 @@ bool StoreController::openStore()
         return false;
     }
     // The seeding itself records that it is done, once the designs are really in the store.
-    if (!defaults.boolean(QStringLiteral("isKeft2TemplateLoadingDone")) && m_hooks.loadKeft2Template)
+    if (!defaults.value(setting::isKeft2TemplateLoadingDone) && m_hooks.loadKeft2Template)
         services.scheduler.schedule(1.3, m_hooks.loadKeft2Template);
     return true;
 }
@@ -186,9 +186,9 @@ void StoreController::restoreLocationSettings(const QString &storeFile)
     const QString folder = QFileInfo(storeFile).absolutePath();
     const bool custom = !storepaths::sameFile(storeFile, QDir(storepaths::applicationFilesFolder(m_home))
                                                              .filePath(storepaths::kStoreFileName));
-    defaults.setValue(QStringLiteral("useCustomPath"), custom);
+    defaults.set(setting::useCustomPath, custom);
     if (custom)
-        defaults.setValue(QStringLiteral("customDatabasePath"), folder);
+        defaults.set(setting::customDatabasePath, folder);
     defaults.synchronize();
 }
 
@@ -197,15 +197,15 @@ void StoreController::customPathChanged()
     Services services = m_session.services();
     UserDefaults &defaults = m_session.defaults();
     services.log.line(QStringLiteral("customPathChanged"));
-    defaults.setValue(QStringLiteral("selectedDesign"), m_session.designArrayController.storedSelectionIndex());
-    defaults.setValue(QStringLiteral("isNONMASAppSwitchedV2"), true);
+    defaults.set(setting::selectedDesign, m_session.designArrayController.storedSelectionIndex());
+    defaults.set(setting::isNONMASAppSwitchedV2, true);
     // The settings in memory already name the new place. On disk they name the store in use until the store is
     // complete at the new place, so that a start after a kill at any instant of the move opens one of the two,
     // never a missing or half-written file.
-    const QVariant useCustomPath = defaults.object(QStringLiteral("useCustomPath"));
-    const QVariant customDatabasePath = defaults.object(QStringLiteral("customDatabasePath"));
-    const QString target = storepaths::storeFileFor(defaults.boolean(QStringLiteral("useCustomPath")),
-                                                    defaults.string(QStringLiteral("customDatabasePath")), m_home);
+    const QVariant useCustomPath = defaults.object(setting::useCustomPath);
+    const QVariant customDatabasePath = defaults.object(setting::customDatabasePath);
+    const QString target = storepaths::storeFileFor(defaults.value(setting::useCustomPath),
+                                                    defaults.value(setting::customDatabasePath), m_home);
     if (m_context)
         restoreLocationSettings(m_storeURL);
     if (m_hooks.backupCompleteKeftData)
@@ -238,8 +238,8 @@ void StoreController::customPathChanged()
         }
         m_storeURL = target;
     }
-    defaults.setValue(QStringLiteral("useCustomPath"), useCustomPath);
-    defaults.setValue(QStringLiteral("customDatabasePath"), customDatabasePath);
+    defaults.setObject(setting::useCustomPath, useCustomPath);
+    defaults.setObject(setting::customDatabasePath, customDatabasePath);
     QString error;
     if (!defaults.synchronize(&error))
         presentError(localizedString("The settings could not be saved."), error);
@@ -268,7 +268,7 @@ void StoreController::freeCD()
 void StoreController::checkCD()
 {
     m_application.closePreferencesWindow();
-    if (m_session.defaults().boolean(QStringLiteral("isMigrationFromFreeDone")))
+    if (m_session.defaults().value(setting::isMigrationFromFreeDone))
         return;
     if (!QFileInfo::exists(storepaths::freeEditionSettingsFile(m_home)))
         return;
@@ -324,8 +324,8 @@ void StoreController::importFromCD()
 void StoreController::delayedRestart()
 {
     UserDefaults &defaults = m_session.defaults();
-    for (const char *key : {"isAssiDone", "justMigratedFrommFree", "isMigrationFromFreeDone"})
-        defaults.setValue(QString::fromLatin1(key), true);
+    for (const Setting<bool> &done : {setting::isAssiDone, setting::justMigratedFrommFree, setting::isMigrationFromFreeDone})
+        defaults.set(done, true);
     defaults.synchronize();
     relaunch();
 }
@@ -342,15 +342,15 @@ void StoreController::relaunch()
 void StoreController::threadedIcloudCheck()
 {
     // There is no iCloud container on this platform.
-    m_session.defaults().setValue(QStringLiteral("isiCloudAvailable"), false);
+    m_session.defaults().set(setting::isiCloudAvailable, false);
 }
 
 void StoreController::iCloudNF()
 {
     UserDefaults &defaults = m_session.defaults();
-    defaults.setValue(kICloudAllowedKey, true);
+    defaults.set(setting::isICloudAllowed, true);
     defaults.synchronize();
-    m_session.services().log.line(defaults.boolean(kCloudEnabledKey) ? QStringLiteral("iCloudNF: YES")
+    m_session.services().log.line(defaults.value(setting::isCloudEnabled) ? QStringLiteral("iCloudNF: YES")
                                                                      : QStringLiteral("iCloudNF: NO"));
 }
 

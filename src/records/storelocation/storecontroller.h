@@ -53,9 +53,6 @@ public:
     // The live store as the restores replace it.
     LiveStore liveStore();
 
-    static inline const QString kICloudAllowedKey = QStringLiteral("isICloudAllowed");
-    static inline const QString kCloudEnabledKey = QStringLiteral("isCloudEnabled");
-
 private:
     bool openStore();
     bool ensureStoreFolder();

@@ -17,7 +17,7 @@ const QString kItems = QStringLiteral("items");
 // One group of fields that a setting includes in a template; without it the template gets `offValues`.
 struct Group
 {
-    const char *setting;
+    Setting<bool> setting;
     QStringList copied;
     QVariantMap offValues;
 };
@@ -26,11 +26,11 @@ const std::vector<Group> &groups()
 {
     const QString empty(QLatin1String(""));
     static const std::vector<Group> all = {
-        {"templateIncludeClient",
+        {setting::templateIncludeClient,
          {"address", "clientNumber", "customerTitle", "customerName", "customerVATID"},
          {{"address", empty}, {"clientNumber", empty}}},
-        {"templateIncludeTitle", {"title", "subject"}, {{"title", empty}, {"subject", empty}}},
-        {"templateIncludeShipping",
+        {setting::templateIncludeTitle, {"title", "subject"}, {{"title", empty}, {"subject", empty}}},
+        {setting::templateIncludeShipping,
          {"isShippingEnabled", "isShippingTax1Enabled", "isShippingTax2Enabled", "isShippingTax3Enabled",
           "hasShippingSubtitle", "shippingSubtitle", "shippingTitle", "shippingAmount"},
          {{"isShippingEnabled", false},
@@ -41,7 +41,7 @@ const std::vector<Group> &groups()
           {"shippingSubtitle", empty},
           {"shippingTitle", empty},
           {"shippingAmount", 0.0}}},
-        {"templateIncludeDiscount",
+        {setting::templateIncludeDiscount,
          {"isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle", "discountTitle", "discountAmount",
           "discountPercent", "discountKind"},
          {{"isDiscountEnabled", false},
@@ -92,8 +92,8 @@ bool prepareTemplatePopover(Session &session, TemplateForm &form)
     form.name.clear();
     if (const Record *document = session.currentInvoice(); document && !document->text(QStringLiteral("notes")).isEmpty())
         form.notes = document->text(QStringLiteral("notes"));
-    const bool listFirst = session.defaults().boolean(QStringLiteral("alwaysShowRecentTemplates"));
-    session.defaults().setValue(QStringLiteral("templatesTabViewIndex"), listFirst ? 1 : 0);
+    const bool listFirst = session.defaults().value(setting::alwaysShowRecentTemplates);
+    session.defaults().set(setting::templatesTabViewIndex, listFirst ? 1 : 0);
     return !listFirst;
 }
 
@@ -115,14 +115,14 @@ void TemplateActions::createNewTemplate(const TemplateForm &form)
     templ->setValue(QStringLiteral("uniqueID"), form.name);
     templ->setValue(QStringLiteral("notes"), form.notes);
     for (const Group &group : groups()) {
-        if (defaults.boolean(QLatin1String(group.setting))) {
+        if (defaults.value(group.setting)) {
             copy(*document, *templ, group.copied);
         } else {
             for (auto it = group.offValues.cbegin(); it != group.offValues.cend(); ++it)
                 templ->setValue(it.key(), it.value());
         }
     }
-    if (defaults.boolean(QStringLiteral("templateIncludeItems")))
+    if (defaults.value(setting::templateIncludeItems))
         for (Record *item : cloneItems(*document))
             templ->addToSet(kItems, item);
     resetMisc(*templ, m_session.services().clock.now());

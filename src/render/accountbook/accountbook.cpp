@@ -237,7 +237,7 @@ bool printAccountBook(Session &session, PdfPrintPanel &panel, const QString &loc
 {
     UserDefaults &settings = session.defaults();
     Alerts &alerts = session.services().alerts;
-    if (!settings.boolean(QStringLiteral("isAccountBookPrintHintShown"))) {
+    if (!settings.value(setting::isAccountBookPrintHintShown)) {
         alerts.runModal({localizedString("Hint!"),
                          localizedString(
                              "This feature is bound to the arranged invoices in Keft's main window. This means you "
@@ -245,17 +245,17 @@ bool printAccountBook(Session &session, PdfPrintPanel &panel, const QString &loc
                              "for this single client or you can pre-filter all your invoices to print out the "
                              "account book only for paid or overdue invoices."),
                          {QStringLiteral("OK")}});
-        settings.setValue(QStringLiteral("isAccountBookPrintHintShown"), true);
+        settings.set(setting::isAccountBookPrintHintShown, true);
     }
     calculateDatabase(session);
 
-    const AccountBookTexts texts{settings.string(QStringLiteral("prefsName")),
-                                 {settings.string(QStringLiteral("locInvoiceNumber")),
-                                  settings.string(QStringLiteral("locInvoice")),
-                                  settings.string(QStringLiteral("locTotal")),
-                                  settings.string(QStringLiteral("locSubtotal")),
-                                  settings.string(QStringLiteral("locDescription")),
-                                  settings.string(QStringLiteral("locDue"))},
+    const AccountBookTexts texts{settings.value(setting::prefsName),
+                                 {settings.value(setting::locInvoiceNumber),
+                                  settings.value(setting::locInvoice),
+                                  settings.value(setting::locTotal),
+                                  settings.value(setting::locSubtotal),
+                                  settings.value(setting::locDescription),
+                                  settings.value(setting::locDue)},
                                  localeName};
     const auto book =
         accountBookDocument(accountBookOrder(session.invoicesController.arrangedObjects()), texts);

@@ -18,12 +18,12 @@ constexpr int kFooterFontSize = 7;
 PageFooter PageFooter::fromSettings(const UserDefaults &settings)
 {
     PageFooter footer;
-    footer.printNumbers = settings.boolean(QStringLiteral("tempPrintNumbers"));
-    footer.printDetails = settings.boolean(QStringLiteral("tempPrintDetails"));
-    footer.borderless = settings.boolean(QStringLiteral("printBorderless"));
-    footer.fontName = settings.string(QStringLiteral("tempBorderFont"));
-    footer.pageOf = settings.string(QStringLiteral("locPageOf"));
-    footer.jobTitle = settings.string(QStringLiteral("currentPrintJobTitle"));
+    footer.printNumbers = settings.value(setting::tempPrintNumbers);
+    footer.printDetails = settings.value(setting::tempPrintDetails);
+    footer.borderless = settings.value(setting::printBorderless);
+    footer.fontName = settings.value(setting::tempBorderFont);
+    footer.pageOf = settings.value(setting::locPageOf);
+    footer.jobTitle = settings.value(setting::currentPrintJobTitle);
     return footer;
 }
 

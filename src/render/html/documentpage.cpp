@@ -64,16 +64,16 @@ QString dueDate(const DocumentPage &page, QLatin1String)
 QString dueLabel(const DocumentPage &page, QLatin1String)
 {
     if (page.document.integer(u"kind"_s) == 0)
-        return page.settings.string(u"locExpiration"_s);
+        return page.settings.value(setting::locExpiration);
     switch (page.mode) {
     case RenderMode::PaymentReminder:
-        return page.settings.string(u"locOverdue"_s);
+        return page.settings.value(setting::locOverdue);
     case RenderMode::DeliverySlip:
-        return page.settings.string(u"locDispatched"_s);
+        return page.settings.value(setting::locDispatched);
     case RenderMode::Normal:
         break;
     }
-    return page.settings.string(u"locDue"_s);
+    return page.settings.value(setting::locDue);
 }
 
 // The discount's or shipping's title, with its subtitle in a small line below when the document asks for it.
@@ -153,9 +153,9 @@ QString taxRate(const DocumentPage &page, QLatin1String tax)
 
 constexpr Step openingSteps[] = {
     {"%CSS%"_L1, css<DocumentPage>},
-    {"%COMPANY%"_L1, settingText<DocumentPage>, "prefsName"_L1},
-    {"%SLOGAN%"_L1, settingText<DocumentPage>, "prefsSlogan"_L1},
-    {"%COMPANYCONTACT%"_L1, settingLines<DocumentPage>, "prefsContact"_L1},
+    {"%COMPANY%"_L1, settingText<DocumentPage>, named(setting::prefsName)},
+    {"%SLOGAN%"_L1, settingText<DocumentPage>, named(setting::prefsSlogan)},
+    {"%COMPANYCONTACT%"_L1, settingLines<DocumentPage>, named(setting::prefsContact)},
     {"%LETTERTITLE%"_L1, modeText, "title"_L1},
     {"%CLIENTADDRESS%"_L1, lines, "address"_L1},
     {"%CONDITIONS%"_L1, modeLines, "conditions"_L1},
@@ -168,23 +168,23 @@ constexpr Step openingSteps[] = {
     {"%CLIENTNUMBER%"_L1, text, "clientNumber"_L1},
     {"%CLIENTNAME%"_L1, text, "customerName"_L1},
     {"%CLIENTVATID%"_L1, text, "customerVATID"_L1},
-    {"%LOCDATE%"_L1, settingText<DocumentPage>, "locDate"_L1},
+    {"%LOCDATE%"_L1, settingText<DocumentPage>, named(setting::locDate)},
     {"%LOCDUE%"_L1, dueLabel},
-    {"%LOCNUMBER%"_L1, settingText<DocumentPage>, "locNumber"_L1},
-    {"%LOCCLIENTNUMBER%"_L1, settingText<DocumentPage>, "locClientNumber"_L1},
-    {"%LOCDISPATCHED%"_L1, settingText<DocumentPage>, "locDispatched"_L1},
+    {"%LOCNUMBER%"_L1, settingText<DocumentPage>, named(setting::locNumber)},
+    {"%LOCCLIENTNUMBER%"_L1, settingText<DocumentPage>, named(setting::locClientNumber)},
+    {"%LOCDISPATCHED%"_L1, settingText<DocumentPage>, named(setting::locDispatched)},
     {"%CURRENCY%"_L1, text, "currency"_L1},
     {"%SUBJECT%"_L1, text, "subject"_L1},
     {"%SUBTOTAL%"_L1, amount, "subAmount"_L1},
     {"%TOTAL%"_L1, amount, "amount"_L1},
-    {"%LOCSUBTOTAL%"_L1, settingText<DocumentPage>, "locSubtotal"_L1},
+    {"%LOCSUBTOTAL%"_L1, settingText<DocumentPage>, named(setting::locSubtotal)},
     {"%PAIDAMOUNT%"_L1, amount, "paidAmount"_L1},
     {"%LOCDISCOUNT%"_L1, discountTitle},
     {"%DISCOUNTKINDCHAR%"_L1, discountKindChar},
     {"%DISCOUNT%"_L1, discount},
     {"%SHIPPING%"_L1, shipping},
     {"%LOCSHIPPING%"_L1, shippingTitle},
-    {"%LOCTOTAL%"_L1, settingText<DocumentPage>, "locTotal"_L1},
+    {"%LOCTOTAL%"_L1, settingText<DocumentPage>, named(setting::locTotal)},
     {"%TAX1TITLE%"_L1, taxTitle<DocumentPage>, "tax1"_L1},
     {"%TAX1%"_L1, taxAmount, "tax1"_L1},
     {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},

@@ -21,7 +21,7 @@ QString documentRows(const UserDefaults &settings, const ValueFormatter &formats
     if (!design.row)
         return brokenDesignText();
     const QString currency = document.text(u"currency"_s);
-    const bool showsTaxAmounts = settings.boolean(u"showSingleTaxAmounts"_s);
+    const bool showsTaxAmounts = settings.value(setting::showSingleTaxAmounts);
     QString rows;
     qint64 position = 0;
     for (const Record *item : items) {
@@ -55,7 +55,7 @@ QString HtmlBuilder::invoiceHTMLStringFromInvoice(const DocumentRendering &rende
     if (design.isPageBroken() || !rendering.document)
         return brokenDesignText();
     const Record &document = *rendering.document;
-    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const ValueFormatter formats(m_localeName, m_settings.value(setting::prefsDatePattern));
     const DocumentPage page{
         document,
         rendering.mode,
@@ -74,7 +74,7 @@ QString HtmlBuilder::invoiceHTMLStringFromInvoice(const DocumentRendering &rende
 QString HtmlBuilder::itemsListForInvoice(const Record *design, const Record &document,
                                          const QList<Record *> &items) const
 {
-    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const ValueFormatter formats(m_localeName, m_settings.value(setting::prefsDatePattern));
     return documentRows(m_settings, formats, DesignTexts::of(design), document, items);
 }
 

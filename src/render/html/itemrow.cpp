@@ -11,6 +11,7 @@ namespace keft {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using pagesteps::named;
 using pagesteps::taxIndex;
 using Step = SubstitutionStep<ItemRow>;
 
@@ -48,12 +49,12 @@ QString decimal(const ItemRow &row, QLatin1String attribute)
 
 QString sku(const ItemRow &row, QLatin1String)
 {
-    return row.settings.boolean(u"tempUseSKU"_s) ? text(row, "sku"_L1) : QString();
+    return row.settings.value(setting::tempUseSKU) ? text(row, "sku"_L1) : QString();
 }
 
 QString subAmount(const ItemRow &row, QLatin1String)
 {
-    return row.settings.boolean(u"showItemSubAmount"_s) ? amount(row, "subAmount"_L1) : QString();
+    return row.settings.value(setting::showItemSubAmount) ? amount(row, "subAmount"_L1) : QString();
 }
 
 // The unit price with the first applied tax, in single precision as the price and rate are stored. A tax that
@@ -124,24 +125,24 @@ constexpr Step valueSteps[] = {
     {"%ITEMSTAX3TITLE%"_L1, taxTitle, "tax3"_L1},
     {"%ITEMSTAX3PERCENT%"_L1, taxPercent, "tax3"_L1},
     {"%ITEMSTAX3AMOUNT%"_L1, taxAmount, "tax3"_L1},
-    {"%LOCDISCOUNT%"_L1, label, "locDiscount"_L1},
+    {"%LOCDISCOUNT%"_L1, label, named(setting::locDiscount)},
     {"%DISCOUNTKINDCHAR%"_L1, fixedText<ItemRow>, "%"_L1},
-    {"%LOCSUBTOTAL%"_L1, label, "locSubtotal"_L1},
-    {"%LOCSHIPPING%"_L1, label, "locShipping"_L1},
-    {"%LOCTOTAL%"_L1, label, "locTotal"_L1},
+    {"%LOCSUBTOTAL%"_L1, label, named(setting::locSubtotal)},
+    {"%LOCSHIPPING%"_L1, label, named(setting::locShipping)},
+    {"%LOCTOTAL%"_L1, label, named(setting::locTotal)},
 };
 
 constexpr Step columnLabelSteps[] = {
-    {"%LOCSHORTNUMBER%"_L1, label, "locNo"_L1},
-    {"%LOCUNIT%"_L1, label, "locUnit"_L1},
-    {"%LOCUNITPRICE%"_L1, label, "locUnitPrice"_L1},
-    {"%LOCNET%"_L1, label, "locNet"_L1},
-    {"%LOCSKUNUMBER%"_L1, label, "locSKUNumber"_L1},
-    {"%LOCDESCRIPTION%"_L1, label, "locDescription"_L1},
-    {"%LOCQUANTITY%"_L1, label, "locQuantity"_L1},
+    {"%LOCSHORTNUMBER%"_L1, label, named(setting::locNo)},
+    {"%LOCUNIT%"_L1, label, named(setting::locUnit)},
+    {"%LOCUNITPRICE%"_L1, label, named(setting::locUnitPrice)},
+    {"%LOCNET%"_L1, label, named(setting::locNet)},
+    {"%LOCSKUNUMBER%"_L1, label, named(setting::locSKUNumber)},
+    {"%LOCDESCRIPTION%"_L1, label, named(setting::locDescription)},
+    {"%LOCQUANTITY%"_L1, label, named(setting::locQuantity)},
 };
 
-constexpr Step taxesLabelStep[] = {{"%LOCTAXES%"_L1, label, "locTaxes"_L1}};
+constexpr Step taxesLabelStep[] = {{"%LOCTAXES%"_L1, label, named(setting::locTaxes)}};
 constexpr Step currencyStep[] = {{"%CURRENCY%"_L1, currency}};
 
 } // namespace

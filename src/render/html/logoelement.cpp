@@ -27,7 +27,7 @@ void writeLogo(const QByteArray &data, const QString &path)
 
 QString prepareLogoElement(const UserDefaults &settings, const QString &workingFolder)
 {
-    const QByteArray logo = settings.data(QStringLiteral("prefsLogo"));
+    const QByteArray logo = settings.value(setting::prefsLogo);
     if (logo.isEmpty()) {
         return QStringLiteral("<small><small>") +
             localizedString("Please provide a 'Logo Image' in the Preferences<br />or remove the 'LOGO' "

@@ -10,6 +10,12 @@ namespace keft::pagesteps {
 
 using namespace Qt::Literals::StringLiterals;
 
+// The argument of a step that shows a text setting: its name in the table of settings.
+constexpr QLatin1String named(const Setting<QString> &setting)
+{
+    return QLatin1String(setting.name);
+}
+
 // "tax1", "tax2" or "tax3" as 0, 1 or 2.
 inline int taxIndex(QLatin1String tax)
 {
@@ -18,7 +24,7 @@ inline int taxIndex(QLatin1String tax)
 
 inline bool isTaxEnabled(const UserDefaults &settings, QLatin1String tax)
 {
-    return settings.boolean(QString(tax) + "Enabled"_L1);
+    return settings.value(setting::taxEnabled(taxIndex(tax) + 1));
 }
 
 template <typename Page>
@@ -43,7 +49,7 @@ QString settingLines(const Page &page, QLatin1String key)
 template <typename Page>
 QString taxTitle(const Page &page, QLatin1String tax)
 {
-    return isTaxEnabled(page.settings, tax) ? page.settings.string(QString(tax) + "Title"_L1) : QString();
+    return isTaxEnabled(page.settings, tax) ? page.settings.value(setting::taxTitle(taxIndex(tax) + 1)) : QString();
 }
 
 // The rows are built only when the page shows them.
@@ -62,21 +68,21 @@ QString logo(const Page &page, QLatin1String)
 // The steps that close every page, after the rows are in: labels, the letterbox and the logo.
 template <typename Page>
 inline constexpr SubstitutionStep<Page> closingSteps[] = {
-    {"%LOCINVOICE%"_L1, settingText<Page>, "locInvoice"_L1},
-    {"%LOCEXPIRATION%"_L1, settingText<Page>, "locExpiration"_L1},
-    {"%LOCQUOTENUMBER%"_L1, settingText<Page>, "locQuoteNumber"_L1},
-    {"%LOCREMINDER%"_L1, settingText<Page>, "locReminder"_L1},
-    {"%LOCOVERDUE%"_L1, settingText<Page>, "locOverdue"_L1},
-    {"%LOCINVOICENUMBER%"_L1, settingText<Page>, "locInvoiceNumber"_L1},
-    {"%LOCTAXES%"_L1, settingText<Page>, "locTaxes"_L1},
-    {"%WINDOW%"_L1, settingText<Page>, "prefsLetterbox"_L1},
-    {"%LOCSHORTNUMBER%"_L1, settingText<Page>, "locNo"_L1},
-    {"%LOCUNIT%"_L1, settingText<Page>, "locUnit"_L1},
-    {"%LOCUNITPRICE%"_L1, settingText<Page>, "locUnitPrice"_L1},
-    {"%LOCNET%"_L1, settingText<Page>, "locNet"_L1},
-    {"%LOCSKUNUMBER%"_L1, settingText<Page>, "locSKUNumber"_L1},
-    {"%LOCDESCRIPTION%"_L1, settingText<Page>, "locDescription"_L1},
-    {"%LOCQUANTITY%"_L1, settingText<Page>, "locQuantity"_L1},
+    {"%LOCINVOICE%"_L1, settingText<Page>, named(setting::locInvoice)},
+    {"%LOCEXPIRATION%"_L1, settingText<Page>, named(setting::locExpiration)},
+    {"%LOCQUOTENUMBER%"_L1, settingText<Page>, named(setting::locQuoteNumber)},
+    {"%LOCREMINDER%"_L1, settingText<Page>, named(setting::locReminder)},
+    {"%LOCOVERDUE%"_L1, settingText<Page>, named(setting::locOverdue)},
+    {"%LOCINVOICENUMBER%"_L1, settingText<Page>, named(setting::locInvoiceNumber)},
+    {"%LOCTAXES%"_L1, settingText<Page>, named(setting::locTaxes)},
+    {"%WINDOW%"_L1, settingText<Page>, named(setting::prefsLetterbox)},
+    {"%LOCSHORTNUMBER%"_L1, settingText<Page>, named(setting::locNo)},
+    {"%LOCUNIT%"_L1, settingText<Page>, named(setting::locUnit)},
+    {"%LOCUNITPRICE%"_L1, settingText<Page>, named(setting::locUnitPrice)},
+    {"%LOCNET%"_L1, settingText<Page>, named(setting::locNet)},
+    {"%LOCSKUNUMBER%"_L1, settingText<Page>, named(setting::locSKUNumber)},
+    {"%LOCDESCRIPTION%"_L1, settingText<Page>, named(setting::locDescription)},
+    {"%LOCQUANTITY%"_L1, settingText<Page>, named(setting::locQuantity)},
     {"%LOGO%"_L1, logo<Page>},
 };
 

@@ -24,9 +24,9 @@ QMarginsF documentMargins(bool borderless)
 
 QPageLayout documentPageLayout(const UserDefaults &defaults)
 {
-    const DocumentPaper paper = documentPaper(defaults.integer(QStringLiteral("tempPaperSize")));
+    const DocumentPaper paper = documentPaper(defaults.value(setting::tempPaperSize));
     return QPageLayout(paper.pageSize, QPageLayout::Portrait,
-                       documentMargins(defaults.boolean(QStringLiteral("printBorderless"))), QPageLayout::Point);
+                       documentMargins(defaults.value(setting::printBorderless)), QPageLayout::Point);
 }
 
 } // namespace keft

@@ -32,13 +32,13 @@ QString generateReportPage(Session &session, const QString &localeName, const QS
         return {};
 
     const UserDefaults &settings = session.defaults();
-    const ReportRange range{settings.boolean(QStringLiteral("useReportDateRange")),
-                            settings.date(QStringLiteral("reportDateL")), settings.date(QStringLiteral("reportDateR"))};
+    const ReportRange range{settings.value(setting::useReportDateRange),
+                            settings.value(setting::reportDateL), settings.value(setting::reportDateR)};
     const ReportFigures figures =
         reportFigures(documentsInRange(session.invoicesController.arrangedObjects(), range));
 
-    const ValueFormatter dates(localeName, settings.string(QStringLiteral("prefsDatePattern")));
-    const ReportPageTexts texts{localeName, readUtf8(session.scriptPath), settings.string(QStringLiteral("prefsName")),
+    const ValueFormatter dates(localeName, settings.value(setting::prefsDatePattern));
+    const ReportPageTexts texts{localeName, readUtf8(session.scriptPath), settings.value(setting::prefsName),
                                 dates.getPatternDateStringFromDate(session.services().clock.now())};
     QString page = fillReportTemplate(templateText, reportTokens(figures, texts));
     // An empty template still gives a page: the null text means that there is no template.

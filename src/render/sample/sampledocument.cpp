@@ -25,10 +25,9 @@ struct SampleTax
 SampleTax sampleTax(const UserDefaults &settings, const QVariantMap &entry, int index)
 {
     static const QString fallbackTitles[] = {u"Federal Tax"_s, u"State Tax"_s, u"Third Tax"_s};
-    const QString tax = u"tax"_s + QString::number(index + 1);
-    const QString title = settings.string(tax + "Title"_L1);
+    const QString title = settings.value(setting::taxTitle(index + 1));
     return {entry.value(u"isTax"_s + QString::number(index + 1) + "Applied"_L1).toBool()
-                && settings.boolean(tax + "Enabled"_L1),
+                && settings.value(setting::taxEnabled(index + 1)),
             title.isEmpty() ? fallbackTitles[index] : title};
 }
 
@@ -37,7 +36,7 @@ QString sampleRows(const UserDefaults &settings, const ValueFormatter &formats, 
 {
     if (!design.row)
         return brokenDesignText();
-    const QString currency = settings.string(u"prefsCurrency"_s);
+    const QString currency = settings.value(setting::prefsCurrency);
     QString rows;
     qint64 position = 0;
     for (const QVariantMap &entry : entries) {
@@ -75,7 +74,7 @@ QString SampleDocument::invoiceHTMLString(const Record *design) const
     const DesignTexts texts = DesignTexts::of(design);
     if (texts.isPageBroken())
         return brokenDesignText();
-    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const ValueFormatter formats(m_localeName, m_settings.value(setting::prefsDatePattern));
     const QDateTime now = m_clock.now();
     const SamplePage page{
         m_settings,
@@ -93,7 +92,7 @@ QString SampleDocument::invoiceHTMLString(const Record *design) const
 
 QString SampleDocument::itemsList(const Record *design) const
 {
-    const ValueFormatter formats(m_localeName, m_settings.string(u"prefsDatePattern"_s));
+    const ValueFormatter formats(m_localeName, m_settings.value(setting::prefsDatePattern));
     return sampleRows(m_settings, formats, DesignTexts::of(design), previewItems());
 }
 
@@ -110,7 +109,7 @@ QString SampleDocument::invoiceNumberString() const
 // The date is the local one, as on the page's own dates, whatever time zone the clock reports in.
 QString SampleDocument::invoiceNumberOn(const QDateTime &now) const
 {
-    return numberFromPattern(m_settings.string(u"invPattern"_s), m_settings.integer(u"invCount"_s) + 1,
+    return numberFromPattern(m_settings.value(setting::invPattern), m_settings.value(setting::invCount) + 1,
                              now.toLocalTime().date());
 }
 

@@ -14,7 +14,7 @@ constexpr qint64 dueInSeconds = 1209600; // 14 days
 
 QString letterTitle(const SamplePage &page, QLatin1String)
 {
-    const QString title = page.settings.string(u"locInvoice"_s);
+    const QString title = page.settings.value(setting::locInvoice);
     return title.isEmpty() ? u"Invoice"_s : title;
 }
 
@@ -78,14 +78,14 @@ QString taxRate(const SamplePage &page, QLatin1String tax)
 
 constexpr Step openingSteps[] = {
     {"%CSS%"_L1, css<SamplePage>},
-    {"%COMPANY%"_L1, settingText<SamplePage>, "prefsName"_L1},
-    {"%SLOGAN%"_L1, settingText<SamplePage>, "prefsSlogan"_L1},
-    {"%COMPANYCONTACT%"_L1, settingLines<SamplePage>, "prefsContact"_L1},
+    {"%COMPANY%"_L1, settingText<SamplePage>, named(setting::prefsName)},
+    {"%SLOGAN%"_L1, settingText<SamplePage>, named(setting::prefsSlogan)},
+    {"%COMPANYCONTACT%"_L1, settingLines<SamplePage>, named(setting::prefsContact)},
     {"%LETTERTITLE%"_L1, letterTitle},
     {"%CLIENTADDRESS%"_L1, clientAddress},
-    {"%CONDITIONS%"_L1, settingLines<SamplePage>, "tempInvConditions"_L1},
-    {"%MISCELLANEOUS%"_L1, settingLines<SamplePage>, "tempInvMisc"_L1},
-    {"%FOOTER%"_L1, settingLines<SamplePage>, "tempInvFooter"_L1},
+    {"%CONDITIONS%"_L1, settingLines<SamplePage>, named(setting::tempInvConditions)},
+    {"%MISCELLANEOUS%"_L1, settingLines<SamplePage>, named(setting::tempInvMisc)},
+    {"%FOOTER%"_L1, settingLines<SamplePage>, named(setting::tempInvFooter)},
     {"%DISPATCHED%"_L1, fixedText<SamplePage>, "Parcel 123.45.6.789"_L1},
     {"%DATE%"_L1, date},
     {"%DUEDATE%"_L1, dueDate},
@@ -93,23 +93,23 @@ constexpr Step openingSteps[] = {
     {"%CLIENTNUMBER%"_L1, fixedText<SamplePage>, "1234"_L1},
     {"%CLIENTNAME%"_L1, fixedText<SamplePage>, "Dear Alex Sample"_L1},
     {"%CLIENTVATID%"_L1, fixedText<SamplePage>, "ATU99999999"_L1},
-    {"%LOCDATE%"_L1, settingText<SamplePage>, "locDate"_L1},
-    {"%LOCDUE%"_L1, settingText<SamplePage>, "locDue"_L1},
-    {"%LOCNUMBER%"_L1, settingText<SamplePage>, "locNumber"_L1},
-    {"%LOCCLIENTNUMBER%"_L1, settingText<SamplePage>, "locClientNumber"_L1},
-    {"%LOCDISPATCHED%"_L1, settingText<SamplePage>, "locDispatched"_L1},
-    {"%CURRENCY%"_L1, settingText<SamplePage>, "prefsCurrency"_L1},
+    {"%LOCDATE%"_L1, settingText<SamplePage>, named(setting::locDate)},
+    {"%LOCDUE%"_L1, settingText<SamplePage>, named(setting::locDue)},
+    {"%LOCNUMBER%"_L1, settingText<SamplePage>, named(setting::locNumber)},
+    {"%LOCCLIENTNUMBER%"_L1, settingText<SamplePage>, named(setting::locClientNumber)},
+    {"%LOCDISPATCHED%"_L1, settingText<SamplePage>, named(setting::locDispatched)},
+    {"%CURRENCY%"_L1, settingText<SamplePage>, named(setting::prefsCurrency)},
     {"%SUBJECT%"_L1, fixedText<SamplePage>, "A Lot of Things"_L1},
     {"%SUBTOTAL%"_L1, subtotal},
     {"%SHIPPING%"_L1, shipping},
     {"%DISCOUNT%"_L1, discount},
     {"%TOTAL%"_L1, total},
     {"%PAIDAMOUNT%"_L1, paidAmount},
-    {"%LOCSUBTOTAL%"_L1, settingText<SamplePage>, "locSubtotal"_L1},
-    {"%LOCSHIPPING%"_L1, settingText<SamplePage>, "locShipping"_L1},
-    {"%LOCDISCOUNT%"_L1, settingText<SamplePage>, "locDiscount"_L1},
+    {"%LOCSUBTOTAL%"_L1, settingText<SamplePage>, named(setting::locSubtotal)},
+    {"%LOCSHIPPING%"_L1, settingText<SamplePage>, named(setting::locShipping)},
+    {"%LOCDISCOUNT%"_L1, settingText<SamplePage>, named(setting::locDiscount)},
     {"%DISCOUNTKINDCHAR%"_L1, fixedText<SamplePage>, "%"_L1},
-    {"%LOCTOTAL%"_L1, settingText<SamplePage>, "locTotal"_L1},
+    {"%LOCTOTAL%"_L1, settingText<SamplePage>, named(setting::locTotal)},
     {"%TAX1TITLE%"_L1, taxTitle<SamplePage>, "tax1"_L1},
     {"%TAX1%"_L1, taxAmount, "tax1"_L1},
     {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},

@@ -64,10 +64,10 @@ Record *insertDesign(ObjectContext &context, const QString &path, bool isDefault
 
 } // namespace
 
-bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const QString &flagKey,
+bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const Setting<bool> &flagKey,
                  const QList<BuiltInDesign> &designs, const QString &folder)
 {
-    if (settings.boolean(flagKey))
+    if (settings.value(flagKey))
         return true;
     // Undoing a seeding would delete built-in designs that are never seeded again.
     context.setUndoRecording(false);
@@ -90,19 +90,19 @@ bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const
             context.remove(design);
         return false;
     }
-    settings.setValue(flagKey, true);
+    settings.set(flagKey, true);
     settings.synchronize();
     return true;
 }
 
 bool loadTemplates(ObjectContext &context, UserDefaults &settings, Log &log)
 {
-    return seedDesigns(context, settings, log, QStringLiteral("isFirstStoreLoadEverDone"), firstRunDesigns());
+    return seedDesigns(context, settings, log, setting::isFirstStoreLoadEverDone, firstRunDesigns());
 }
 
 bool loadKeft2Template(ObjectContext &context, UserDefaults &settings, Log &log)
 {
-    return seedDesigns(context, settings, log, QStringLiteral("isKeft2TemplateLoadingDone"), keft2Designs());
+    return seedDesigns(context, settings, log, setting::isKeft2TemplateLoadingDone, keft2Designs());
 }
 
 } // namespace keft

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "records/settings/settingkeys.h"
+
 namespace keft {
 
 class Log;
@@ -26,7 +28,7 @@ const QList<BuiltInDesign> &keft2Designs();
 // inserts the designs with their `isDefault`, saves the context, and only then sets the flag. When nothing
 // could be added or the save fails, the flag stays unset and the designs are taken out again, so a later start
 // seeds them once more instead of never. Returns whether the flag is set afterwards.
-bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const QString &flagKey,
+bool seedDesigns(ObjectContext &context, UserDefaults &settings, Log &log, const Setting<bool> &flagKey,
                  const QList<BuiltInDesign> &designs, const QString &folder = QStringLiteral(":/designs"));
 
 // The first set, for the first-run assistant's first page.
