@@ -126,7 +126,8 @@ QMap<QString, QStringList> keysOfTheCode()
 {
     const QString root = QStringLiteral(KEFT_SOURCE_DIR);
     QMap<QString, QStringList> keys;
-    forEachSetting([&keys](const auto &setting) { keys[setting.key()] << QStringLiteral("src/records/settings/settingkeys.h"); });
+    forEachSetting(
+        [&keys](const auto &setting) { keys[setting.key()] << QStringLiteral("src/records/settings/settingkeys.h"); });
     QDirIterator sources(root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                          QDir::Files, QDirIterator::Subdirectories);
     while (sources.hasNext()) {

@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored");
         QTest::newRow("dotted") << setting::is20MigrationDone.key() << QStringLiteral("is2.0MigrationDone");
-        QTest::newRow("underscore and dot") << setting::loadEvoiceAlert01.key() << QStringLiteral("loadEvoiceAlert_0.1");
+        QTest::newRow("underscore and dot")
+            << setting::loadEvoiceAlert01.key() << QStringLiteral("loadEvoiceAlert_0.1");
         QTest::newRow("update") << setting::updatePelvo04.key() << QStringLiteral("update_Pelvo_0.4");
         QTest::newRow("odd spelling") << setting::justMigratedFrommFree.key() << QStringLiteral("justMigratedFrommFree");
         QTest::newRow("lower-case i") << setting::isiCloudAvailable.key() << QStringLiteral("isiCloudAvailable");

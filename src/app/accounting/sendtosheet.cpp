@@ -72,7 +72,8 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
     layout->addLayout(header);
 
     auto *form = new QFormLayout;
-    m_begin = datePicker("ledvarExportBeginDate", localizedString("From"), defaults.value(setting::prefsLedvarExportBeginDate));
+    m_begin = datePicker("ledvarExportBeginDate", localizedString("From"),
+                         defaults.value(setting::prefsLedvarExportBeginDate));
     m_end = datePicker("ledvarExportEndDate", localizedString("To"), defaults.value(setting::prefsLedvarExportEndDate));
     form->addRow(localizedString("From"), m_begin);
     form->addRow(localizedString("To"), m_end);
@@ -105,8 +106,10 @@ SendToSheet::SendToSheet(LedvarSendTo &sendTo, const SendToTarget &target, UserD
 
 void SendToSheet::doTheLedvarFilter()
 {
-    m_defaults.set(setting::prefsLedvarExportBeginDate, withDay(m_defaults.value(setting::prefsLedvarExportBeginDate), m_begin->date()));
-    m_defaults.set(setting::prefsLedvarExportEndDate, withDay(m_defaults.value(setting::prefsLedvarExportEndDate), m_end->date()));
+    m_defaults.set(setting::prefsLedvarExportBeginDate,
+                   withDay(m_defaults.value(setting::prefsLedvarExportBeginDate), m_begin->date()));
+    m_defaults.set(setting::prefsLedvarExportEndDate,
+                   withDay(m_defaults.value(setting::prefsLedvarExportEndDate), m_end->date()));
     m_defaults.set(setting::prefsLedvarExportKind, m_kind->currentIndex());
     m_sendTo.doTheFilter();
     showCount();

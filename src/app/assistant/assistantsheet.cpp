@@ -253,7 +253,8 @@ void AssistantSheet::showFirstPage()
         const auto *found =
             std::find_if(std::begin(kLanguages), std::end(kLanguages),
                          [&desktop](const char *language) { return desktop == QLatin1String(language); });
-        m_session.defaults().set(setting::languageDefaults, found == std::end(kLanguages) ? 0 : int(found - kLanguages));
+        m_session.defaults().set(setting::languageDefaults,
+                                 found == std::end(kLanguages) ? 0 : int(found - kLanguages));
     }
     const qint64 language = m_session.defaults().value(setting::languageDefaults);
     m_language->setCurrentIndex(language >= 0 && language < m_language->count() ? int(language) : 0);

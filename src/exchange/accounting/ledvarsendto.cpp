@@ -58,8 +58,9 @@ SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
             invoices.append(record);
     m_session.ledvarArray = invoices;
     if (!invoices.isEmpty()) {
-        m_session.defaults().setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(QStringLiteral("date")));
-        m_session.defaults().setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(QStringLiteral("date")));
+        UserDefaults &defaults = m_session.defaults();
+        defaults.setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(QStringLiteral("date")));
+        defaults.setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(QStringLiteral("date")));
     }
     doTheFilter();
     m_session.sendToTag = tag != 0 ? 1 : 0;

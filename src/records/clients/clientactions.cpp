@@ -51,8 +51,10 @@ void selectAddressRecord(Session &session, AddressForm &form, const Contact *pic
         (form.*field).clear();
     form.address.clear();
     form.evoiceTaxScheme = prefill(defaults, setting::prefsSupplierTaxSchemeBool, setting::prefsSupplierTaxScheme);
-    form.evoiceCurrency = prefill(defaults, setting::prefsEvoiceDefaultCurrencyCodeBool, setting::prefsSupplierCurrency);
-    form.evoiceCountryCode = prefill(defaults, setting::prefsSupplierCountryCodeBool, setting::prefsSupplierCountryCode);
+    form.evoiceCurrency =
+        prefill(defaults, setting::prefsEvoiceDefaultCurrencyCodeBool, setting::prefsSupplierCurrency);
+    form.evoiceCountryCode =
+        prefill(defaults, setting::prefsSupplierCountryCodeBool, setting::prefsSupplierCountryCode);
 
     const Contact person = picked && picked->readable ? *picked : Contact();
     if (!person.organization.isEmpty())

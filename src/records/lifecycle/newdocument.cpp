@@ -25,7 +25,7 @@ QDateTime dueDateOfNewDocument(const Session &session, DocumentKind kind)
     const bool invoice = kind == DocumentKind::Invoice;
     const UserDefaults &defaults = session.defaults();
     const QDateTime now = session.services().clock.now();
-    if (!defaults.boolean(invoice ? QStringLiteral("invHaveDueDate") : QStringLiteral("quotHaveValidity")))
+    if (!defaults.value(invoice ? setting::invHaveDueDate : setting::quotHaveValidity))
         return now;
     return futureDateFromTodayWithDays(
         defaults.value(invoice ? setting::invDefaultDueDate : setting::quotDefaultValidity), now);
@@ -61,7 +61,7 @@ void giveNewDocumentValues(Record &document, DocumentKind kind, const Session &s
     document.setValue(QStringLiteral("uniqueID"), newUniqueID());
     document.setValue(QStringLiteral("kind"), qint64(kind));
     document.setValue(QStringLiteral("status"), 0);
-    if (defaults.boolean(invoice ? QStringLiteral("invHaveNumber") : QStringLiteral("quotHaveNumber")))
+    if (defaults.value(invoice ? setting::invHaveNumber : setting::quotHaveNumber))
         setDocumentNumber(document, invoice ? invoiceNumberString(session) : quoteNumberString(session));
     else
         document.setValue(QStringLiteral("number"), QString());

@@ -221,7 +221,8 @@ struct Setting {
 
 namespace setting {
 
-#define KEFT_DECLARE_SETTING(type, identifier, name, fallback) inline constexpr Setting<type> identifier{name, fallback};
+#define KEFT_DECLARE_SETTING(type, identifier, name, fallback) \
+    inline constexpr Setting<type> identifier{name, fallback};
 KEFT_SETTINGS(KEFT_DECLARE_SETTING)
 #undef KEFT_DECLARE_SETTING
 

@@ -324,7 +324,8 @@ void StoreController::importFromCD()
 void StoreController::delayedRestart()
 {
     UserDefaults &defaults = m_session.defaults();
-    for (const Setting<bool> &done : {setting::isAssiDone, setting::justMigratedFrommFree, setting::isMigrationFromFreeDone})
+    for (const Setting<bool> &done :
+         {setting::isAssiDone, setting::justMigratedFrommFree, setting::isMigrationFromFreeDone})
         defaults.set(done, true);
     defaults.synchronize();
     relaunch();
