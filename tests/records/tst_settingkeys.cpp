@@ -176,6 +176,7 @@ private slots:
         QTest::newRow("NO") << QVariant(QStringLiteral("NO"));
         QTest::newRow("integer text") << QVariant(QStringLiteral(" 12ab"));
         QTest::newRow("decimal text") << QVariant(QStringLiteral(" 2.25 EUR"));
+        QTest::newRow("exponent text") << QVariant(QStringLiteral("1e3"));
         QTest::newRow("empty text") << QVariant(QString());
         QTest::newRow("integer") << QVariant(qint64(2));
         QTest::newRow("zero") << QVariant(qint64(0));
