@@ -24,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -435,6 +436,41 @@ private slots:
         QCOMPARE(document->value(attribute), before);
         QCOMPARE(field->text(), shown);
         QVERIFY2(hint->text().contains(typed), qPrintable(hint->text()));
+    }
+
+    // A two-digit year is one of this century, from 00 to 99; a year typed with four digits is taken as it stands.
+    void typedTwoDigitYearIsOfThisCentury_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("German short") << "de_DE" << "05.03.24" << QDate(2024, 3, 5);
+        QTest::newRow("first year of the century") << "de_DE" << "01.01.00" << QDate(2000, 1, 1);
+        QTest::newRow("last year of the century") << "de_DE" << "31.12.99" << QDate(2099, 12, 31);
+        QTest::newRow("dotted, unpadded") << "de_DE" << "1.2.70" << QDate(2070, 2, 1);
+        QTest::newRow("US short") << "en_US" << "3/5/24" << QDate(2024, 3, 5);
+        QTest::newRow("US short, 99") << "en_US" << "12/31/99" << QDate(2099, 12, 31);
+        QTest::newRow("four digits of the last century") << "de_DE" << "31.12.1999" << QDate(1999, 12, 31);
+        QTest::newRow("ISO of the last century") << "en_US" << "1999-12-31" << QDate(1999, 12, 31);
+    }
+    void typedTwoDigitYearIsOfThisCentury()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        test::MainWindowFixture f;
+        Record *document = f.document(1, 0);
+        f.window.setSelectedToolbarItem(2);
+        auto *field = f.child<QLineEdit>("dateView");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!f.child<QLabel>("fieldHint")->isVisible());
+        QCOMPARE(document->date(QStringLiteral("date")).toLocalTime().date(), expected);
     }
 
     void statusControlRecomputes()

@@ -471,6 +471,45 @@ private slots:
         QCOMPARE(document->real(QStringLiteral("amount")), f.calculated(*document));
     }
 
+    // The document keeps a percentage as a fraction (0.1 for 10 %); the popover shows and reads it in per cent, in
+    // the user's number format, so that OK on what it shows keeps the discount as it was.
+    void discountPercentageIsShownAndTypedInPerCent_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("typed"); // empty: OK on what the popover shows
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("amount"); // of 100
+        QTest::newRow("kept") << false << "" << 0.1 << 90.0;
+        QTest::newRow("kept in German") << true << "" << 0.1 << 90.0;
+        QTest::newRow("fifteen typed") << false << "15" << 0.15 << 85.0;
+        QTest::newRow("twelve and a half typed in German") << true << "12,5" << 0.125 << 87.5;
+    }
+    void discountPercentageIsShownAndTypedInPerCent()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, typed);
+        QFETCH(double, fraction);
+        QFETCH(double, amount);
+        useGermanNumbers(german);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Desk"), QStringLiteral("1"), QStringLiteral("100"));
+        document->setValue(QStringLiteral("isDiscountEnabled"), true);
+        document->setValue(QStringLiteral("discountKind"), 1);
+        document->setValue(QStringLiteral("discountPercent"), 0.1);
+        QCOMPARE(f.calculated(*document), 90.0);
+
+        f.trigger("showDiscountPopover:");
+        QCOMPARE(f.in<QComboBox>(Popover::Discount, "discountPopoverKindPopUp")->currentIndex(), 1);
+        QCOMPARE(f.in<QLineEdit>(Popover::Discount, "discountPopoverValueView")->text(), QLocale().toString(10.0, 'f', 2));
+        if (!typed.isEmpty())
+            f.type(f.in(Popover::Discount, "discountPopoverValueView"), typed);
+        f.click(Popover::Discount, "discountPopoverOKButton");
+        QVERIFY(!f.window.popovers().isShown(Popover::Discount));
+        QCOMPARE(document->real(QStringLiteral("discountPercent")), fraction);
+        QCOMPARE(document->real(QStringLiteral("amount")), amount);
+    }
+
     void addressFromContactsAndRecentClients()
     {
         Fixture f;
