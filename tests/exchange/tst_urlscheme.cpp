@@ -122,10 +122,11 @@ void TestUrlScheme::importModeGetsEachKey()
     UrlScheme scheme(scheduler, log, [&requests](const LedvarRequest &r) { requests.append(r); });
     QVERIFY(scheme.handleURL(QStringLiteral("keft://ledvarimport?") + query));
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().startDate, startDate);
-    QCOMPARE(requests.first().endDate, endDate);
-    QCOMPARE(requests.first().kind, kind);
-    QCOMPARE(requests.first().uniqueID, uniqueID);
+    const auto shown = [](const Text &text) { return text ? u'"' + *text + u'"' : QStringLiteral("missing"); };
+    QCOMPARE(shown(requests.first().startDate), shown(startDate));
+    QCOMPARE(shown(requests.first().endDate), shown(endDate));
+    QCOMPARE(shown(requests.first().kind), shown(kind));
+    QCOMPARE(shown(requests.first().uniqueID), shown(uniqueID));
 }
 
 QTEST_GUILESS_MAIN(TestUrlScheme)
