@@ -67,6 +67,15 @@ public:
     std::deque<std::function<void(int)>> waiting;
 };
 
+// The titles a design list shows, in its order.
+QStringList titlesOf(const ListController &designs)
+{
+    QStringList titles;
+    for (const Record *design : designs.arrangedObjects())
+        titles << design->text("title");
+    return titles;
+}
+
 struct WindowFixture {
     test::SessionFixture session;
     // The application registers its defaults before any window binds to them.
@@ -670,6 +679,7 @@ private slots:
         for (const Record *design : fixture.window.designLibrary().designsController.arrangedObjects())
             arranged << design->text("title");
         QCOMPARE(arranged, listed);
+        QCOMPARE(titlesOf(fixture.session.session.designArrayController), listed);
         const int place = int(listed.indexOf(title));
         QCOMPARE(list->currentRow(), place);
         QCOMPARE(fixture.window.findChild<QPlainTextEdit *>("invoiceTextView")->toPlainText(), page(titles.at(row)));
@@ -718,6 +728,7 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             titles << list->item(row)->text();
         QCOMPARE(titles, listed);
+        QCOMPARE(titlesOf(fixture.session.session.designArrayController), listed);
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(editor->toPlainText(), page(listed.first()));
         editor->moveCursor(QTextCursor::End);
