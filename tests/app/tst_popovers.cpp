@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 
 #include "app/mainwindow/itemstablemodel.h"
+#include "app/mainwindow/textfields.h"
 #include "app/mainwindow/popoverhost.h"
 #include "app/popovers/addresspopover.h"
 #include "app/popovers/cataloguetable.h"
@@ -720,6 +721,53 @@ private slots:
         f.trigger("undo:");
         QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
         QCOMPARE(document->real(QStringLiteral("subAmount")), 10.0);
+    }
+
+    // Each text of an item goes from its popover field into the item, back into the field from the catalogue, into
+    // the edit sheet's field and from there into the item again: no field reads or fills another's text.
+    void itemTextsKeepTheirFieldsInPopoverAndSheet()
+    {
+        const struct
+        {
+            const char *popover;
+            const char *sheet;
+            const char *attribute;
+        } texts[] = {{"itemPopoverTitleView", "itemSheetTitleView", "title"},
+                     {"itemSubTitleViewPopover", "itemSubTitleViewSheet", "subtitle"},
+                     {"itemPopoverUnitView", "itemSheetUnitView", "unit"},
+                     {"itemPopoverSKUView", "itemSheetSKUView", "sku"},
+                     {"itemPopoverNoteView", "itemSheetNoteView", "note"}};
+        Fixture f;
+        f.addDocument();
+        f.trigger("showItemPopover:");
+        for (const auto &text : texts)
+            f.type(f.in(Popover::Item, text.popover), QLatin1String(text.attribute));
+        f.click(Popover::Item, "itemPopoverAddButton");
+        QCOMPARE(f.items().size(), 1);
+        Record *item = f.items().first();
+        for (const auto &text : texts)
+            QCOMPARE(item->text(QLatin1String(text.attribute)), QLatin1String(text.attribute));
+
+        f.trigger("showItemPopover:");
+        f.in<QTabWidget>(Popover::Item, "itemTabView")->setCurrentIndex(1);
+        f.doubleClickRow(f.in<QTableView>(Popover::Item, "recentItemsTableView"), 0);
+        for (const auto &text : texts)
+            QCOMPARE(fieldText(f.in(Popover::Item, text.popover)), QLatin1String(text.attribute));
+        f.click(Popover::Item, "itemPopoverCancelButton");
+
+        f.child<QTableView>("itemsTableView")->selectRow(0);
+        QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+        ItemSheet *sheet = f.window.editing()->itemSheet();
+        QVERIFY(sheet->isVisible());
+        for (const auto &text : texts) {
+            QWidget *field = sheet->findChild<QWidget *>(QLatin1String(text.sheet));
+            QCOMPARE(fieldText(field), QLatin1String(text.attribute));
+            f.type(field, QString::fromLatin1(text.attribute).toUpper());
+        }
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        for (const auto &text : texts)
+            QCOMPARE(item->text(QLatin1String(text.attribute)), QString::fromLatin1(text.attribute).toUpper());
     }
 
     // The items table as the screen shows it, painted only by what the window itself asks for after each kind of
