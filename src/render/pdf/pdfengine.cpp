@@ -109,8 +109,8 @@ void applyDocumentSettings(QWebEngineSettings &settings)
 }
 
 // The engine reads its switches once, when the first profile starts it. Its pages are never on screen, so it
-// would treat their renderer as a background tab's and lower its priority: on a busy computer each document then
-// loads two to three times slower. The user's own switches come first and are kept; the variable is restored so
+// would treat their renderer as a background tab's and lower its priority: on a busy computer a document's load
+// then takes up to twice as long. The user's own switches come first and are kept; the variable is restored so
 // that no program started from here inherits ours.
 class RendererSwitches
 {
