@@ -52,7 +52,12 @@ class PdfTest : public QObject
 {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain()
+    {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // A switch of the user's own, in force before the engine starts.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-logging");
+    }
 
 private slots:
     void paperAndMargins_data();
@@ -68,6 +73,8 @@ private slots:
     void failuresAreReportedAndWriteNothing_data();
     void failuresAreReportedAndWriteNothing();
     void cancelledJobWritesNothing();
+    void documentReplacesTheOldFileWhole();
+    void rendererSwitchesVariableIsLeftAsFound();
     void workingPdfWritesAndShowsFailures();
     void newerWorkingPdfSupersedesOlder_data();
     void newerWorkingPdfSupersedesOlder();
@@ -341,6 +348,44 @@ void PdfTest::cancelledJobWritesNothing()
     QCOMPARE(outcomes, QList<PdfResult::Outcome>{PdfResult::Cancelled});
     QVERIFY(!QFile::exists(first));
     QVERIFY(QFile::exists(second));
+}
+
+// A PDF written again over the last one: the new pages in its place, nothing left beside it, and a folder that is
+// gone reported rather than a file claimed.
+void PdfTest::documentReplacesTheOldFileWhole()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("preview.pdf");
+    for (const char *text : {"first rendering", "second rendering"}) {
+        const auto result = renderAndWait(m_engine, {page(QStringLiteral("<p>%1</p>").arg(QLatin1String(text))),
+                                                     dir.path(), borderlessA4(), out});
+        QVERIFY(result);
+        QVERIFY2(result->written(), qPrintable(result->error));
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("preview.pdf")});
+        QVERIFY2(pageTexts(out).join(' ').contains(QLatin1String(text)), qPrintable(pageTexts(out).join(' ')));
+    }
+
+    // A folder that is gone, and a name a folder has taken.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+    for (const char *name : {"removed/preview.pdf", "taken.pdf"}) {
+        const auto failed = renderAndWait(m_engine, {page("<p>text</p>"), dir.path(), borderlessA4(), dir.filePath(name)});
+        QVERIFY(failed);
+        QCOMPARE(failed->outcome, PdfResult::Failed);
+        QVERIFY(!failed->error.isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("preview.pdf")});
+    }
+}
+
+// The engine adds its renderer's switches to the user's while it starts; afterwards the variable is as the user
+// set it, so that programs started from here do not inherit the engine's.
+void PdfTest::rendererSwitchesVariableIsLeftAsFound()
+{
+    const QByteArray before = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QCOMPARE(before, QByteArray("--disable-logging"));
+    QTemporaryDir dir;
+    const auto result = renderAndWait(m_engine, {page("<p>text</p>"), dir.path(), borderlessA4(), dir.filePath("a.pdf")});
+    QVERIFY(result && result->written());
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), before);
 }
 
 void PdfTest::workingPdfWritesAndShowsFailures()
