@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     auto *totals = window.findChild<QLabel *>(QStringLiteral("itemsTotals"));
     double best = 1e300;
     for (int run = 0; run < 10; ++run) {
-        window.actions().action(QStringLiteral("showItemPopover:"))->trigger();
+        window.actions().action(ActionId::showItemPopover)->trigger();
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverTitleView"))->setText(QStringLiteral("New %1").arg(run));
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverBaseAmountView"))->setText(QStringLiteral("12.5"));
         const QString before = totals->text();

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     window.show();
     DocumentOutputs outputs(window, session, engine, work);
     PreviewWindow &preview = *outputs.preview().previewWindow();
-    QAction *showPreview = window.actions().action(QStringLiteral("showPreview:"));
+    QAction *showPreview = window.actions().action(ActionId::showPreview);
 
     if (!bench::wanted("preview.open"))
         return 0;

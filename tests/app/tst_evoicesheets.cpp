@@ -133,7 +133,7 @@ private slots:
         f.invoice(1);
         auto *editItem = f.child<QPushButton>("editItemButton");
         editItem->setEnabled(false);
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QCOMPARE(f.alertMessages(), QStringList{kSentRefusal});
         QVERIFY(!f.sheets().generateSheet()->isVisible());
         QVERIFY(!f.sheets().detailsSheet()->isVisible());

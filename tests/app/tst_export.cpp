@@ -52,7 +52,7 @@ private slots:
         f.design(QStringLiteral("A"), {"page"});
         f.document(1, 0, true, {{"title", "Rechnung"}, {"number", "R-1"}});
         f.defaults.setValue(QStringLiteral("prefsName"), QStringLiteral("Muster"));
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         ExportSheet *sheet = f.exports().sheet();
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->exportString(), heading);

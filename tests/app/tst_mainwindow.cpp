@@ -570,10 +570,11 @@ private slots:
         f.trigger(command.toLatin1().constData());
         TextSheet *sheet = prefix == QLatin1String("reminder") ? f.window.reminderSheet() : f.window.slipSheet();
         QVERIFY(sheet->isVisible());
-        QCOMPARE(sheet->text(prefix + QStringLiteral("TitleField")), QStringLiteral("Reminder title"));
-        QCOMPARE(sheet->text(prefix + QStringLiteral("ConditionsField")), QStringLiteral("Pay\nnow"));
-        QCOMPARE(sheet->text(prefix + QStringLiteral("MiscField")), QString()); // missing setting
-        QCOMPARE(sheet->text(prefix + QStringLiteral("FooterField")), QStringLiteral("Footer"));
+        const ModeTexts texts = sheet->texts();
+        QCOMPARE(texts.letterTitle, QStringLiteral("Reminder title"));
+        QCOMPARE(texts.conditions, QStringLiteral("Pay\nnow"));
+        QCOMPARE(texts.miscellaneous, QString()); // missing setting
+        QCOMPARE(texts.footer, QStringLiteral("Footer"));
         sheet->findChild<QPushButton *>(prefix == QLatin1String("reminder") ? QStringLiteral("cancelReminderSheet:")
                                                                             : QStringLiteral("cancelSlipSheet:"))
             ->click();
@@ -952,6 +953,34 @@ private slots:
         f.child("subjectView")->setFocus();
         QTest::keySequence(&f.window, QKeySequence(keys));
         QVERIFY(f.window.popovers().isShown(Popover(popover)));
+    }
+
+    // A command that leaves the user a field to fill puts the keyboard there: the window's own fields, reached
+    // without looking them up by name.
+    void commandsFocusTheirField_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("new invoice") << 2 << "addInvoice:" << "clientName";
+        QTest::newRow("set dispatched") << 2 << "setDispatched:" << "dispatchedNumberView";
+        QTest::newRow("client taken") << 0 << "showAddressPopover:" << "subjectView";
+    }
+    void commandsFocusTheirField()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.setSelectedToolbarItem(tab);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.child("invoicesTableView")->setFocus();
+        f.trigger(command.toLatin1().constData());
+        if (f.window.popovers().isShown(Popover::Address))
+            f.window.popovers().frame(Popover::Address)->findChild<QPushButton *>("addressPopoverOKButton")->click();
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), field);
     }
 
     void eInvoiceAndStatusHaveKeys()

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QWidget *list = f.child<QWidget>("invoicesTableView");
         list->setFocus();
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         QVERIFY(f.window.popovers().isShown(Popover(popover)));
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
             tabs->setCurrentIndex(0);
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QWidget *list = f.child<QWidget>("invoicesTableView");
         list->setFocus();
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
             tabs->setCurrentIndex(page);
         if (popover == int(Popover::Item))
@@ -379,7 +379,7 @@ private slots:
         QFETCH(int, popover);
         Fixture f;
         f.addDocument(1);
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         QVERIFY(!f.window.popovers().isShown(Popover(popover)));
         QCOMPARE(f.alertMessages(), QStringList{test::kSentRefusal});
     }

@@ -2,10 +2,12 @@
 
 #include "exchange/einvoice/evoiceactions.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QDialog;
+class QLineEdit;
 
 namespace keft {
 
@@ -67,6 +69,8 @@ private:
     QString m_workingFolder;
     QDialog *m_generate = nullptr;
     QDialog *m_details = nullptr;
+    // The details sheet's fields, in the order of detailFields().
+    QList<QLineEdit *> m_detailEdits;
 };
 
 } // namespace keft

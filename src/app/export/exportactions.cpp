@@ -26,14 +26,14 @@ namespace {
 
 struct KindEntry
 {
-    const char *action;
+    ActionId action;
     const char *exportString;
 };
 
-const KindEntry kKinds[] = {{"printInvoice:", QT_TR_NOOP("Print Invoice")},
-                            {"pdfInvoice:", QT_TR_NOOP("Export Invoice As PDF File")},
-                            {"emailInvoice:", QT_TR_NOOP("Send PDF Invoice As Mail Attachment")},
-                            {"exportInvoice:", QT_TR_NOOP("Export Invoice")}};
+const KindEntry kKinds[] = {{ActionId::printInvoice, QT_TR_NOOP("Print Invoice")},
+                            {ActionId::pdfInvoice, QT_TR_NOOP("Export Invoice As PDF File")},
+                            {ActionId::emailInvoice, QT_TR_NOOP("Send PDF Invoice As Mail Attachment")},
+                            {ActionId::exportInvoice, QT_TR_NOOP("Export Invoice")}};
 
 // One file-name component: a separator in a title or number never leads into another folder.
 QString fileNamePart(QString text)
@@ -71,7 +71,7 @@ ExportActions::ExportActions(MainWindow &window, DocumentOutput output, Mailer &
                            session.pdfPath, m_output.workingFolder, this);
     for (int kind = Print; kind <= DocumentFile; ++kind)
         // The menus and the toolbar attach the sheet to the main window.
-        connect(m_window.actions().action(QLatin1String(kKinds[kind].action)), &QAction::triggered, this,
+        connect(m_window.actions().action(kKinds[kind].action), &QAction::triggered, this,
                 [this, kind] { open(Kind(kind), 1); });
 }
 

@@ -28,7 +28,7 @@ NotificationActions::NotificationActions(MainWindow &window, Session &session, Q
     , m_makeNotifier(std::move(makeNotifier))
     , m_showMainWindow(std::move(showMainWindow))
 {
-    connect(window.actions().action(QStringLiteral("openNotificationSheet:")), &QAction::triggered, this,
+    connect(window.actions().action(ActionId::openNotificationSheet), &QAction::triggered, this,
             &NotificationActions::openNotificationSheet);
 }
 

@@ -33,6 +33,8 @@ public:
     void prepare();
     AddressForm readForm() const;
     void showForm(const AddressForm &form);
+    // The number the client-number button proposed, shown in its field.
+    void showClientNumber(const QString &number);
     ContactsPicker *picker() const { return m_picker; }
     CatalogueTable *recentClients() const { return m_recent; }
 
@@ -45,6 +47,13 @@ protected:
 private:
     void pick(const Contact *contact);
 
+    // A field of the form and the member of the form it holds, in the order of the fields.
+    struct BoundField
+    {
+        QWidget *field;
+        QString AddressForm::*member;
+    };
+
     Session &m_session;
     ClientActions &m_actions;
     DocumentWindow &m_window;
@@ -54,6 +63,8 @@ private:
     ContactsPicker *m_picker;
     CatalogueTable *m_recent;
     QLabel *m_hint;
+    QList<BoundField> m_fields;
+    QWidget *m_clientNumber = nullptr;
     bool m_contactPicked = false;
 };
 
