@@ -2,6 +2,12 @@
 // scripted services: every command of the menus and toolbar on a document of each kind and status.
 #include "app/appdelegate.h"
 #include "app/mainwindow.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/services/alerts.h"
 #include "records/services/clock.h"
 #include "records/services/desktop.h"

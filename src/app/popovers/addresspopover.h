@@ -34,6 +34,8 @@ public:
     AddressForm readForm() const;
     void showForm(const AddressForm &form);
     ContactsPicker *picker() const { return m_picker; }
+    // A card picked here could not be read: from then on the address popover is refused with a repair hint.
+    bool unreadableCardPicked() const { return m_picked.unreadableCard; }
     CatalogueTable *recentClients() const { return m_recent; }
 
 signals:
@@ -54,7 +56,8 @@ private:
     ContactsPicker *m_picker;
     CatalogueTable *m_recent;
     QLabel *m_hint;
-    bool m_contactPicked = false;
+    // The last pick's names and outcome; the fields themselves are read from the controls.
+    AddressForm m_picked;
 };
 
 } // namespace keft

@@ -96,7 +96,7 @@ void ItemPopover::prepare()
 {
     for (const char *outlet : kTextOutlets)
         setFieldText(findChild<QWidget *>(QLatin1String(outlet)), QString());
-    m_quantity->setText(displayNumber(m_session.itemPopoverQuantity));
+    m_quantity->setText(displayNumber(1.0));
     m_price->setText(displayNumber(0.0));
     m_hint->hide();
     labelTaxBoxes(m_taxes, m_session.defaults());
