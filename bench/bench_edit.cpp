@@ -1,6 +1,11 @@
 // Adding one item to a document of 1,000 items through the item popover, until the totals and the item's row show
 // the new amounts; beside it the bare calculation of that document, to see what the windows add.
 #include "common/benchutil.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/mainwindow.h"
 #include "app/mainwindow/popoverhost.h"

@@ -4,6 +4,10 @@
 // headless Chromium printing the same HTML file (a process start per print) and beside a fixed 0.95 s wait before
 // every print; and 100 accounting PDFs in one burst.
 #include "common/benchutil.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/calc/invoicecalculation.h"
 #include "records/services/alerts.h"

@@ -1,6 +1,10 @@
 // From the preview action to the first page painted in the preview's view, warm engine, a one-page invoice;
 // beside the bare warm rendering of the same page to a PDF file in the same run.
 #include "common/benchutil.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/export/documentoutputs.h"
 #include "app/mainwindow.h"

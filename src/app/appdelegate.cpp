@@ -118,7 +118,7 @@ void AppDelegate::start()
 void AppDelegate::connectWindows()
 {
     m_outputs = std::make_unique<DocumentOutputs>(m_window, m_session, m_engine,
-                                                  QFileInfo(m_session.pdfPath).absolutePath());
+                                                  QFileInfo(m_session.pdfPath()).absolutePath());
     // The engine's renderer starts once the window is up, so it does not delay the first sight of the list.
     m_session.services().scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
     m_accounting = std::make_unique<AccountingActions>(m_window, m_session, m_engine, *this, m_startup.workingFolder(),
@@ -141,13 +141,13 @@ void AppDelegate::connectWindows()
                                        [this] { RecordBackups(m_session).backupKeftData(); },
                                        [this] { RecordBackups(m_session).restoreKeftData(); }, {}, &m_engine,
                                        // The design preview never replaces the PDF a document sheet shows.
-                                       QFileInfo(m_session.pdfPath).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
+                                       QFileInfo(m_session.pdfPath()).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
         // The design preview prints as documents do, asking for the printer each time, with any failure shown on
         // its own window.
         hooks.print = [this](const QString &pdfPath, const QString &jobTitle) {
             QWidget *preview = m_preferences->designPreview();
             WidgetAlerts alerts(preview);
-            DocumentPrinter(m_defaults, alerts, m_log, QFileInfo(m_session.pdfPath).absolutePath())
+            DocumentPrinter(m_defaults, alerts, m_log, QFileInfo(m_session.pdfPath()).absolutePath())
                 .print(pdfPath, jobTitle, preview, DocumentPrinter::PanelAlways);
         };
         hooks.windowAlerts = [](QWidget *window) { return std::make_unique<WidgetAlerts>(window); };

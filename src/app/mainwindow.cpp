@@ -501,8 +501,7 @@ void MainWindow::onSelectionChanged()
         m_previewWindow->close();
     if (m_session->invoicesController.arrangedObjects().isEmpty()) {
         m_actions->action(ActionId::deleteInvoice)->setText(localizedString("Delete Invoice"));
-        m_session->totalAmount = m_session->paidAmount = m_session->dueAmount = 0.0;
-        m_session->invoiceCount = m_session->quoteCount = m_session->invoiceCountForNumber = 0;
+        m_session->setFigures({});
     } else {
         calculateDatabase(*m_session);
         m_session->services().scheduler.schedule(0.03, [this] { delayedToolbarLabel(); }, this);
@@ -516,13 +515,7 @@ void MainWindow::showFigures()
 {
     if (!m_session)
         return m_figures->setFigures({});
-    const Session &s = *m_session;
-    m_figures->setFigures({.invoiceCount = s.invoiceCount,
-                           .quoteCount = s.quoteCount,
-                           .invoiceCountForNumber = s.invoiceCountForNumber,
-                           .totalAmount = s.totalAmount,
-                           .paidAmount = s.paidAmount,
-                           .dueAmount = s.dueAmount});
+    m_figures->setFigures(m_session->figures());
 }
 
 void MainWindow::showStatus()
@@ -641,7 +634,9 @@ void MainWindow::toggle(Popover popover, ActionId command)
         return;
     commitEditing();
     QWidget *anchor = m_toolbar->widgetForAction(m_actions->action(command));
-    togglePopover(popover, *m_session, *m_popovers, anchor, [this] { setSelectedToolbarItem(0); });
+    const AddressPopover *address = m_editing ? m_editing->addressPopover() : nullptr;
+    togglePopover(popover, *m_session, *m_popovers, anchor, address && address->unreadableCardPicked(),
+                  [this] { setSelectedToolbarItem(0); });
     showAfterChange();
 }
 
@@ -649,7 +644,7 @@ void MainWindow::openFilterPopover()
 {
     if (!m_session)
         return;
-    if (m_session->filterTag != 0) {
+    if (m_session->filterTag() != 0) {
         perform([this] { clearListFilter(*m_session, *this); });
         return;
     }
@@ -663,10 +658,10 @@ void MainWindow::selectFilterAction(quint64 filterTag)
 {
     if (!m_session)
         return;
-    m_session->filterTag = filterTag;
+    m_session->setFilterTag(filterTag);
     m_popovers->close(Popover::Filter);
     perform([this] {
-        showFilterImage(selectFilter(m_session->filterTag));
+        showFilterImage(selectFilter(m_session->filterTag()));
         setFilterPredicate(*m_session);
     });
 }

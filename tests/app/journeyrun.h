@@ -7,6 +7,13 @@
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/store/objectcontext.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include <QLineEdit>
 #include <QtTest>

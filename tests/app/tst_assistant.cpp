@@ -1,4 +1,5 @@
 #include "../records/sessionfixture.h"
+#include "doubles/recordingdesktop.h"
 
 #include "app/assistant/assistantsheet.h"
 #include "app/assistant/newsletterrequest.h"

@@ -56,8 +56,7 @@ private slots:
         ExportSheet *sheet = f.exports().sheet();
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->exportString(), heading);
-        QCOMPARE(f.session.exportString, heading);
-        QCOMPARE(int(f.session.exportKind), kind);
+        QCOMPARE(int(f.exports().kind()), kind);
         QVERIFY(!sheet->okButton()->isEnabled()); // until the PDF is there
         QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
         QVERIFY(sheet->okButton()->isEnabled());

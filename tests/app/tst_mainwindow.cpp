@@ -5,11 +5,20 @@
 #include "app/services/widgetalerts.h"
 #include "app/startup/startup.h"
 #include "app/startup/startuphost.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/services/applicationcontrol.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/storelocation/storepaths.h"
 
+#include "app/mainwindow/popovertoggle.h"
+#include "app/mainwindow/textfields.h"
 #include "app/mainwindow/textsheet.h"
+#include "app/popovers/typednumber.h"
 #include "records/store/objectcontext.h"
 
 #include "widgets/clickingtoggles.h"
@@ -159,14 +168,19 @@ private slots:
             test::MainWindowFixture f;
             f.defaults.setValue(QStringLiteral("locShipping"), QStringLiteral("Shipping"));
             Record *document = f.document(1, status);
-            f.session.itemPopoverQuantity = 5.0f;
             f.trigger(commandOf(popover));
             QCOMPARE(f.window.popovers().isShown(popover), !refused);
             QCOMPARE(f.alertMessages(), refused ? QStringList{kSentRefusal} : QStringList{});
-            if (refused) // nothing changes, but the item popover's quantity is reset even so
+            if (refused) // nothing changes
                 QVERIFY(document->text(QStringLiteral("shippingTitle")).isEmpty());
-            if (popover == Popover::Item)
-                QCOMPARE(f.session.itemPopoverQuantity, 1.0f);
+            if (popover == Popover::Item && !refused) { // the quantity starts at one at every opening
+                QWidget *quantity =
+                    f.window.popovers().frame(Popover::Item)->findChild<QWidget *>(QStringLiteral("itemPopoverQuantityView"));
+                setFieldText(quantity, QStringLiteral("5"));
+                f.trigger(commandOf(popover));
+                f.trigger(commandOf(popover));
+                QCOMPARE(fieldText(quantity), displayNumber(1.0));
+            }
         }
     }
 
@@ -174,8 +188,7 @@ private slots:
     {
         test::MainWindowFixture f;
         f.document(1, 0);
-        f.session.isVcardError = true;
-        f.trigger("showAddressPopover:");
+        togglePopover(Popover::Address, f.session, f.window.popovers(), nullptr, true, [] {});
         QVERIFY(!f.window.popovers().isShown(Popover::Address));
         QCOMPARE(f.alerts.shown().size(), size_t(1));
         QVERIFY(f.alerts.shown().front().message.startsWith(
@@ -278,19 +291,19 @@ private slots:
         test::MainWindowFixture f;
         f.document(1, 1, false);
         f.document(0, 0);
-        QCOMPARE(f.session.invoiceCount, quint64(1));
+        QCOMPARE(f.session.figures().invoiceCount, quint64(1));
         QVERIFY(f.child<QLabel>("totalAmount")->text().contains(QStringLiteral("100")));
 
         f.trigger("openFilterPopover:");
         QVERIFY(f.window.popovers().isShown(Popover::Filter));
         f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
         QVERIFY(!f.window.popovers().isShown(Popover::Filter));
-        QCOMPARE(f.session.filterTag, quint64(3));
+        QCOMPARE(f.session.filterTag(), quint64(3));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchGlow"));
         QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 0);
-        QCOMPARE(f.session.invoiceCount, quint64(0));
-        QCOMPARE(f.session.quoteCount, quint64(0));
-        QCOMPARE(f.session.totalAmount, 0.0);
+        QCOMPARE(f.session.figures().invoiceCount, quint64(0));
+        QCOMPARE(f.session.figures().quoteCount, quint64(0));
+        QCOMPARE(f.session.figures().totalAmount, 0.0);
         for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
             QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
         QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
@@ -299,10 +312,10 @@ private slots:
         // A click on the lit button clears the filter without opening the popover.
         f.trigger("openFilterPopover:");
         QVERIFY(!f.window.popovers().isShown(Popover::Filter));
-        QCOMPARE(f.session.filterTag, quint64(0));
+        QCOMPARE(f.session.filterTag(), quint64(0));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchTemplate"));
         QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 2);
-        QCOMPARE(f.session.quoteCount, quint64(1));
+        QCOMPARE(f.session.figures().quoteCount, quint64(1));
     }
 
     // As at start: the store's documents are listed before anything is selected.
@@ -482,8 +495,8 @@ private slots:
         status->setCurrentIndex(3);
         emit status->activated(3); // Paid
         QCOMPARE(document->integer(QStringLiteral("status")), qint64(3));
-        QCOMPARE(f.session.invoiceCount, quint64(1));
-        QCOMPARE(f.session.paidAmount, document->real(QStringLiteral("amount")));
+        QCOMPARE(f.session.figures().invoiceCount, quint64(1));
+        QCOMPARE(f.session.figures().paidAmount, document->real(QStringLiteral("amount")));
         QCOMPARE(f.child<QLabel>("stampImageView")->accessibleName(), QStringLiteral("Paid"));
         f.trigger("undo:");
         QCOMPARE(document->integer(QStringLiteral("status")), qint64(0));

@@ -626,7 +626,7 @@ private slots:
         f.type(picker->searchField(), QStringLiteral("team.vcf"));
         QVERIFY(picker->model()->rowCount() >= 1);
         picker->list()->setCurrentIndex(picker->model()->index(0));
-        QVERIFY(f.session.isVcardError);
+        QVERIFY(f.window.editing()->addressPopover()->unreadableCardPicked());
         QVERIFY(f.in<QLabel>(Popover::Address, "popoverHint")->isVisible());
         QCOMPARE(f.in<QLineEdit>(Popover::Address, "evoiceCityViewPopover")->text(), QString());
         f.click(Popover::Address, "addressPopoverCancelButton");

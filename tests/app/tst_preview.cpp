@@ -229,7 +229,7 @@ private slots:
         PreviewFixture f;
         f.design(QStringLiteral("A"), {"%LETTERTITLE%"});
         f.document(1, 2, true, {{"title", "Rechnung Drei"}});
-        f.session.isReminderAction = true; // an earlier mode that the action must replace
+        f.session.setRenderMode(RenderMode::PaymentReminder); // an earlier mode that the action must replace
         setFieldText(f.window.reminderSheet()->findChild<QWidget *>("reminderTitleField"), "Mahnung Eins");
         setFieldText(f.window.slipSheet()->findChild<QWidget *>("slipTitleField"), "Lieferschein Zwei");
         namedAction(f.window, action)->trigger();
@@ -239,7 +239,7 @@ private slots:
 
         f.trigger("pdfInvoice:");
         QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
-        QVERIFY(pdfText(f.session.pdfPath).contains(expected));
+        QVERIFY(pdfText(f.session.pdfPath()).contains(expected));
         QVERIFY(f.exports().sheet()->isVisible());
         f.exports().cancelExport();
     }

@@ -6,6 +6,7 @@
 #include "app/smallwindows/smallwindows.h"
 #include "app/smallwindows/tipswindow.h"
 #include "app/smallwindows/welcomewindow.h"
+#include "doubles/recordingdesktop.h"
 #include "records/services/desktop.h"
 
 #include <QFile>

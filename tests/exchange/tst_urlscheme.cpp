@@ -1,3 +1,5 @@
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
 #include "exchange/urlscheme/urlscheme.h"
 #include "records/services/log.h"
 #include "records/services/scheduler.h"

@@ -13,6 +13,13 @@
 #include "records/store/record.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/storelocation/storepaths.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "../records/sessionfixture.h"
 

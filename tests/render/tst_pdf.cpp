@@ -4,6 +4,12 @@
 #undef QT_WIDGETS_LIB // a GUI application without widgets is all the engine needs
 #include <QtTest>
 
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "tst_pdf_support.h"
 
 #include "records/services/alerts.h"
@@ -501,15 +507,14 @@ void PdfTest::accountingPdfsInARow()
     RecordingDesktop desktop;
     MemoryLog log;
     Session session(defaults, {clock, scheduler, alerts, panels, desktop, log});
-    session.isReminderAction = true;
-    session.isSlipAction = true;
+    session.setRenderMode(RenderMode::DeliverySlip);
     QString error;
     auto context = ObjectContext::open(dir.filePath("Keft.zdat"), &error);
     QVERIFY2(context, qPrintable(error));
 
     QList<bool> modesSeen;
     AccountingPdfWriter writer(m_engine, session, [&](Record &invoice) {
-        modesSeen << (session.isReminderAction || session.isSlipAction);
+        modesSeen << (session.renderMode() != RenderMode::Normal);
         return page(QStringLiteral("<h1>Invoice %1</h1>").arg(invoice.text("number")));
     }, dir.path());
     QSignalSpy allWritten(&writer, &AccountingPdfWriter::allWritten);
@@ -525,7 +530,7 @@ void PdfTest::accountingPdfsInARow()
         writer.writeLedvarImportPDFForInvoice(*invoice, paths.last());
     }
     QCOMPARE(writer.pendingCount(), 3);
-    QVERIFY(!session.isReminderAction && !session.isSlipAction);
+    QCOMPARE(session.renderMode(), RenderMode::Normal);
     QCOMPARE(modesSeen, (QList<bool>{false, false, false}));
 
     QVERIFY(allWritten.wait(60000));
@@ -533,7 +538,7 @@ void PdfTest::accountingPdfsInARow()
     QCOMPARE(writer.pendingCount(), 0);
     for (int i = 0; i < paths.size(); ++i)
         QVERIFY(pageTexts(paths[i]).value(0).contains(QStringLiteral("Invoice 2024-00%1").arg(i + 1)));
-    QVERIFY(!session.isReminderAction && !session.isSlipAction);
+    QCOMPARE(session.renderMode(), RenderMode::Normal);
     QVERIFY(log.lines.isEmpty());
 }
 

@@ -235,16 +235,15 @@ void EvoiceSheets::mailEvoiceAction()
     const std::optional<QString> path = writeEvoiceForMail(*invoice, environment());
     if (!path)
         return;
-    m_session.evoiceXMLPath = *path;
-    later(m_session, 0.36, this, [this] { sendEvoicePerMailApp(); });
+    later(m_session, 0.36, this, [this, xmlPath = *path] { sendEvoicePerMailApp(xmlPath); });
 }
 
-void EvoiceSheets::sendEvoicePerMailApp()
+void EvoiceSheets::sendEvoicePerMailApp(const QString &xmlPath)
 {
     Record *invoice = m_session.currentInvoice();
     if (!invoice)
         return;
-    m_mailer.handOff(mailMessage(*invoice, m_session.defaults(), m_session.evoiceXMLPath),
+    m_mailer.handOff(mailMessage(*invoice, m_session.defaults(), xmlPath),
                      [this, invoice](bool handedOver) {
                          // The selection may have moved on while the mail program started.
                          if (handedOver && m_session.context()

@@ -34,7 +34,8 @@ public:
     void cancelEvoiceGenerateSheet();
     void exportEvoiceAction();
     void mailEvoiceAction();
-    void sendEvoicePerMailApp();
+    // Hands the e-invoice written at `xmlPath` to the mail program.
+    void sendEvoicePerMailApp(const QString &xmlPath);
     void openEnvoiceDetailsSheet();
     // The same opener from the menu; it logs first.
     void openXinvoiceDetailsSheet();

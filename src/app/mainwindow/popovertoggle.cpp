@@ -67,11 +67,11 @@ void prepare(Popover popover, Session &session)
 
 } // namespace
 
-void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget *anchor,
+void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget *anchor, bool unreadableCardPicked,
                    const std::function<void()> &showAddressTab)
 {
     if (popover == Popover::Address) {
-        if (session.isVcardError) {
+        if (unreadableCardPicked) {
             session.services().alerts.runModal(
                 {localizedString("Error!"),
                  localizedString(
@@ -86,8 +86,6 @@ void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget
         if (session.defaults().integer(QStringLiteral("mainTabIndex")) != 0)
             showAddressTab();
     }
-    if (popover == Popover::Item)
-        session.itemPopoverQuantity = 1.0f;
     if (host.isShown(popover)) {
         host.close(popover);
         return;

@@ -64,7 +64,7 @@ void NotificationActions::filterForInvoice(const QString &uniqueID)
 {
     m_window.commitEditing();
     keft::filterForInvoice(m_session, uniqueID);
-    m_window.showFilterImage(selectFilter(m_session.filterTag));
+    m_window.showFilterImage(selectFilter(m_session.filterTag()));
 }
 
 } // namespace keft

@@ -177,7 +177,7 @@ void AddressPopover::prepare()
 {
     // Every field starts empty, the buyer's too: what an earlier pick left there belongs to another client.
     showForm(AddressForm());
-    m_contactPicked = false;
+    m_picked.contactPicked = false;
     m_hint->hide();
     // The contacts read before are listed at once; a new reading follows as soon as it is done.
     if (m_picker->hasLoaded())
@@ -196,7 +196,9 @@ AddressForm AddressPopover::readForm() const
     AddressForm form;
     for (const BoundField &bound : m_fields)
         form.*bound.member = fieldText(bound.field);
-    form.contactPicked = m_contactPicked;
+    form.contactPicked = m_picked.contactPicked;
+    form.clientFirstName = m_picked.clientFirstName;
+    form.clientLastName = m_picked.clientLastName;
     return form;
 }
 
@@ -215,9 +217,9 @@ void AddressPopover::pick(const Contact *contact)
 {
     AddressForm form = readForm();
     selectAddressRecord(m_session, form, contact);
-    m_contactPicked = form.contactPicked;
+    m_picked = form;
     showForm(form);
-    if (m_session.isVcardError) {
+    if (form.unreadableCard) {
         m_hint->setText(localizedString("This card could not be read; please repair or delete it in your contacts."));
         m_hint->show();
     } else {

@@ -36,6 +36,8 @@ public:
     // The number the client-number button proposed, shown in its field.
     void showClientNumber(const QString &number);
     ContactsPicker *picker() const { return m_picker; }
+    // A card picked here could not be read: from then on the address popover is refused with a repair hint.
+    bool unreadableCardPicked() const { return m_picked.unreadableCard; }
     CatalogueTable *recentClients() const { return m_recent; }
 
 signals:
@@ -65,7 +67,8 @@ private:
     QLabel *m_hint;
     QList<BoundField> m_fields;
     QWidget *m_clientNumber = nullptr;
-    bool m_contactPicked = false;
+    // The last pick's names and outcome; the fields themselves are read from the controls.
+    AddressForm m_picked;
 };
 
 } // namespace keft

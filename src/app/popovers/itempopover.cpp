@@ -77,7 +77,7 @@ void ItemPopover::showEvent(QShowEvent *event)
 void ItemPopover::prepare()
 {
     m_fields->showTexts({});
-    m_fields->quantityField()->setText(displayNumber(m_session.itemPopoverQuantity));
+    m_fields->quantityField()->setText(displayNumber(1.0));
     m_fields->priceField()->setText(displayNumber(0.0));
     m_hint->hide();
     labelTaxBoxes(m_fields->taxBoxes(), m_session.defaults());

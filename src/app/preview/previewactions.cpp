@@ -130,8 +130,7 @@ void PreviewActions::renderIntoPreview(bool reminder, bool slip)
     // Only the preview itself starts the strip's synchronisation; a reminder or slip leaves it as it is.
     if (!reminder && !slip)
         m_preview->strip()->setObservers();
-    session.isReminderAction = reminder;
-    session.isSlipAction = slip;
+    session.setRenderMode(renderModeFromFlags(reminder, slip));
     session.defaults().setValue(QStringLiteral("isMainPreviewAction"), true);
     centreAndRaise(*m_preview);
     m_preview->startRendering();

@@ -30,18 +30,19 @@ std::optional<QString> numberString(const Session &session, const QString &patte
 std::optional<QString> invoiceNumberString(const Session &session)
 {
     return numberString(session, QStringLiteral("invPattern"), QStringLiteral("invCount"),
-                        session.invoiceCountForNumber, 1);
+                        session.figures().invoiceCountForNumber, 1);
 }
 
 std::optional<QString> quoteNumberString(const Session &session)
 {
-    return numberString(session, QStringLiteral("quotPattern"), QStringLiteral("quotCount"), session.quoteCount, 1);
+    return numberString(session, QStringLiteral("quotPattern"), QStringLiteral("quotCount"),
+                        session.figures().quoteCount, 1);
 }
 
 std::optional<QString> convertedInvoiceNumberString(const Session &session)
 {
     return numberString(session, QStringLiteral("invPattern"), QStringLiteral("invCount"),
-                        session.invoiceCountForNumber, 0);
+                        session.figures().invoiceCountForNumber, 0);
 }
 
 std::optional<QString> clientNumberString(const Session &session)
