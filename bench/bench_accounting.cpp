@@ -1,6 +1,10 @@
 // The accounting import of 100 invoices through the real engine: from the keft:// link to the callback, with
 // every PDF written in the built-in design.
 #include "common/benchutil.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "exchange/accounting/accountingimportpdfs.h"
 #include "exchange/accounting/ledvarimportmode.h"

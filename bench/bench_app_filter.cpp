@@ -2,6 +2,11 @@
 // beside one SQL query that selects the same rows in the same order and computes the same sums.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/filter/listfilter.h"
 #include "records/session/session.h"
@@ -120,7 +125,7 @@ int main(int argc, char **argv)
 
     // The list is read from the whole store at every filter, whatever the filter before. The first pass stamps
     // the paid invoices once; every later one meets the steady list a user filters.
-    session.filterTag = kFilterTag;
+    session.setFilterTag(kFilterTag);
     setFilterPredicate(session);
     const double ours = bench::bestMs(5, [&] { setFilterPredicate(session); });
 
@@ -131,13 +136,14 @@ int main(int argc, char **argv)
     const double raw = bench::bestMs(5, [&] { sqlFigures = runQuery(db, sql); });
     sqlite3_close(db);
 
+    const ListFigures &figures = session.figures();
     if (sqlFigures.rows != session.invoicesController.arrangedObjects().size()
-        || !near(sqlFigures.quoteCount, session.quoteCount) || !near(sqlFigures.invoiceCount, session.invoiceCount)
-        || !near(sqlFigures.invoiceCountForNumber, session.invoiceCountForNumber)
-        || !near(sqlFigures.totalAmount, session.totalAmount) || !near(sqlFigures.paidAmount, session.paidAmount)
-        || !near(sqlFigures.dueAmount, session.dueAmount)) {
+        || !near(sqlFigures.quoteCount, figures.quoteCount) || !near(sqlFigures.invoiceCount, figures.invoiceCount)
+        || !near(sqlFigures.invoiceCountForNumber, figures.invoiceCountForNumber)
+        || !near(sqlFigures.totalAmount, figures.totalAmount) || !near(sqlFigures.paidAmount, figures.paidAmount)
+        || !near(sqlFigures.dueAmount, figures.dueAmount)) {
         std::fprintf(stderr, "the list and the query disagree: %lld rows, %.2f total against %lld rows, %.2f total\n",
-                     qlonglong(session.invoicesController.arrangedObjects().size()), session.totalAmount,
+                     qlonglong(session.invoicesController.arrangedObjects().size()), figures.totalAmount,
                      qlonglong(sqlFigures.rows), sqlFigures.totalAmount);
         return 1;
     }

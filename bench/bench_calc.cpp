@@ -2,6 +2,9 @@
 // one aggregate query, and the calculation of one document with 1,000 items.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/calc/invoicecalculation.h"
 #include "records/calc/listcounts.h"
@@ -77,9 +80,10 @@ int countsBench(Session &session)
 
     Figures sql;
     const double theirs = sqliteFiguresMs(path, &sql);
-    if (qint64(session.quoteCount) != sql.quotes || qint64(session.invoiceCountForNumber) != sql.invoicesForNumber) {
-        std::fprintf(stderr, "counts differ: %llu/%llu quotes, %llu/%lld invoices\n", qulonglong(session.quoteCount),
-                     qulonglong(sql.quotes), qulonglong(session.invoiceCountForNumber), sql.invoicesForNumber);
+    const ListFigures &figures = session.figures();
+    if (qint64(figures.quoteCount) != sql.quotes || qint64(figures.invoiceCountForNumber) != sql.invoicesForNumber) {
+        std::fprintf(stderr, "counts differ: %llu/%llu quotes, %llu/%lld invoices\n", qulonglong(figures.quoteCount),
+                     qulonglong(sql.quotes), qulonglong(figures.invoiceCountForNumber), sql.invoicesForNumber);
         return 1;
     }
     bench::report("counts.pass.ms", ours, "ms");

@@ -1,6 +1,11 @@
 // Adding one item to a document of 1,000 items through the item popover, until the totals and the item's row show
 // the new amounts; beside it the bare calculation of that document, to see what the windows add.
 #include "common/benchutil.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/mainwindow.h"
 #include "app/mainwindow/popoverhost.h"
@@ -75,7 +80,7 @@ int main(int argc, char *argv[])
     auto *totals = window.findChild<QLabel *>(QStringLiteral("itemsTotals"));
     double best = 1e300;
     for (int run = 0; run < 10; ++run) {
-        window.actions().action(QStringLiteral("showItemPopover:"))->trigger();
+        window.actions().action(ActionId::showItemPopover)->trigger();
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverTitleView"))->setText(QStringLiteral("New %1").arg(run));
         popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverBaseAmountView"))->setText(QStringLiteral("12.5"));
         const QString before = totals->text();

@@ -1,6 +1,11 @@
 // Painting a full screen of rows at the end of the 100,000-document list, as the user sees it after scrolling.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/mainwindow.h"
 #include "records/services/alerts.h"

@@ -1,8 +1,13 @@
 // From a document to its finished PDF: a one-page, a ten-page and a fifty-page invoice through the warm engine
-// (the cost of a page must not grow with the length of the document), beside
+// (the cost of a page must not grow with the length of the document), with the stages of ours around the engine's
+// load and print (the page's HTML with its rows, the page footer stamped on the ten pages), beside
 // headless Chromium printing the same HTML file (a process start per print) and beside a fixed 0.95 s wait before
 // every print; and 100 accounting PDFs in one burst.
 #include "common/benchutil.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/calc/invoicecalculation.h"
 #include "records/services/alerts.h"
@@ -14,6 +19,7 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
+#include "render/footer/footerstamp.h"
 #include "render/html/htmlbuilder.h"
 #include "render/pdf/accountingpdfwriter.h"
 #include "render/pdf/documentpaper.h"
@@ -157,6 +163,33 @@ double warmMs(Workbench &bench, const Record &document, const char *name, int ru
     return median(runs);
 }
 
+// The median of `runs` runs of `stage`, in milliseconds.
+template<typename Stage>
+double stageMs(Stage stage, int runs = 20)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        stage();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+double footerStampMs(Workbench &bench, const Record &document)
+{
+    const QString printed = bench.dir.filePath(QStringLiteral("ten-pages.pdf"));
+    bench.documentToPdfMs(document, printed);
+    PageFooter footer;
+    footer.printNumbers = true;
+    footer.printDetails = true;
+    footer.pageOf = QStringLiteral("Page %ld of %ld");
+    footer.jobTitle = QStringLiteral("Invoice ") + document.text(QStringLiteral("number"));
+    const QString stamped = bench.dir.filePath(QStringLiteral("ten-pages-stamped.pdf"));
+    return stageMs([&] { stampPageFooter(printed, stamped, footer); });
+}
+
 double chromiumMs(Workbench &bench, const Record &document, const char *name)
 {
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
@@ -248,6 +281,10 @@ int main(int argc, char **argv)
         if (bench::wanted("pdf.pages_50_to_10"))
             bench::report("pdf.pages_50_to_10.ratio", fiftyPagesMs / tenPagesMs, "x");
     }
+    if (bench::wanted("pdf.ten_pages_html"))
+        bench::report("pdf.ten_pages_html.ms", stageMs([&] { bench.html(*tenPages); }), "ms");
+    if (bench::wanted("pdf.ten_pages_footer_stamp"))
+        bench::report("pdf.ten_pages_footer_stamp.ms", footerStampMs(bench, *tenPages), "ms");
     if (bench::wanted("pdf.chromium_one_page"))
         bench::report("pdf.chromium_one_page.ms", chromiumMs(bench, *onePage, "one-page"), "ms");
     if (bench::wanted("pdf.chromium_ten_pages"))

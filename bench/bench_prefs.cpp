@@ -2,6 +2,12 @@
 // design list and the selected design into the coloured editors, and showing the window.
 
 #include "common/benchutil.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "preferences/window/preferenceswindow.h"
 #include "records/services/alerts.h"

@@ -1,6 +1,10 @@
 // From the preview action to the first page painted in the preview's view, warm engine, a one-page invoice;
 // beside the bare warm rendering of the same page to a PDF file in the same run.
 #include "common/benchutil.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/export/documentoutputs.h"
 #include "app/mainwindow.h"
@@ -86,7 +90,7 @@ int main(int argc, char **argv)
     window.show();
     DocumentOutputs outputs(window, session, engine, work);
     PreviewWindow &preview = *outputs.preview().previewWindow();
-    QAction *showPreview = window.actions().action(QStringLiteral("showPreview:"));
+    QAction *showPreview = window.actions().action(ActionId::showPreview);
 
     if (!bench::wanted("preview.open"))
         return 0;

@@ -2,6 +2,10 @@
 // its figures alone beside one SQL aggregate over the same documents.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "app/report/reportwindow.h"
 #include "records/services/alerts.h"
@@ -70,7 +74,7 @@ int main(int argc, char **argv)
     StderrLog log;
     Session session(defaults, {clock, scheduler, alerts, panels, desktop, log});
     session.setWorkingFolder(dir.path());
-    QFile::copy(QStringLiteral("/usr/share/javascript/chart.js/chart.min.js"), session.scriptPath);
+    QFile::copy(QStringLiteral("/usr/share/javascript/chart.js/chart.min.js"), session.scriptPath());
     QString error;
     auto context = ObjectContext::open(path, &error);
     session.setContext(context.get());

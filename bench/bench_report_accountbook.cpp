@@ -2,6 +2,10 @@
 // memory the process takes at most on the way.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/services/alerts.h"
 #include "records/session/session.h"

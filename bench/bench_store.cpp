@@ -2,6 +2,9 @@
 // edited document, each beside raw SQLite doing the same reads or write; and the memory the listed store takes.
 #include "common/benchutil.h"
 #include "common/generatedstore.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "records/services/alerts.h"
 #include "records/session/session.h"

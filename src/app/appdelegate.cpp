@@ -61,9 +61,9 @@ AppDelegate::AppDelegate(const QString &home, std::optional<Services> services, 
     // Quit's key works in every window of the run, a sheet's or a dialog's that keeps the main window from the
     // keyboard included, as the application menu's Quit does on the desktop this comes from.
     qApp->installEventFilter(this);
-    connect(m_window.actions().action(QStringLiteral("checkForUpdates:")), &QAction::triggered, this,
+    connect(m_window.actions().action(ActionId::checkForUpdates), &QAction::triggered, this,
             &AppDelegate::checkForUpdates);
-    connect(m_window.actions().action(QStringLiteral("loadEvoiceAlertAction:")), &QAction::triggered, this,
+    connect(m_window.actions().action(ActionId::loadEvoiceAlertAction), &QAction::triggered, this,
             &AppDelegate::loadEvoiceAlertAction);
     connectLookActions();
 }
@@ -71,19 +71,14 @@ AppDelegate::AppDelegate(const QString &home, std::optional<Services> services, 
 void AppDelegate::connectLookActions()
 {
     const ActionRegistry &actions = m_window.actions();
-    const auto on = [&](const char *name, auto slot) {
-        connect(actions.action(QLatin1String(name)), &QAction::triggered, this, slot);
-    };
-    on("openAssi:", [this] { assistant().openAssi(); });
-    on("showAbout:", [this] { m_smallWindows.showAbout(); });
-    on("showWelcome:", [this] { m_smallWindows.showWelcome(); });
-    on("doYouKnowAction:", [this] { m_smallWindows.doYouKnowAction(); });
-    on("showScreenCast:", [this] { m_smallWindows.showScreenCast(); });
-    for (QAction *action : actions.actions()) {
-        const QString name = action->objectName();
-        if (linkActions().contains(name))
-            connect(action, &QAction::triggered, this, [this, name] { openLink(m_session.services().desktop, name); });
-    }
+    const auto on = [&](ActionId id, auto slot) { connect(actions.action(id), &QAction::triggered, this, slot); };
+    on(ActionId::openAssi, [this] { assistant().openAssi(); });
+    on(ActionId::showAbout, [this] { m_smallWindows.showAbout(); });
+    on(ActionId::showWelcome, [this] { m_smallWindows.showWelcome(); });
+    on(ActionId::doYouKnowAction, [this] { m_smallWindows.doYouKnowAction(); });
+    on(ActionId::showScreenCast, [this] { m_smallWindows.showScreenCast(); });
+    for (ActionId link : linkActions())
+        on(link, [this, link] { openLink(m_session.services().desktop, link); });
 }
 
 AssistantSheet &AppDelegate::assistant()
@@ -123,7 +118,7 @@ void AppDelegate::start()
 void AppDelegate::connectWindows()
 {
     m_outputs = std::make_unique<DocumentOutputs>(m_window, m_session, m_engine,
-                                                  QFileInfo(m_session.pdfPath).absolutePath());
+                                                  QFileInfo(m_session.pdfPath()).absolutePath());
     // The engine's renderer starts once the window is up, so it does not delay the first sight of the list.
     m_session.services().scheduler.schedule(0.5, [this] { m_engine.warmUp(); }, this);
     m_accounting = std::make_unique<AccountingActions>(m_window, m_session, m_engine, *this, m_startup.workingFolder(),
@@ -134,25 +129,25 @@ void AppDelegate::connectWindows()
     // Notifications that fell due while Keft was closed come once the list is up; so does the session bus.
     m_session.services().scheduler.schedule(0.5, [this] { m_notifications->start(); }, this);
     // What the user typed last is in the document before any command reads or writes it.
-    auto on = [this](const char *name, auto slot) {
-        connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, [this, slot] {
+    auto on = [this](ActionId id, auto slot) {
+        connect(m_window.actions().action(id), &QAction::triggered, this, [this, slot] {
             m_window.commitEditing();
             slot();
         });
     };
-    on("showReportsWindow:", [this] { reportWindow().showReportsWindow(); });
+    on(ActionId::showReportsWindow, [this] { reportWindow().showReportsWindow(); });
     m_window.setPreferencesWindowFactory([this] {
         PreferencesWindow::Hooks hooks{[this] { m_store.customPathChanged(); }, [this] { m_store.iCloudNF(); },
                                        [this] { RecordBackups(m_session).backupKeftData(); },
                                        [this] { RecordBackups(m_session).restoreKeftData(); }, {}, &m_engine,
                                        // The design preview never replaces the PDF a document sheet shows.
-                                       QFileInfo(m_session.pdfPath).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
+                                       QFileInfo(m_session.pdfPath()).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
         // The design preview prints as documents do, asking for the printer each time, with any failure shown on
         // its own window.
         hooks.print = [this](const QString &pdfPath, const QString &jobTitle) {
             QWidget *preview = m_preferences->designPreview();
             WidgetAlerts alerts(preview);
-            DocumentPrinter(m_defaults, alerts, m_log, QFileInfo(m_session.pdfPath).absolutePath())
+            DocumentPrinter(m_defaults, alerts, m_log, QFileInfo(m_session.pdfPath()).absolutePath())
                 .print(pdfPath, jobTitle, preview, DocumentPrinter::PanelAlways);
         };
         hooks.windowAlerts = [](QWidget *window) { return std::make_unique<WidgetAlerts>(window); };
@@ -162,23 +157,23 @@ void AppDelegate::connectWindows()
     m_outputs->exports().setDocumentFileExport([this](Record &, QWidget *) {
         return DocumentFiles(m_session).exportDocument(m_defaults.value(setting::exportFormat));
     });
-    on("importInvoice:", [this] {
+    on(ActionId::importInvoice, [this] {
         if (DocumentFiles(m_session).importInvoice())
             m_window.setSelectedToolbarItem(0);
     });
-    on("exportItems:", [this] { DocumentFiles(m_session).exportItems(); });
-    on("exportKeftDataXML:", [this] { DocumentFiles(m_session).exportKeftDataXML(); });
-    on("exportAsInvoiceFile:", [this] { DocumentFiles(m_session).exportAsInvoiceFile(); });
-    on("backupCompleteKeftData:", [this] { m_backups.backupCompleteKeftData(); });
-    on("restoreCompleteKeftData:", [this] { m_backups.restoreCompleteKeftData(); });
-    on("backupCDAction:", [this] { m_backups.backupCDAction(); });
-    on("restoreCDAction:", [this] { m_backups.restoreCDAction(); });
-    on("backupKeftData:", [this] { RecordBackups(m_session).backupKeftData(); });
-    on("restoreKeftData:", [this] { RecordBackups(m_session).restoreKeftData(); });
-    on("backupItems:", [this] { RecordBackups(m_session).backupItems(); });
-    on("restoreItems:", [this] { RecordBackups(m_session).restoreItems(); });
-    on("freeCD:", [this] { m_store.freeCD(); });
-    on("printAccountBook:", [this] {
+    on(ActionId::exportItems, [this] { DocumentFiles(m_session).exportItems(); });
+    on(ActionId::exportKeftDataXML, [this] { DocumentFiles(m_session).exportKeftDataXML(); });
+    on(ActionId::exportAsInvoiceFile, [this] { DocumentFiles(m_session).exportAsInvoiceFile(); });
+    on(ActionId::backupCompleteKeftData, [this] { m_backups.backupCompleteKeftData(); });
+    on(ActionId::restoreCompleteKeftData, [this] { m_backups.restoreCompleteKeftData(); });
+    on(ActionId::backupCDAction, [this] { m_backups.backupCDAction(); });
+    on(ActionId::restoreCDAction, [this] { m_backups.restoreCDAction(); });
+    on(ActionId::backupKeftData, [this] { RecordBackups(m_session).backupKeftData(); });
+    on(ActionId::restoreKeftData, [this] { RecordBackups(m_session).restoreKeftData(); });
+    on(ActionId::backupItems, [this] { RecordBackups(m_session).backupItems(); });
+    on(ActionId::restoreItems, [this] { RecordBackups(m_session).restoreItems(); });
+    on(ActionId::freeCD, [this] { m_store.freeCD(); });
+    on(ActionId::printAccountBook, [this] {
         DialogPdfPrintPanel panel(&m_window);
         printAccountBook(m_session, panel, userLocaleName());
     });
@@ -244,7 +239,7 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched != &m_window) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        QAction *quit = m_window.actions().action(QStringLiteral("terminate:"));
+        QAction *quit = m_window.actions().action(ActionId::terminate);
         // Windows only: a menu or a list's pop-up would list the action among its entries.
         const bool window = widget && widget->isWindow() && widget->windowType() != Qt::Popup
                             && widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::SplashScreen;

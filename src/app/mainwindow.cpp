@@ -9,9 +9,9 @@
 #include "app/mainwindow/menus.h"
 #include "app/mainwindow/namedimage.h"
 #include "app/mainwindow/popovertoggle.h"
-#include "app/mainwindow/textfields.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/mainwindow/validation.h"
+#include "app/popovers/addresspopover.h"
 #include "app/popovers/documentediting.h"
 #include "app/services/sheetframe.h"
 #include "app/transformers/valuetransformers.h"
@@ -59,7 +59,7 @@ namespace {
 constexpr int kListMinimumExtra = 222;
 constexpr int kListMaximum = 359;
 
-const char *const kTabItems[] = {"addressItem", "itemsItem", "infoItem"};
+constexpr ActionId kTabItems[] = {ActionId::addressItem, ActionId::itemsItem, ActionId::infoItem};
 const char *const kTabImages[] = {"toolbarAddress", "toolbarArticles", "toolbarInfo"};
 
 } // namespace
@@ -177,25 +177,25 @@ void MainWindow::buildToolbar()
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->setIconSize(QSize(28, 28));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
-    auto add = [this](const char *name) { m_toolbar->addAction(m_actions->action(QLatin1String(name))); };
-    for (const char *name : {"addInvoice:", "addQuote:", "deleteInvoice:"})
-        add(name);
+    auto add = [this](ActionId id) { m_toolbar->addAction(m_actions->action(id)); };
+    for (ActionId id : {ActionId::addInvoice, ActionId::addQuote, ActionId::deleteInvoice})
+        add(id);
     m_toolbar->addSeparator();
-    for (const char *name : kTabItems)
-        add(name);
+    for (ActionId id : kTabItems)
+        add(id);
     m_toolbar->addSeparator();
-    for (const char *name : {"showAddressPopover:", "showItemPopover:", "showShippingPopover:", "showDiscountPopover:",
-                             "showTemplatePopover:"})
-        add(name);
+    for (ActionId id : {ActionId::showAddressPopover, ActionId::showItemPopover, ActionId::showShippingPopover,
+                        ActionId::showDiscountPopover, ActionId::showTemplatePopover})
+        add(id);
     m_toolbar->addSeparator();
-    add("openFilterPopover:");
-    add("showPreview:");
+    add(ActionId::openFilterPopover);
+    add(ActionId::showPreview);
     // The reminder button comes and goes with the document's status; its menu item stays.
     auto *reminder = new QToolButton(m_toolbar);
     reminder->setObjectName(QStringLiteral("reminderButton"));
     reminder->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Its own short label: a default action would put the menu item's longer one on it.
-    QAction *openReminder = m_actions->action(QStringLiteral("openReminderSheet:"));
+    QAction *openReminder = m_actions->action(ActionId::openReminderSheet);
     connect(reminder, &QToolButton::clicked, openReminder, &QAction::trigger);
     connect(openReminder, &QAction::enabledChanged, reminder, &QWidget::setEnabled);
     reminder->setText(localizedString("Reminder"));
@@ -209,12 +209,12 @@ void MainWindow::buildToolbar()
     exportButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exportButton->setPopupMode(QToolButton::InstantPopup);
     auto *exportMenu = new QMenu(exportButton);
-    for (const char *name : {"printInvoice:", "pdfInvoice:", "emailInvoice:", "exportInvoice:"})
-        exportMenu->addAction(m_actions->action(QLatin1String(name)));
+    for (ActionId id : {ActionId::printInvoice, ActionId::pdfInvoice, ActionId::emailInvoice, ActionId::exportInvoice})
+        exportMenu->addAction(m_actions->action(id));
     exportButton->setMenu(exportMenu);
     m_toolbar->addWidget(exportButton);
-    add("evoiceActionToolbar:");
-    add("showReportsWindow:");
+    add(ActionId::evoiceActionToolbar);
+    add(ActionId::showReportsWindow);
     // A button reads as its action's label, which changes with the document (Delete Invoice or Quote, Filter On).
     for (QAction *action : m_toolbar->actions()) {
         QWidget *button = m_toolbar->widgetForAction(action);
@@ -230,60 +230,62 @@ void MainWindow::buildToolbar()
         follow();
         connect(action, &QAction::changed, button, follow);
     }
-    m_actions->action(QStringLiteral("deleteInvoice:"))->setIcon(namedImage(QStringLiteral("tb_delete_invoice_Template")));
+    m_actions->action(ActionId::deleteInvoice)->setIcon(namedImage(QStringLiteral("tb_delete_invoice_Template")));
 }
 
 void MainWindow::connectActions()
 {
-    auto on = [this](const char *name, std::function<void()> slot) {
-        connect(m_actions->action(QLatin1String(name)), &QAction::triggered, this, std::move(slot));
+    auto on = [this](ActionId id, std::function<void()> slot) {
+        connect(m_actions->action(id), &QAction::triggered, this, std::move(slot));
     };
-    on("addInvoice:", [this] { perform([this] { addInvoice(*m_session, *this); }); });
-    on("addQuote:", [this] { perform([this] { addQuote(*m_session, *this); }); });
-    for (const char *name : {"duplicateInvoice:", "duplicateInvoiceWithoutItems:"}) {
-        const int tag = ActionRegistry::tag(m_actions->action(QLatin1String(name)));
-        on(name, [this, tag] { perform([this, tag] { duplicateInvoice(*m_session, *this, tag); }); });
+    on(ActionId::addInvoice, [this] { perform([this] { addInvoice(*m_session, *this); }); });
+    on(ActionId::addQuote, [this] { perform([this] { addQuote(*m_session, *this); }); });
+    for (ActionId id : {ActionId::duplicateInvoice, ActionId::duplicateInvoiceWithoutItems}) {
+        const int tag = ActionRegistry::tag(m_actions->action(id));
+        on(id, [this, tag] { perform([this, tag] { duplicateInvoice(*m_session, *this, tag); }); });
     }
-    on("convertQuoteToInvoice:", [this] { perform([this] { convertQuoteToInvoice(*m_session, *this); }); });
-    on("deleteInvoice:", [this] { perform([this] { deleteInvoice(*m_session, *this); }); });
-    on("setDispatched:", [this] { perform([this] { setDispatched(*m_session, *this); }); });
+    on(ActionId::convertQuoteToInvoice, [this] { perform([this] { convertQuoteToInvoice(*m_session, *this); }); });
+    on(ActionId::deleteInvoice, [this] { perform([this] { deleteInvoice(*m_session, *this); }); });
+    on(ActionId::setDispatched, [this] { perform([this] { setDispatched(*m_session, *this); }); });
     // The status control sits on the info tab; from anywhere the keyboard goes there with its choices open.
-    on("chooseStatus:", [this] {
+    on(ActionId::chooseStatus, [this] {
         if (!m_session || !m_tabs.status->isEnabled())
             return;
         selectMainTabIndex(2);
         m_tabs.status->setFocus(Qt::ShortcutFocusReason);
         m_tabs.status->showPopup();
     });
-    on("undo:", [this] { undoOrRedo(true); });
-    on("redo:", [this] { undoOrRedo(false); });
-    for (const char *name : {"cut", "copy", "paste", "selectAll"})
-        on((QByteArray(name) + ':').constData(), [name] {
+    on(ActionId::undo, [this] { undoOrRedo(true); });
+    on(ActionId::redo, [this] { undoOrRedo(false); });
+    const std::pair<ActionId, const char *> edits[] = {
+        {ActionId::cut, "cut"}, {ActionId::copy, "copy"}, {ActionId::paste, "paste"}, {ActionId::selectAll, "selectAll"}};
+    for (const auto &edit : edits)
+        on(edit.first, [slot = edit.second] {
             if (QWidget *focus = QApplication::focusWidget())
-                QMetaObject::invokeMethod(focus, name);
+                QMetaObject::invokeMethod(focus, slot);
         });
-    on("terminate:", [this] {
+    on(ActionId::terminate, [this] {
         commitEditing();
         emit quitRequested();
     });
-    on("performClose:", [this] {
+    on(ActionId::performClose, [this] {
         QWidget *window = QApplication::activeWindow();
         (window ? window : this)->close();
     });
     for (int tab = 0; tab < 3; ++tab)
         on(kTabItems[tab], [this, tab] { selectMainTabIndex(tab); });
-    on("showAddressPopover:", [this] { toggle(Popover::Address, "showAddressPopover:"); });
-    on("showItemPopover:", [this] { toggle(Popover::Item, "showItemPopover:"); });
-    on("showShippingPopover:", [this] { toggle(Popover::Shipping, "showShippingPopover:"); });
-    on("showDiscountPopover:", [this] { toggle(Popover::Discount, "showDiscountPopover:"); });
+    on(ActionId::showAddressPopover, [this] { toggle(Popover::Address, ActionId::showAddressPopover); });
+    on(ActionId::showItemPopover, [this] { toggle(Popover::Item, ActionId::showItemPopover); });
+    on(ActionId::showShippingPopover, [this] { toggle(Popover::Shipping, ActionId::showShippingPopover); });
+    on(ActionId::showDiscountPopover, [this] { toggle(Popover::Discount, ActionId::showDiscountPopover); });
     // The template button stays pressed while its popover is open and is back at rest however the popover closes.
-    QAction *templates = m_actions->action(QStringLiteral("showTemplatePopover:"));
+    QAction *templates = m_actions->action(ActionId::showTemplatePopover);
     templates->setCheckable(true);
     connect(m_popovers, &PopoverHost::willClose, templates, [templates](Popover popover) {
         if (popover == Popover::Template)
             templates->setChecked(false);
     });
-    on("showTemplatePopover:", [this, templates] {
+    on(ActionId::showTemplatePopover, [this, templates] {
         if (m_session && m_session->defaults().value(setting::mainTabIndex) != 0)
             setSelectedToolbarItem(0);
         if (m_popovers->isShown(Popover::Template))
@@ -293,17 +295,16 @@ void MainWindow::connectActions()
         m_popovers->show(Popover::Template, m_toolbar->widgetForAction(templates));
         templates->setChecked(true);
     });
-    on("openFilterPopover:", [this] { openFilterPopover(); });
-    on("openReminderSheet:", [this] { openTextSheet(m_reminderSheet); });
-    on("openSlipSheet:", [this] { openTextSheet(m_slipSheet); });
-    on("showPreferences:", [this] { showPreferences(); });
-    on("calculatorButtonAction:", [this] {
+    on(ActionId::openFilterPopover, [this] { openFilterPopover(); });
+    on(ActionId::openReminderSheet, [this] { openTextSheet(m_reminderSheet); });
+    on(ActionId::openSlipSheet, [this] { openTextSheet(m_slipSheet); });
+    on(ActionId::showPreferences, [this] { showPreferences(); });
+    on(ActionId::calculatorButtonAction, [this] {
         if (m_session)
             calculatorButtonAction(m_session->services().desktop, m_session->services().alerts);
     });
     for (TextSheet *sheet : {m_reminderSheet, m_slipSheet}) {
-        const QString command =
-            sheet == m_reminderSheet ? QStringLiteral("generateReminder:") : QStringLiteral("generateSlip:");
+        const ActionId command = sheet == m_reminderSheet ? ActionId::generateReminder : ActionId::generateSlip;
         connect(sheet, &TextSheet::okClicked, this, [this, sheet, command] {
             sheet->accept();
             m_actions->action(command)->trigger();
@@ -499,9 +500,8 @@ void MainWindow::onSelectionChanged()
     if (m_previewWindow)
         m_previewWindow->close();
     if (m_session->invoicesController.arrangedObjects().isEmpty()) {
-        m_actions->action(QStringLiteral("deleteInvoice:"))->setText(localizedString("Delete Invoice"));
-        m_session->totalAmount = m_session->paidAmount = m_session->dueAmount = 0.0;
-        m_session->invoiceCount = m_session->quoteCount = m_session->invoiceCountForNumber = 0;
+        m_actions->action(ActionId::deleteInvoice)->setText(localizedString("Delete Invoice"));
+        m_session->setFigures({});
     } else {
         calculateDatabase(*m_session);
         m_session->services().scheduler.schedule(0.03, [this] { delayedToolbarLabel(); }, this);
@@ -515,13 +515,7 @@ void MainWindow::showFigures()
 {
     if (!m_session)
         return m_figures->setFigures({});
-    const Session &s = *m_session;
-    m_figures->setFigures({.invoiceCount = s.invoiceCount,
-                           .quoteCount = s.quoteCount,
-                           .invoiceCountForNumber = s.invoiceCountForNumber,
-                           .totalAmount = s.totalAmount,
-                           .paidAmount = s.paidAmount,
-                           .dueAmount = s.dueAmount});
+    m_figures->setFigures(m_session->figures());
 }
 
 void MainWindow::showStatus()
@@ -563,14 +557,14 @@ void MainWindow::validateActions()
             action->setText(validation.title);
     }
     ObjectContext *context = m_session ? m_session->context() : nullptr;
-    m_actions->action(QStringLiteral("undo:"))->setEnabled(context && context->canUndo());
-    m_actions->action(QStringLiteral("redo:"))->setEnabled(context && context->canRedo());
+    m_actions->action(ActionId::undo)->setEnabled(context && context->canUndo());
+    m_actions->action(ActionId::redo)->setEnabled(context && context->canRedo());
 }
 
 void MainWindow::delayedToolbarLabel()
 {
     Record *current = m_session ? m_session->currentInvoice() : nullptr;
-    QAction *remove = m_actions->action(QStringLiteral("deleteInvoice:"));
+    QAction *remove = m_actions->action(ActionId::deleteInvoice);
     const bool invoice = !current || current->integer(QStringLiteral("kind")) == 1;
     remove->setText(invoice ? localizedString("Delete Invoice") : localizedString("Delete Quote"));
     remove->setIcon(namedImage(invoice ? QStringLiteral("tb_delete_invoice_Template")
@@ -615,7 +609,7 @@ void MainWindow::setReportWindow(QWidget *window, std::function<void()> generate
 void MainWindow::selectMainTabIndex(int tag)
 {
     for (int tab = 0; tab < 3; ++tab)
-        m_actions->action(QLatin1String(kTabItems[tab]))->setChecked(tab == (tag == 1 || tag == 2 ? tag : 0));
+        m_actions->action(kTabItems[tab])->setChecked(tab == (tag == 1 || tag == 2 ? tag : 0));
     setSelectedToolbarItem(tag);
 }
 
@@ -623,7 +617,7 @@ void MainWindow::setSelectedToolbarItem(int index)
 {
     if (index >= 0 && index <= 2)
         for (int tab = 0; tab < 3; ++tab) {
-            QAction *item = m_actions->action(QLatin1String(kTabItems[tab]));
+            QAction *item = m_actions->action(kTabItems[tab]);
             item->setIcon(namedImage(QLatin1String(kTabImages[tab])
                                      + (tab == index ? QStringLiteral("Selected") : QStringLiteral("Template"))));
             item->setChecked(tab == index);
@@ -634,13 +628,15 @@ void MainWindow::setSelectedToolbarItem(int index)
         m_tabs.stack->setCurrentIndex(index);
 }
 
-void MainWindow::toggle(Popover popover, const char *command)
+void MainWindow::toggle(Popover popover, ActionId command)
 {
     if (!m_session)
         return;
     commitEditing();
-    QWidget *anchor = m_toolbar->widgetForAction(m_actions->action(QLatin1String(command)));
-    togglePopover(popover, *m_session, *m_popovers, anchor, [this] { setSelectedToolbarItem(0); });
+    QWidget *anchor = m_toolbar->widgetForAction(m_actions->action(command));
+    const AddressPopover *address = m_editing ? m_editing->addressPopover() : nullptr;
+    togglePopover(popover, *m_session, *m_popovers, anchor, address && address->unreadableCardPicked(),
+                  [this] { setSelectedToolbarItem(0); });
     showAfterChange();
 }
 
@@ -648,24 +644,24 @@ void MainWindow::openFilterPopover()
 {
     if (!m_session)
         return;
-    if (m_session->filterTag != 0) {
+    if (m_session->filterTag() != 0) {
         perform([this] { clearListFilter(*m_session, *this); });
         return;
     }
     for (Popover other : {Popover::Item, Popover::Address, Popover::Shipping, Popover::Discount})
         m_popovers->close(other);
     m_popovers->show(Popover::Filter,
-                     m_toolbar->widgetForAction(m_actions->action(QStringLiteral("openFilterPopover:"))));
+                     m_toolbar->widgetForAction(m_actions->action(ActionId::openFilterPopover)));
 }
 
 void MainWindow::selectFilterAction(quint64 filterTag)
 {
     if (!m_session)
         return;
-    m_session->filterTag = filterTag;
+    m_session->setFilterTag(filterTag);
     m_popovers->close(Popover::Filter);
     perform([this] {
-        showFilterImage(selectFilter(m_session->filterTag));
+        showFilterImage(selectFilter(m_session->filterTag()));
         setFilterPredicate(*m_session);
     });
 }
@@ -703,7 +699,7 @@ void MainWindow::showPreferences()
 void MainWindow::showFilterImage(const QString &imageName)
 {
     m_filterImage = imageName;
-    QAction *filter = m_actions->action(QStringLiteral("openFilterPopover:"));
+    QAction *filter = m_actions->action(ActionId::openFilterPopover);
     filter->setIcon(namedImage(imageName));
     // Without the image, the label tells that a filter is on.
     filter->setText(imageName == QLatin1String("torchGlow") ? localizedString("Filter On") : localizedString("Filter"));
@@ -716,8 +712,7 @@ void MainWindow::showAddressTab()
 
 void MainWindow::focusClientName()
 {
-    if (auto *field = findChild<QWidget *>(QStringLiteral("clientName")))
-        field->setFocus(Qt::OtherFocusReason);
+    m_tabs.clientName->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::focusDocumentList()
@@ -727,14 +722,13 @@ void MainWindow::focusDocumentList()
 
 void MainWindow::focusDispatchNumber()
 {
-    if (auto *field = findChild<QWidget *>(QStringLiteral("dispatchedNumberView")))
-        field->setFocus(Qt::OtherFocusReason);
+    m_tabs.dispatchNumber->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showPopoverClientNumber(const QString &number)
 {
-    if (auto *field = m_popovers->frame(Popover::Address)->findChild<QWidget *>(QStringLiteral("clientNumberViewPopover")))
-        setFieldText(field, number);
+    if (AddressPopover *popover = m_editing ? m_editing->addressPopover() : nullptr)
+        popover->showClientNumber(number);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -43,6 +43,7 @@ public:
     // Every command of the window, for menus, toolbar and the features that plug in later.
     ActionRegistry &actions() { return *m_actions; }
     PopoverHost &popovers() { return *m_popovers; }
+    const DocumentTabs &tabs() const { return m_tabs; }
     // The popovers, item sheet and items controls of the session shown; null without one.
     DocumentEditing *editing() const { return m_editing; }
     TextSheet *reminderSheet() const { return m_reminderSheet; }
@@ -92,7 +93,7 @@ private:
     void showFigures();
     void showStatus();
     void selectMainTabIndex(int tag);
-    void toggle(Popover popover, const char *command);
+    void toggle(Popover popover, ActionId command);
     void openFilterPopover();
     void selectFilterAction(quint64 filterTag);
     void openTextSheet(TextSheet *sheet);

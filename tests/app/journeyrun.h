@@ -1,11 +1,19 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "namedaction.h"
 #include "records/services/applicationcontrol.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/store/objectcontext.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -36,7 +44,7 @@ struct Run
 
     template<typename T = QWidget>
     T *child(const char *name) { return window.findChild<T *>(QLatin1String(name)); }
-    void trigger(const char *name) { window.actions().action(QLatin1String(name))->trigger(); }
+    void trigger(const char *name) { namedAction(window, QLatin1String(name))->trigger(); }
     void type(const char *field, const QString &text, bool returnAfter = false)
     {
         QWidget *widget = child(field);

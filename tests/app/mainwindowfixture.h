@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/views/listroles.h"
+#include "namedaction.h"
 #include "../records/sessionfixture.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ struct MainWindowFixture : SessionFixture
     }
     ~MainWindowFixture() { window.setSession(nullptr); }
 
-    QAction *action(const char *name) { return window.actions().action(QLatin1String(name)); }
+    QAction *action(const char *name) { return namedAction(window, QLatin1String(name)); }
     void trigger(const char *name) { action(name)->trigger(); }
     template<typename T = QWidget>
     T *child(const char *name)

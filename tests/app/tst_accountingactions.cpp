@@ -1,5 +1,6 @@
 // The accounting import and the send-to sheet as the running application reaches them: a "ledvarimport" link
 // through the generating sheet to the PDFs and the callback, and the File menu's Send To items.
+#include "doubles/recordingapplicationcontrol.h"
 #include "mainwindowfixture.h"
 
 #include "app/accounting/accountingactions.h"

@@ -1,6 +1,13 @@
 // The accounting application's link as it really arrives: Keft runs (offscreen, in a home of its own), a second
 // `keft keft://LedvarImport?…` hands the link over and ends, and the first writes the PDFs and the list file,
 // opens the callback and quits. "xdg-open" is a stand-in that writes down what it was asked to open.
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "privateenvironment.h"
 #include "records/plist/xmlplist.h"
 #include "records/services/applicationcontrol.h"

@@ -2,6 +2,13 @@
 // scripted services: every command of the menus and toolbar on a document of each kind and status.
 #include "app/appdelegate.h"
 #include "app/mainwindow.h"
+#include "namedaction.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/services/alerts.h"
 #include "records/services/clock.h"
 #include "records/services/desktop.h"
@@ -116,7 +123,7 @@ private slots:
         for (QAction *action : window->actions().actions())
             if (!kEndingCommands.contains(action->objectName()) && action->objectName() != QLatin1String("deleteInvoice:"))
                 commands << action;
-        commands << window->actions().action(QStringLiteral("deleteInvoice:"));
+        commands << window->actions().action(ActionId::deleteInvoice);
         for (QAction *command : commands) {
             const QString name = command->objectName();
             if (session.context()->fetchAll(QStringLiteral("Invoice")).contains(document))
@@ -141,7 +148,7 @@ private slots:
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
         }
-        QTimer::singleShot(0, window->actions().action(ending), &QAction::trigger);
+        QTimer::singleShot(0, test::namedAction(*window, ending), &QAction::trigger);
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });

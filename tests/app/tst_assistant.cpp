@@ -1,4 +1,5 @@
 #include "../records/sessionfixture.h"
+#include "doubles/recordingdesktop.h"
 
 #include "app/assistant/assistantsheet.h"
 #include "app/assistant/newsletterrequest.h"
@@ -464,11 +465,12 @@ private slots:
     void everyLinkActionOpensItsAddress()
     {
         RecordingDesktop desktop;
-        for (const QString &action : linkActions()) {
-            QVERIFY2(openLink(desktop, action), qPrintable(action));
-            QVERIFY2(desktop.opened.back().isValid() && !desktop.opened.back().scheme().isEmpty(), qPrintable(action));
+        for (ActionId action : linkActions()) {
+            const QString name = ActionRegistry::name(action);
+            QVERIFY2(openLink(desktop, action), qPrintable(name));
+            QVERIFY2(desktop.opened.back().isValid() && !desktop.opened.back().scheme().isEmpty(), qPrintable(name));
         }
-        QVERIFY(!openLink(desktop, QStringLiteral("noSuchAction:")));
+        QVERIFY(!openLink(desktop, ActionId::addInvoice));
     }
 
     // Each link of the table has its item in the main window's menus (some in submenus), named by its action and
@@ -481,8 +483,8 @@ private slots:
             for (const QAction *item : menu->actions())
                 if (!item->text().isEmpty())
                     found << item->objectName();
-        for (const QString &action : linkActions())
-            QVERIFY2(found.contains(action), qPrintable(action));
+        for (ActionId action : linkActions())
+            QVERIFY2(found.contains(ActionRegistry::name(action)), qPrintable(ActionRegistry::name(action)));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/buttons/buttoncontainer.h"
 #include "app/buttons/hoverbutton.h"
 #include "app/buttons/linkbutton.h"
+#include "doubles/recordingdesktop.h"
 #include "records/services/desktop.h"
 
 #include <QApplication>

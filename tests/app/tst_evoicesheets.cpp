@@ -133,7 +133,7 @@ private slots:
         f.invoice(1);
         auto *editItem = f.child<QPushButton>("editItemButton");
         editItem->setEnabled(false);
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QCOMPARE(f.alertMessages(), QStringList{kSentRefusal});
         QVERIFY(!f.sheets().generateSheet()->isVisible());
         QVERIFY(!f.sheets().detailsSheet()->isVisible());
@@ -214,8 +214,9 @@ private slots:
         QSignalSpy handedOut(&f.sheets(), &EvoiceSheets::mailHandedOut);
         QTest::mouseClick(f.button(f.sheets().generateSheet(), "mailEvoiceAction:"), Qt::LeftButton);
         QVERIFY(!f.sheets().generateSheet()->isVisible());
-        const QString written = f.session.evoiceXMLPath;
-        QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("Muster Design GmbH - Rechnung - RE-2024-0042.xml"));
+        const QString written = QDir(f.sheets().environment().workingFolder)
+                                    .filePath(QStringLiteral("Muster Design GmbH - Rechnung - RE-2024-0042.xml"));
+        QVERIFY(QFileInfo::exists(written));
         QCOMPARE(invoice->integer(QStringLiteral("status")), 0);
         f.scheduler.advance(0.36);
         QVERIFY(handedOut.wait(20000));

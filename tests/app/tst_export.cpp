@@ -52,12 +52,11 @@ private slots:
         f.design(QStringLiteral("A"), {"page"});
         f.document(1, 0, true, {{"title", "Rechnung"}, {"number", "R-1"}});
         f.defaults.setValue(QStringLiteral("prefsName"), QStringLiteral("Muster"));
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         ExportSheet *sheet = f.exports().sheet();
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->exportString(), heading);
-        QCOMPARE(f.session.exportString, heading);
-        QCOMPARE(int(f.session.exportKind), kind);
+        QCOMPARE(int(f.exports().kind()), kind);
         QVERIFY(!sheet->okButton()->isEnabled()); // until the PDF is there
         QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
         QVERIFY(sheet->okButton()->isEnabled());

@@ -3,6 +3,7 @@
 // assistant, the small windows and every preferences pane. Every text they look up in the string table, built at
 // run time or not, has a finished German translation, and none of the table's English texts is shown as it is.
 // With KEFT_SCREENSHOT_DIR set, each window, sheet and alert is also saved there as a PNG to look at.
+#include "doubles/recordingnotifier.h"
 #include "previewfixture.h"
 #include "translationtables.h"
 

@@ -2,6 +2,7 @@
 #include "app/instance/handover.h"
 #include "app/instance/instancesocket.h"
 #include "app/instance/singleinstance.h"
+#include "doubles/memorylog.h"
 #include "privateenvironment.h"
 #include "records/services/log.h"
 

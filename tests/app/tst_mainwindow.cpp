@@ -5,11 +5,20 @@
 #include "app/services/widgetalerts.h"
 #include "app/startup/startup.h"
 #include "app/startup/startuphost.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/services/applicationcontrol.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/storelocation/storepaths.h"
 
+#include "app/mainwindow/popovertoggle.h"
+#include "app/mainwindow/textfields.h"
 #include "app/mainwindow/textsheet.h"
+#include "app/popovers/typednumber.h"
 #include "records/store/objectcontext.h"
 
 #include "widgets/clickingtoggles.h"
@@ -24,6 +33,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -158,14 +168,19 @@ private slots:
             test::MainWindowFixture f;
             f.defaults.setValue(QStringLiteral("locShipping"), QStringLiteral("Shipping"));
             Record *document = f.document(1, status);
-            f.session.itemPopoverQuantity = 5.0f;
             f.trigger(commandOf(popover));
             QCOMPARE(f.window.popovers().isShown(popover), !refused);
             QCOMPARE(f.alertMessages(), refused ? QStringList{kSentRefusal} : QStringList{});
-            if (refused) // nothing changes, but the item popover's quantity is reset even so
+            if (refused) // nothing changes
                 QVERIFY(document->text(QStringLiteral("shippingTitle")).isEmpty());
-            if (popover == Popover::Item)
-                QCOMPARE(f.session.itemPopoverQuantity, 1.0f);
+            if (popover == Popover::Item && !refused) { // the quantity starts at one at every opening
+                QWidget *quantity =
+                    f.window.popovers().frame(Popover::Item)->findChild<QWidget *>(QStringLiteral("itemPopoverQuantityView"));
+                setFieldText(quantity, QStringLiteral("5"));
+                f.trigger(commandOf(popover));
+                f.trigger(commandOf(popover));
+                QCOMPARE(fieldText(quantity), displayNumber(1.0));
+            }
         }
     }
 
@@ -173,8 +188,7 @@ private slots:
     {
         test::MainWindowFixture f;
         f.document(1, 0);
-        f.session.isVcardError = true;
-        f.trigger("showAddressPopover:");
+        togglePopover(Popover::Address, f.session, f.window.popovers(), nullptr, true, [] {});
         QVERIFY(!f.window.popovers().isShown(Popover::Address));
         QCOMPARE(f.alerts.shown().size(), size_t(1));
         QVERIFY(f.alerts.shown().front().message.startsWith(
@@ -277,19 +291,19 @@ private slots:
         test::MainWindowFixture f;
         f.document(1, 1, false);
         f.document(0, 0);
-        QCOMPARE(f.session.invoiceCount, quint64(1));
+        QCOMPARE(f.session.figures().invoiceCount, quint64(1));
         QVERIFY(f.child<QLabel>("totalAmount")->text().contains(QStringLiteral("100")));
 
         f.trigger("openFilterPopover:");
         QVERIFY(f.window.popovers().isShown(Popover::Filter));
         f.window.popovers().frame(Popover::Filter)->findChild<QPushButton *>(QStringLiteral("selectFilterAction:3"))->click();
         QVERIFY(!f.window.popovers().isShown(Popover::Filter));
-        QCOMPARE(f.session.filterTag, quint64(3));
+        QCOMPARE(f.session.filterTag(), quint64(3));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchGlow"));
         QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 0);
-        QCOMPARE(f.session.invoiceCount, quint64(0));
-        QCOMPARE(f.session.quoteCount, quint64(0));
-        QCOMPARE(f.session.totalAmount, 0.0);
+        QCOMPARE(f.session.figures().invoiceCount, quint64(0));
+        QCOMPARE(f.session.figures().quoteCount, quint64(0));
+        QCOMPARE(f.session.figures().totalAmount, 0.0);
         for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
             QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
         QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
@@ -298,10 +312,10 @@ private slots:
         // A click on the lit button clears the filter without opening the popover.
         f.trigger("openFilterPopover:");
         QVERIFY(!f.window.popovers().isShown(Popover::Filter));
-        QCOMPARE(f.session.filterTag, quint64(0));
+        QCOMPARE(f.session.filterTag(), quint64(0));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchTemplate"));
         QCOMPARE(f.child<QListView>("invoicesTableView")->model()->rowCount(), 2);
-        QCOMPARE(f.session.quoteCount, quint64(1));
+        QCOMPARE(f.session.figures().quoteCount, quint64(1));
     }
 
     // As at start: the store's documents are listed before anything is selected.
@@ -437,6 +451,41 @@ private slots:
         QVERIFY2(hint->text().contains(typed), qPrintable(hint->text()));
     }
 
+    // A two-digit year is one of this century, from 00 to 99; a year typed with four digits is taken as it stands.
+    void typedTwoDigitYearIsOfThisCentury_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("German short") << "de_DE" << "05.03.24" << QDate(2024, 3, 5);
+        QTest::newRow("first year of the century") << "de_DE" << "01.01.00" << QDate(2000, 1, 1);
+        QTest::newRow("last year of the century") << "de_DE" << "31.12.99" << QDate(2099, 12, 31);
+        QTest::newRow("dotted, unpadded") << "de_DE" << "1.2.70" << QDate(2070, 2, 1);
+        QTest::newRow("US short") << "en_US" << "3/5/24" << QDate(2024, 3, 5);
+        QTest::newRow("US short, 99") << "en_US" << "12/31/99" << QDate(2099, 12, 31);
+        QTest::newRow("four digits of the last century") << "de_DE" << "31.12.1999" << QDate(1999, 12, 31);
+        QTest::newRow("ISO of the last century") << "en_US" << "1999-12-31" << QDate(1999, 12, 31);
+    }
+    void typedTwoDigitYearIsOfThisCentury()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        test::MainWindowFixture f;
+        Record *document = f.document(1, 0);
+        f.window.setSelectedToolbarItem(2);
+        auto *field = f.child<QLineEdit>("dateView");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!f.child<QLabel>("fieldHint")->isVisible());
+        QCOMPARE(document->date(QStringLiteral("date")).toLocalTime().date(), expected);
+    }
+
     void statusControlRecomputes()
     {
         test::MainWindowFixture f;
@@ -446,8 +495,8 @@ private slots:
         status->setCurrentIndex(3);
         emit status->activated(3); // Paid
         QCOMPARE(document->integer(QStringLiteral("status")), qint64(3));
-        QCOMPARE(f.session.invoiceCount, quint64(1));
-        QCOMPARE(f.session.paidAmount, document->real(QStringLiteral("amount")));
+        QCOMPARE(f.session.figures().invoiceCount, quint64(1));
+        QCOMPARE(f.session.figures().paidAmount, document->real(QStringLiteral("amount")));
         QCOMPARE(f.child<QLabel>("stampImageView")->accessibleName(), QStringLiteral("Paid"));
         f.trigger("undo:");
         QCOMPARE(document->integer(QStringLiteral("status")), qint64(0));
@@ -534,10 +583,11 @@ private slots:
         f.trigger(command.toLatin1().constData());
         TextSheet *sheet = prefix == QLatin1String("reminder") ? f.window.reminderSheet() : f.window.slipSheet();
         QVERIFY(sheet->isVisible());
-        QCOMPARE(sheet->text(prefix + QStringLiteral("TitleField")), QStringLiteral("Reminder title"));
-        QCOMPARE(sheet->text(prefix + QStringLiteral("ConditionsField")), QStringLiteral("Pay\nnow"));
-        QCOMPARE(sheet->text(prefix + QStringLiteral("MiscField")), QString()); // missing setting
-        QCOMPARE(sheet->text(prefix + QStringLiteral("FooterField")), QStringLiteral("Footer"));
+        const ModeTexts texts = sheet->texts();
+        QCOMPARE(texts.letterTitle, QStringLiteral("Reminder title"));
+        QCOMPARE(texts.conditions, QStringLiteral("Pay\nnow"));
+        QCOMPARE(texts.miscellaneous, QString()); // missing setting
+        QCOMPARE(texts.footer, QStringLiteral("Footer"));
         sheet->findChild<QPushButton *>(prefix == QLatin1String("reminder") ? QStringLiteral("cancelReminderSheet:")
                                                                             : QStringLiteral("cancelSlipSheet:"))
             ->click();
@@ -916,6 +966,34 @@ private slots:
         f.child("subjectView")->setFocus();
         QTest::keySequence(&f.window, QKeySequence(keys));
         QVERIFY(f.window.popovers().isShown(Popover(popover)));
+    }
+
+    // A command that leaves the user a field to fill puts the keyboard there: the window's own fields, reached
+    // without looking them up by name.
+    void commandsFocusTheirField_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("new invoice") << 2 << "addInvoice:" << "clientName";
+        QTest::newRow("set dispatched") << 2 << "setDispatched:" << "dispatchedNumberView";
+        QTest::newRow("client taken") << 0 << "showAddressPopover:" << "subjectView";
+    }
+    void commandsFocusTheirField()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        test::MainWindowFixture f;
+        f.document(1, 0);
+        f.window.setSelectedToolbarItem(tab);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.child("invoicesTableView")->setFocus();
+        f.trigger(command.toLatin1().constData());
+        if (f.window.popovers().isShown(Popover::Address))
+            f.window.popovers().frame(Popover::Address)->findChild<QPushButton *>("addressPopoverOKButton")->click();
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), field);
     }
 
     void eInvoiceAndStatusHaveKeys()

@@ -1,6 +1,7 @@
 // Reminders as the running application reaches them: the Document menu's "Notification…" opens the sheet, the
 // schedule delivers what fell due while Keft was closed once it starts, and a click on a notification brings the
 // window up and narrows the list to its document 1.3 s later.
+#include "doubles/recordingnotifier.h"
 #include "mainwindowfixture.h"
 
 #include "app/notifications/notificationactions.h"
@@ -85,10 +86,10 @@ private slots:
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(f.session.invoicesController.selectedObjects(), QList<Record *>{wanted});
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(f.session.filterTag, quint64(99));
+        QCOMPARE(f.session.filterTag(), quint64(99));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchGlow"));
         QCOMPARE(f.action("openFilterPopover:")->text(), QStringLiteral("Filter On"));
-        QCOMPARE(f.session.invoiceCount, quint64(1));
+        QCOMPARE(f.session.figures().invoiceCount, quint64(1));
 
         // The filter button lets the whole list back.
         f.trigger("openFilterPopover:");

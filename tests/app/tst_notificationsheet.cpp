@@ -1,4 +1,5 @@
 #include "../records/sessionfixture.h"
+#include "doubles/recordingnotifier.h"
 
 #include "app/notifications/notificationsheet.h"
 #include "exchange/notifications/invoicenotifications.h"

@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 
 #include "app/mainwindow/itemstablemodel.h"
+#include "app/mainwindow/textfields.h"
 #include "app/mainwindow/popoverhost.h"
 #include "app/popovers/addresspopover.h"
 #include "app/popovers/cataloguetable.h"
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QWidget *list = f.child<QWidget>("invoicesTableView");
         list->setFocus();
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         QVERIFY(f.window.popovers().isShown(Popover(popover)));
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
             tabs->setCurrentIndex(0);
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QWidget *list = f.child<QWidget>("invoicesTableView");
         list->setFocus();
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         if (auto *tabs = f.frame(Popover(popover))->findChild<QTabWidget *>())
             tabs->setCurrentIndex(page);
         if (popover == int(Popover::Item))
@@ -378,7 +379,7 @@ private slots:
         QFETCH(int, popover);
         Fixture f;
         f.addDocument(1);
-        f.window.actions().action(command)->trigger();
+        test::namedAction(f.window, command)->trigger();
         QVERIFY(!f.window.popovers().isShown(Popover(popover)));
         QCOMPARE(f.alertMessages(), QStringList{test::kSentRefusal});
     }
@@ -469,6 +470,45 @@ private slots:
         QVERIFY(!f.window.popovers().isShown(Popover::Discount));
         QCOMPARE(document->real(QStringLiteral("amount")), amount);
         QCOMPARE(document->real(QStringLiteral("amount")), f.calculated(*document));
+    }
+
+    // The document keeps a percentage as a fraction (0.1 for 10 %); the popover shows and reads it in per cent, in
+    // the user's number format, so that OK on what it shows keeps the discount as it was.
+    void discountPercentageIsShownAndTypedInPerCent_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("typed"); // empty: OK on what the popover shows
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("amount"); // of 100
+        QTest::newRow("kept") << false << "" << 0.1 << 90.0;
+        QTest::newRow("kept in German") << true << "" << 0.1 << 90.0;
+        QTest::newRow("fifteen typed") << false << "15" << 0.15 << 85.0;
+        QTest::newRow("twelve and a half typed in German") << true << "12,5" << 0.125 << 87.5;
+    }
+    void discountPercentageIsShownAndTypedInPerCent()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, typed);
+        QFETCH(double, fraction);
+        QFETCH(double, amount);
+        useGermanNumbers(german);
+        Fixture f;
+        Record *document = f.addDocument();
+        f.addItem(QStringLiteral("Desk"), QStringLiteral("1"), QStringLiteral("100"));
+        document->setValue(QStringLiteral("isDiscountEnabled"), true);
+        document->setValue(QStringLiteral("discountKind"), 1);
+        document->setValue(QStringLiteral("discountPercent"), 0.1);
+        QCOMPARE(f.calculated(*document), 90.0);
+
+        f.trigger("showDiscountPopover:");
+        QCOMPARE(f.in<QComboBox>(Popover::Discount, "discountPopoverKindPopUp")->currentIndex(), 1);
+        QCOMPARE(f.in<QLineEdit>(Popover::Discount, "discountPopoverValueView")->text(), QLocale().toString(10.0, 'f', 2));
+        if (!typed.isEmpty())
+            f.type(f.in(Popover::Discount, "discountPopoverValueView"), typed);
+        f.click(Popover::Discount, "discountPopoverOKButton");
+        QVERIFY(!f.window.popovers().isShown(Popover::Discount));
+        QCOMPARE(document->real(QStringLiteral("discountPercent")), fraction);
+        QCOMPARE(document->real(QStringLiteral("amount")), amount);
     }
 
     void addressFromContactsAndRecentClients()
@@ -586,7 +626,7 @@ private slots:
         f.type(picker->searchField(), QStringLiteral("team.vcf"));
         QVERIFY(picker->model()->rowCount() >= 1);
         picker->list()->setCurrentIndex(picker->model()->index(0));
-        QVERIFY(f.session.isVcardError);
+        QVERIFY(f.window.editing()->addressPopover()->unreadableCardPicked());
         QVERIFY(f.in<QLabel>(Popover::Address, "popoverHint")->isVisible());
         QCOMPARE(f.in<QLineEdit>(Popover::Address, "evoiceCityViewPopover")->text(), QString());
         f.click(Popover::Address, "addressPopoverCancelButton");
@@ -681,6 +721,53 @@ private slots:
         f.trigger("undo:");
         QCOMPARE(item->text(QStringLiteral("title")), QStringLiteral("Chair"));
         QCOMPARE(document->real(QStringLiteral("subAmount")), 10.0);
+    }
+
+    // Each text of an item goes from its popover field into the item, back into the field from the catalogue, into
+    // the edit sheet's field and from there into the item again: no field reads or fills another's text.
+    void itemTextsKeepTheirFieldsInPopoverAndSheet()
+    {
+        const struct
+        {
+            const char *popover;
+            const char *sheet;
+            const char *attribute;
+        } texts[] = {{"itemPopoverTitleView", "itemSheetTitleView", "title"},
+                     {"itemSubTitleViewPopover", "itemSubTitleViewSheet", "subtitle"},
+                     {"itemPopoverUnitView", "itemSheetUnitView", "unit"},
+                     {"itemPopoverSKUView", "itemSheetSKUView", "sku"},
+                     {"itemPopoverNoteView", "itemSheetNoteView", "note"}};
+        Fixture f;
+        f.addDocument();
+        f.trigger("showItemPopover:");
+        for (const auto &text : texts)
+            f.type(f.in(Popover::Item, text.popover), QLatin1String(text.attribute));
+        f.click(Popover::Item, "itemPopoverAddButton");
+        QCOMPARE(f.items().size(), 1);
+        Record *item = f.items().first();
+        for (const auto &text : texts)
+            QCOMPARE(item->text(QLatin1String(text.attribute)), QLatin1String(text.attribute));
+
+        f.trigger("showItemPopover:");
+        f.in<QTabWidget>(Popover::Item, "itemTabView")->setCurrentIndex(1);
+        f.doubleClickRow(f.in<QTableView>(Popover::Item, "recentItemsTableView"), 0);
+        for (const auto &text : texts)
+            QCOMPARE(fieldText(f.in(Popover::Item, text.popover)), QLatin1String(text.attribute));
+        f.click(Popover::Item, "itemPopoverCancelButton");
+
+        f.child<QTableView>("itemsTableView")->selectRow(0);
+        QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+        ItemSheet *sheet = f.window.editing()->itemSheet();
+        QVERIFY(sheet->isVisible());
+        for (const auto &text : texts) {
+            QWidget *field = sheet->findChild<QWidget *>(QLatin1String(text.sheet));
+            QCOMPARE(fieldText(field), QLatin1String(text.attribute));
+            f.type(field, QString::fromLatin1(text.attribute).toUpper());
+        }
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("editItemSheetOKButton")), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        for (const auto &text : texts)
+            QCOMPARE(item->text(QLatin1String(text.attribute)), QString::fromLatin1(text.attribute).toUpper());
     }
 
     // The items table as the screen shows it, painted only by what the window itself asks for after each kind of

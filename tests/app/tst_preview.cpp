@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, action);
         PreviewFixture f;
         f.document(1, 0);
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QCOMPARE(f.alertMessages(), QStringList{"No design available. Please download or create a design."});
         QVERIFY(!f.preview().previewWindow()->isVisible());
         QVERIFY(!f.preview().designSheet()->isVisible());
@@ -194,7 +194,7 @@ private slots:
         f.trigger("showPreview:");
         QVERIFY(!strip->isObserving());
 
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
         QVERIFY(preview->isVisible());
         QVERIFY(!strip->isObserving());
@@ -205,7 +205,7 @@ private slots:
         const QString file = f.workingFolder + QStringLiteral("/Preview.pdf");
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkdir(file));
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
         QCOMPARE(f.alertMessages(), QStringList{"Something went really wrong while creating the preview."});
         QVERIFY(!strip->isObserving());
@@ -229,17 +229,17 @@ private slots:
         PreviewFixture f;
         f.design(QStringLiteral("A"), {"%LETTERTITLE%"});
         f.document(1, 2, true, {{"title", "Rechnung Drei"}});
-        f.session.isReminderAction = true; // an earlier mode that the action must replace
+        f.session.setRenderMode(RenderMode::PaymentReminder); // an earlier mode that the action must replace
         setFieldText(f.window.reminderSheet()->findChild<QWidget *>("reminderTitleField"), "Mahnung Eins");
         setFieldText(f.window.slipSheet()->findChild<QWidget *>("slipTitleField"), "Lieferschein Zwei");
-        f.window.actions().action(action)->trigger();
+        namedAction(f.window, action)->trigger();
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
         QVERIFY(pdfText(f.workingFolder + "/Preview.pdf").contains(expected));
         f.preview().previewWindow()->close();
 
         f.trigger("pdfInvoice:");
         QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
-        QVERIFY(pdfText(f.session.pdfPath).contains(expected));
+        QVERIFY(pdfText(f.session.pdfPath()).contains(expected));
         QVERIFY(f.exports().sheet()->isVisible());
         f.exports().cancelExport();
     }

@@ -32,7 +32,7 @@ struct WindowFixture : test::SessionFixture
     WindowFixture()
     {
         session.setWorkingFolder(dir.path());
-        QFile::copy(QStringLiteral("/usr/share/javascript/chart.js/chart.min.js"), session.scriptPath);
+        QFile::copy(QStringLiteral("/usr/share/javascript/chart.js/chart.min.js"), session.scriptPath());
         defaults.merge({{"prefsName", "Acme"}, {"prefsDatePattern", "%DAY%.%MONTHSHORT%.%YEARLONG%"}});
         window = std::make_unique<ReportWindow>(session, printSettings);
     }

@@ -6,6 +6,7 @@
 #include "app/smallwindows/smallwindows.h"
 #include "app/smallwindows/tipswindow.h"
 #include "app/smallwindows/welcomewindow.h"
+#include "doubles/recordingdesktop.h"
 #include "records/services/desktop.h"
 
 #include <QFile>
@@ -121,22 +122,22 @@ private slots:
 
     void aboutLinksOpenTheirPages_data()
     {
-        QTest::addColumn<QString>("action");
-        for (const char *action : {"openManuals:", "openTessu:", "openSupport:", "openACK:"})
-            QTest::newRow(action) << QString::fromLatin1(action);
+        QTest::addColumn<int>("action");
+        for (ActionId action : {ActionId::openManuals, ActionId::openTessu, ActionId::openSupport, ActionId::openACK})
+            QTest::newRow(qPrintable(ActionRegistry::name(action))) << int(action);
     }
 
     void aboutLinksOpenTheirPages()
     {
-        QFETCH(QString, action);
+        QFETCH(int, action);
         RecordingDesktop desktop;
         AboutWindow about(desktop, nullptr);
         about.show();
-        auto *link = about.findChild<LinkButton *>(action);
+        auto *link = about.findChild<LinkButton *>(ActionRegistry::name(ActionId(action)));
         QVERIFY(link);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(desktop.opened.size(), size_t(1));
-        QCOMPARE(desktop.opened.front(), linkAddress(action));
+        QCOMPARE(desktop.opened.front(), linkAddress(ActionId(action)));
     }
 
     // The version About shows is the one the build file gives the project, set when the application is named.

@@ -5,6 +5,13 @@
 #include "app/startup/startuphost.h"
 #include "app/startup/termination.h"
 #include "app/translations.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/plist/binaryplist.h"
 #include "records/plist/xmlplist.h"
 #include "records/session/session.h"
@@ -228,12 +235,13 @@ private slots:
         const QString working = run.startup.workingFolder();
         // Neither group nor others may look into the client data.
         QCOMPARE(int(QFileInfo(working).permissions() & 0x0077), 0);
-        QCOMPARE(run.session.pdfPath, working + QStringLiteral("/Invoice.pdf"));
-        QCOMPARE(run.session.pdfEmailPath, working + QStringLiteral("/PDFInvoice.pdf"));
-        QCOMPARE(run.session.scriptPath, working + QStringLiteral("/charts.js"));
-        QVERIFY(run.session.backupPath.endsWith(QStringLiteral("/Keft_Backup.zdat")));
-        QVERIFY(run.session.script.contains(QStringLiteral("Chart.js")));
-        QCOMPARE(run.session.filterTag, quint64(0));
+        QCOMPARE(run.session.pdfPath(), working + QStringLiteral("/Invoice.pdf"));
+        QCOMPARE(run.session.pdfEmailPath(), working + QStringLiteral("/PDFInvoice.pdf"));
+        QCOMPARE(run.session.scriptPath(), working + QStringLiteral("/charts.js"));
+        QVERIFY(run.session.backupPath().endsWith(QStringLiteral("/Keft_Backup.zdat")));
+        QFile script(run.session.scriptPath());
+        QVERIFY(script.open(QIODevice::ReadOnly) && script.readAll().contains("Chart.js"));
+        QCOMPARE(run.session.filterTag(), quint64(0));
         QCOMPARE(run.defaults.boolean(QStringLiteral("isiCloudAvailable")), false);
         QCOMPARE(run.defaults.value(keft::setting::isICloudAllowed), true);
         QVERIFY(QFile::exists(storeFileIn(home.path())));

@@ -1,5 +1,6 @@
 #include "../records/sessionfixture.h"
 
+#include "doubles/recordingapplicationcontrol.h"
 #include "exchange/accounting/accountingimportpdfs.h"
 #include "exchange/accounting/ledvarimportmode.h"
 #include "exchange/accounting/ledvarselection.h"
@@ -277,7 +278,7 @@ void TestAccounting::sendToRangeAsStored()
     f.defaults.setValue(QStringLiteral("prefsLedvarExportEndDate"), march(31, 9));
     LedvarSendTo sendTo(f.session, f.workingFolder);
     sendTo.doTheFilter();
-    QCOMPARE(f.session.ledvarArray.size(), 0);
+    QCOMPARE(sendTo.selection().size(), 0);
     QCOMPARE(newLedvarArray(f.session.invoicesController.arrangedObjects(), march(1, 9), march(31, 9),
                             QStringLiteral("kind")).size(), 1);
     f.defaults.setValue(QStringLiteral("prefsLedvarExportKind"), 7);

@@ -3,6 +3,8 @@
 // Documents for the e-invoice tests: a temporary store and settings with a complete supplier, documents with a
 // complete buyer, and the application's own calculation to fill their amounts.
 
+#include "doubles/fixedclock.h"
+#include "doubles/memorylog.h"
 #include "records/calc/invoicecalculation.h"
 #include "records/services/clock.h"
 #include "records/services/log.h"

@@ -1,6 +1,9 @@
 #include "tst_einvoice_cases.h"
 
 #include "app/translations.h"
+#include "doubles/memorylog.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "exchange/einvoice/evoiceactions.h"
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"

@@ -1,5 +1,8 @@
 #include "fakexdgemail.h"
 
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
 #include "exchange/mail/mailer.h"
 #include "records/services/alerts.h"
 #include "records/services/desktop.h"

@@ -1,4 +1,6 @@
 #include "../records/sessionfixture.h"
+#include "doubles/fixedclock.h"
+#include "doubles/recordingnotifier.h"
 
 #include "exchange/notifications/freedesktopnotifier.h"
 #include "exchange/notifications/invoicenotifications.h"
@@ -216,8 +218,8 @@ void TestNotifications::clickNarrowsTheList()
     filterForInvoice(f.session, QStringLiteral("U-1"));
     QCOMPARE(f.session.invoicesController.arrangedObjects(), QList<Record *>{wanted});
     QCOMPARE(f.session.invoicesController.selectedObjects(), QList<Record *>{wanted});
-    QCOMPARE(f.session.filterTag, quint64(99));
-    QCOMPARE(f.session.invoiceCount, quint64(1));
+    QCOMPARE(f.session.filterTag(), quint64(99));
+    QCOMPARE(f.session.figures().invoiceCount, quint64(1));
     filterForInvoice(f.session, QStringLiteral("deleted"));
     QVERIFY(f.session.invoicesController.arrangedObjects().isEmpty());
 }

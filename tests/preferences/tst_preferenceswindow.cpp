@@ -13,6 +13,13 @@
 #include "records/store/record.h"
 #include "records/storelocation/storecontroller.h"
 #include "records/storelocation/storepaths.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include "../records/sessionfixture.h"
 
@@ -66,6 +73,15 @@ public:
     std::vector<Alert> shown;
     std::deque<std::function<void(int)>> waiting;
 };
+
+// The titles a design list shows, in its order.
+QStringList titlesOf(const ListController &designs)
+{
+    QStringList titles;
+    for (const Record *design : designs.arrangedObjects())
+        titles << design->text("title");
+    return titles;
+}
 
 struct WindowFixture {
     test::SessionFixture session;
@@ -613,6 +629,71 @@ private slots:
         QCOMPARE(fixture.session.defaults.integer("selectedDesign"), 0);
     }
 
+    // A design renamed in place moves to its place in the title order, compared character by character as the main
+    // window's design list does (capitals before small letters); it stays the selected one, in the editors and in
+    // the stored selection.
+    void renamedDesignTakesItsPlace_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("to the end") << 0 << "Zulu" << QStringList{"Beta", "Gamma", "Zulu"};
+        QTest::newRow("to the start") << 2 << "Aardvark" << QStringList{"Aardvark", "Alpha", "Beta"};
+        QTest::newRow("into the middle") << 0 << "Delta" << QStringList{"Beta", "Delta", "Gamma"};
+        QTest::newRow("small letters after capitals") << 0 << "alpha" << QStringList{"Beta", "Gamma", "alpha"};
+        QTest::newRow("in its place") << 1 << "Bravo" << QStringList{"Alpha", "Bravo", "Gamma"};
+    }
+
+    void renamedDesignTakesItsPlace()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(QStringList, listed);
+        WindowFixture fixture;
+        const auto page = [](const QString &title) { return QStringLiteral("<p>page of %1</p>").arg(title); };
+        Record *renamed = nullptr;
+        const QStringList titles{"Alpha", "Beta", "Gamma"};
+        for (const QString &t : titles) {
+            Record *design = fixture.session.context->insert("Design");
+            design->setValue("title", t);
+            design->setValue("invoice", page(t));
+            if (t == titles.at(row))
+                renamed = design;
+        }
+        fixture.window.findChild<DesignPane *>("view5")->reload();
+        fixture.window.changePanes(4);
+        fixture.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        fixture.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        auto *list = fixture.window.findChild<QListWidget *>("designsTableView");
+        list->setFocus();
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), title);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(renamed->text("title"), title);
+
+        const auto listedTitles = [list] {
+            QStringList shown;
+            for (int r = 0; r < list->count(); ++r)
+                shown << list->item(r)->text();
+            return shown;
+        };
+        QTRY_COMPARE(listedTitles(), listed);
+        QStringList arranged;
+        for (const Record *design : fixture.window.designLibrary().designsController.arrangedObjects())
+            arranged << design->text("title");
+        QCOMPARE(arranged, listed);
+        QCOMPARE(titlesOf(fixture.session.session.designArrayController), listed);
+        const int place = int(listed.indexOf(title));
+        QCOMPARE(list->currentRow(), place);
+        QCOMPARE(fixture.window.findChild<QPlainTextEdit *>("invoiceTextView")->toPlainText(), page(titles.at(row)));
+        fixture.window.hide();
+        QCOMPARE(fixture.session.defaults.integer("selectedDesign"), place);
+    }
+
     // Deleting a design asks on the preferences window; the answer comes later, and the pane then shows the
     // library as it is. What the user types next goes into the design the editors show, never into another.
     void deletingADesignInThePane_data()
@@ -654,6 +735,7 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             titles << list->item(row)->text();
         QCOMPARE(titles, listed);
+        QCOMPARE(titlesOf(fixture.session.session.designArrayController), listed);
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(editor->toPlainText(), page(listed.first()));
         editor->moveCursor(QTextCursor::End);

@@ -76,6 +76,17 @@ private slots:
         QTest::newRow("open string with only white space after it") << definitionOf({quoted}) << none << "x \"  \n "
                                                                     << "S[2,5]";
         QTest::newRow("empty string") << definitionOf({quoted}) << none << "\"\" x" << "S[0,2]";
+        QTest::newRow("escaped end right after the start") << definitionOf({quoted}) << none << "\"\\\"abc\" x"
+                                                           << "S[0,7]";
+        QTest::newRow("two escaped ends right after the start")
+            << definitionOf({quoted}) << none << "\"\\\"\\\"\" x" << "S[0,6]";
+        QTest::newRow("escaped end right after a single-quote start")
+            << definitionOf({component("String", "Q", {{"Start", "'"}, {"End", "'"}, {"EscapeChar", "\\"}})}) << none
+            << "a '\\'x' b" << "Q[2,5]";
+        // The escape character does not escape itself: after "\\" the end is still escaped.
+        QTest::newRow("escaped escape, text after it") << definitionOf({quoted}) << none << "\"\\\\\" x" << "";
+        QTest::newRow("escaped escape, then only white space") << definitionOf({quoted}) << none << "\"\\\\\" \n"
+                                                               << "S[0,6]";
         QTest::newRow("tag end inside a string is passed over")
             << definitionOf({quoted, tagIgnoringStrings}) << none << "<a title=\"x>y\">z" << "T[0,15]";
         QTest::newRow("tag start inside a string is skipped")

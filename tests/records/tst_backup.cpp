@@ -100,7 +100,7 @@ private slots:
     void init()
     {
         f = std::make_unique<SessionFixture>();
-        f->session.backupPath = f->dir.filePath(QStringLiteral("Documents/Keft_Backup.zdat"));
+        f->session.setBackupPath(f->dir.filePath(QStringLiteral("Documents/Keft_Backup.zdat")));
         QDir().mkpath(f->dir.filePath(QStringLiteral("Documents")));
         records = std::make_unique<RecordBackups>(f->session);
         makeStoreBackups();
@@ -280,7 +280,7 @@ private slots:
         const mode_t previous = ::umask(0);
         const QStringList written{f->dir.filePath(QStringLiteral("Monthly.keft2db")), f->dir.filePath(QStringLiteral("copy.sqlite")),
                                   f->dir.filePath(QStringLiteral("all.keftinvoices")), f->dir.filePath(QStringLiteral("all.keftitems")),
-                                  f->session.backupPath, f->storePath()};
+                                  f->session.backupPath(), f->storePath()};
         f->panels.answerNext(f->dir.filePath(QStringLiteral("Monthly.zdat")));
         stores->backupCompleteKeftData();
         f->panels.answerNext(written[1]);
@@ -451,14 +451,14 @@ private slots:
         f->defaults.setValue(QStringLiteral("fetchedObjectsCount"), lastCount);
         f->defaults.set(keft::setting::isCloudEnabled, cloud);
         f->defaults.setValue(QStringLiteral("justMigratedFrommFree"), true);
-        QFile previous(f->session.backupPath);
+        QFile previous(f->session.backupPath());
         QVERIFY(previous.open(QIODevice::WriteOnly));
         previous.write("previous backup");
         previous.close();
 
         records->createBackup();
         QVERIFY(f->defaults.boolean(QStringLiteral("isDatabase2Migrated")));
-        QCOMPARE(fileHash(f->session.backupPath) != QCryptographicHash::hash("previous backup", QCryptographicHash::Sha256),
+        QCOMPARE(fileHash(f->session.backupPath()) != QCryptographicHash::hash("previous backup", QCryptographicHash::Sha256),
                  written);
         QCOMPARE(f->defaults.boolean(QStringLiteral("justMigratedFrommFree")),
                  !(migrated && switched && lastCount != 2 && !cloud));
@@ -478,7 +478,7 @@ private slots:
                  QStringList{QStringLiteral("No valid backup file available. Please restore your Keft database from "
                                             "your own (Time Machine) backups.")});
         // A store copy left there by the sandbox recovery is no list of documents.
-        f->panels.answerNext(f->session.backupPath);
+        f->panels.answerNext(f->session.backupPath());
         stores->backupCDAction();
         records->restoreFromBackup();
         QCOMPARE(f->alerts.shown().size(), size_t(2));
@@ -507,8 +507,8 @@ private slots:
         QCOMPARE(f->alerts.shown().size(), size_t(1));
         QCOMPARE(f->log.lines, QStringList{QStringLiteral("restoreAutomaticallyFromSandbox '%1'.").arg(sandboxStore)});
         QCOMPARE(documentIds(), QStringList{"sandboxed"});
-        QVERIFY(StoreFile::verify(f->session.backupPath, nullptr)); // the automatic backup holds the store now
-        QCOMPARE(countRows(f->session.backupPath, "Invoice"), 1);
+        QVERIFY(StoreFile::verify(f->session.backupPath(), nullptr)); // the automatic backup holds the store now
+        QCOMPARE(countRows(f->session.backupPath(), "Invoice"), 1);
         QVERIFY(f->defaults.boolean(QStringLiteral("isNONMASAppSwitchedV2ToNonSandboxed")));
         QCOMPARE(countRows(sandboxStore, "Invoice"), 1);
 

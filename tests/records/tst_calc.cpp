@@ -390,8 +390,8 @@ private slots:
         f.item(d, {{"baseAmount", 12.5}, {"unitCount", 2}});
         f.relist();
         calculateInvoice(f.session, *d);
-        QCOMPARE(f.session.totalAmount, 25.0);
-        QCOMPARE(f.session.invoiceCount, 1u);
+        QCOMPARE(f.session.figures().totalAmount, 25.0);
+        QCOMPARE(f.session.figures().invoiceCount, 1u);
     }
 
     // The whole calculation is one undo step.

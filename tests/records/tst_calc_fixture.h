@@ -13,6 +13,11 @@
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 #include "recordlines.h"
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedfilepanels.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>

@@ -121,8 +121,8 @@ private slots:
         f->defaults.setValue(QStringLiteral("prefsSupplierCountryCode"), QStringLiteral("CH"));
         f->defaults.setValue(QStringLiteral("prefsSupplierTaxSchemeBool"), true);
         f->defaults.setValue(QStringLiteral("prefsSupplierTaxScheme"), QStringLiteral("VAT"));
-        f->session.isVcardError = true;
         AddressForm form;
+        form.unreadableCard = true;
         form.evoiceName = QStringLiteral("left over");
         const Contact person = contactFrom(fixture);
         selectAddressRecord(f->session, form, &person);
@@ -137,35 +137,35 @@ private slots:
         QCOMPARE(form.evoiceName, QString());
         QCOMPARE(form.evoiceStreet, person.primaryAddress.street);
         QCOMPARE(form.evoicePostalCode, person.primaryAddress.zip);
-        QCOMPARE(f->session.clientFirstName, person.firstName);
-        QCOMPARE(f->session.clientLastName, person.lastName);
-        QVERIFY(!f->session.isVcardError);
+        QCOMPARE(form.clientFirstName, person.firstName);
+        QCOMPARE(form.clientLastName, person.lastName);
+        QVERIFY(!form.unreadableCard);
     }
 
     void brokenCardIsReportedAndGivesNoValues()
     {
         f->defaults.setValue(QStringLiteral("prefsAddressPattern"), QStringLiteral("%FIRSTNAME% %LASTNAME%"));
-        f->session.clientLastName = QStringLiteral("Earlier");
         QFile file(QStringLiteral(KEFT_TEST_DATA "/records/vcard/contacts/work/team.vcf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Contact broken = readVCards(file.readAll()).value(1);
         QVERIFY(!broken.readable);
         AddressForm form;
+        form.clientLastName = QStringLiteral("Earlier");
         selectAddressRecord(f->session, form, &broken);
-        QVERIFY(f->session.isVcardError);
+        QVERIFY(form.unreadableCard);
         QVERIFY(!form.contactPicked);
         QCOMPARE(form.address, QStringLiteral(" "));
         QCOMPARE(form.emailAddress, QString());
-        QCOMPARE(f->session.clientLastName, QString());
+        QCOMPARE(form.clientLastName, QString());
 
         const Contact good = contactFrom(QStringLiteral("personal/jane-doe.vcf"));
         selectAddressRecord(f->session, form, &good);
-        QVERIFY(!f->session.isVcardError);
+        QVERIFY(!form.unreadableCard);
         QVERIFY(form.contactPicked);
         selectAddressRecord(f->session, form, nullptr); // no pick: every value empty
         QVERIFY(!form.contactPicked);
         QCOMPARE(form.address, QStringLiteral(" "));
-        QCOMPARE(f->session.clientFirstName, QString());
+        QCOMPARE(form.clientFirstName, QString());
     }
 
     void customerName_data()
@@ -188,9 +188,9 @@ private slots:
         QFETCH(QString, title);
         Record *document = f->addDocument();
         f->defaults.setValue(QStringLiteral("clientNamePatternTag"), tag);
-        f->session.clientFirstName = QStringLiteral("Jane");
-        f->session.clientLastName = QStringLiteral("Doe");
         AddressForm form;
+        form.clientFirstName = QStringLiteral("Jane");
+        form.clientLastName = QStringLiteral("Doe");
         form.clientTitle = title;
         form.contactPicked = true;
         actions->selectAddress(form);
@@ -219,9 +219,9 @@ private slots:
         f->defaults.setValue(QStringLiteral("clientNamePatternTag"), 4);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        f->session.clientFirstName = first;
-        f->session.clientLastName = last;
         AddressForm form;
+        form.clientFirstName = first;
+        form.clientLastName = last;
         form.clientTitle = QStringLiteral("Dr.");
         form.address = QStringLiteral("Muster GmbH\nHauptstr. 1");
         form.contactPicked = picked;

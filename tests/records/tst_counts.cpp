@@ -14,8 +14,9 @@ constexpr qint64 hour = 3600;
 
 // The six figures in a fixed order: invoices sent, quotes, invoices for the number, total, paid, due. The sums
 // are compared to the last bit: they are the double-precision sums of the listed amounts.
-QStringList figures(const Session &s)
+QStringList figures(const Session &session)
 {
+    const ListFigures &s = session.figures();
     return {QString::number(s.invoiceCount), QString::number(s.quoteCount), QString::number(s.invoiceCountForNumber),
             exact(s.totalAmount), exact(s.paidAmount), exact(s.dueAmount)};
 }
@@ -123,8 +124,7 @@ private slots:
     void emptyListZeroesTheFigures()
     {
         test::DocumentFixture f;
-        f.session.invoiceCount = f.session.quoteCount = f.session.invoiceCountForNumber = 3;
-        f.session.totalAmount = f.session.paidAmount = f.session.dueAmount = 9;
+        f.session.setFigures({3, 3, 3, 9, 9, 9});
         calculateDatabase(f.session);
         QCOMPARE(figures(f.session), figures(0, 0, 0, 0, 0, 0));
     }

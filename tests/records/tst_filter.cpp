@@ -92,7 +92,7 @@ private slots:
         QFETCH(quint64, tag);
         QFETCH(QStringList, expected);
         auto f = fill();
-        f->session.filterTag = tag;
+        f->session.setFilterTag(tag);
         setFilterPredicate(f->session);
         QCOMPARE(listed(f->session), expected);
     }
@@ -101,22 +101,22 @@ private slots:
     void figuresFollowTheFilter()
     {
         auto f = fill();
-        f->session.filterTag = 3;
+        f->session.setFilterTag(3);
         setFilterPredicate(f->session);
-        QCOMPARE(f->session.invoiceCountForNumber, 1u);
-        QCOMPARE(f->session.quoteCount, 0u);
-        QCOMPARE(f->session.totalAmount, 30.0);
-        f->session.filterTag = 0;
+        QCOMPARE(f->session.figures().invoiceCountForNumber, 1u);
+        QCOMPARE(f->session.figures().quoteCount, 0u);
+        QCOMPARE(f->session.figures().totalAmount, 30.0);
+        f->session.setFilterTag(0);
         setFilterPredicate(f->session);
-        QCOMPARE(f->session.invoiceCountForNumber, 7u);
-        QCOMPARE(f->session.quoteCount, 3u);
+        QCOMPARE(f->session.figures().invoiceCountForNumber, 7u);
+        QCOMPARE(f->session.figures().quoteCount, 3u);
     }
 
     // A date filter keeps the "now" it was applied with until it is applied again.
     void dateFilterTakesNowOnce()
     {
         auto f = fill();
-        f->session.filterTag = 5;
+        f->session.setFilterTag(5);
         setFilterPredicate(f->session);
         f->clock.advance(2 * 3600 * 1000);
         f->relist();

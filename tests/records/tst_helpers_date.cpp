@@ -46,6 +46,9 @@ private slots:
         QTest::newRow("dotted unpadded in text") << "Leistung vom 1.3.2024" << "de_DE" << noon(2024, 3, 1);
         QTest::newRow("German short, two-digit year") << "05.03.24" << "de_DE" << noon(2024, 3, 5);
         QTest::newRow("two-digit year of the last century") << "31.12.99" << "de_DE" << noon(1999, 12, 31);
+        QTest::newRow("two-digit year before the pivot") << "31.12.69" << "de_DE" << noon(2069, 12, 31);
+        QTest::newRow("two-digit year at the pivot") << "01.01.70" << "de_DE" << noon(1970, 1, 1);
+        QTest::newRow("US short at the pivot") << "1/1/70" << "en_US" << noon(1970, 1, 1);
         QTest::newRow("US short") << "3/5/24" << "en_US" << noon(2024, 3, 5);
         QTest::newRow("US short is no German form") << "3/5/24" << "de_DE" << none;
         QTest::newRow("British short: day first") << "05/03/2024" << "en_GB" << noon(2024, 3, 5);

@@ -104,7 +104,7 @@ private slots:
 
         QCOMPARE(f->session.itemsController.selectedObjects(), items);
         QCOMPARE(document->real(QStringLiteral("amount")), 79.96); // recomputed
-        QCOMPARE(f->session.invoiceCountForNumber, quint64(1));    // and so are the list figures
+        QCOMPARE(f->session.figures().invoiceCountForNumber, quint64(1));    // and so are the list figures
         QCOMPARE(view.calls, QStringList{QStringLiteral("close")});
         // The list scrolls to the new line a tenth of a second later.
         f->scheduler.advance(0.05);

@@ -179,12 +179,12 @@ private slots:
         f.listed(1, 1);
         f.listed(1, 0);
         f.relist();
-        f.session.filterTag = 3;
+        f.session.setFilterTag(3);
         setFilterPredicate(f.session);
-        QCOMPARE(f.session.invoiceCountForNumber, 1u);
+        QCOMPARE(f.session.figures().invoiceCountForNumber, 1u);
         addInvoice(f.session, f.window);
         QCOMPARE(f.number(), QStringLiteral("4"));
-        QCOMPARE(f.session.filterTag, 0u);
+        QCOMPARE(f.session.filterTag(), 0u);
         QVERIFY(!f.session.invoicesController.hasFilter());
         QCOMPARE(f.window.calls.first(), QStringLiteral("image torchTemplate"));
     }
@@ -200,7 +200,7 @@ private slots:
         quote->setValue(QStringLiteral("title"), QStringLiteral("Quote"));
         quote->setValue(QStringLiteral("amount"), 12.5);
         f.select(quote);
-        f.session.filterTag = 4;
+        f.session.setFilterTag(4);
         setFilterPredicate(f.session);
 
         convertQuoteToInvoice(f.session, f.window);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(quote->date(QStringLiteral("due")), f.clock.now().addDays(14));
         QCOMPARE(quote->integer(QStringLiteral("status")), 1);
         QCOMPARE(quote->real(QStringLiteral("amount")), 12.5);
-        QCOMPARE(f.session.filterTag, 0u);
+        QCOMPARE(f.session.filterTag(), 0u);
 
         addInvoice(f.session, f.window);
         QCOMPARE(f.number(), QStringLiteral("6"));
@@ -258,13 +258,13 @@ private slots:
 
         Record *quote = f.listed(0, 0, QStringLiteral("Q1"));
         f.select(quote);
-        f.session.filterTag = 4;
+        f.session.setFilterTag(4);
         setFilterPredicate(f.session);
         f.alerts.answerNext(AlternateButton);
         convertQuoteToInvoice(f.session, f.window);
         QCOMPARE(quote->integer(QStringLiteral("kind")), 0);
         QCOMPARE(quote->text(QStringLiteral("number")), QStringLiteral("Q1"));
-        QCOMPARE(f.session.filterTag, 4u);
+        QCOMPARE(f.session.filterTag(), 4u);
         QVERIFY(f.window.calls.isEmpty());
     }
 
@@ -297,7 +297,7 @@ private slots:
                                 "the same invoice number twice?"));
         QCOMPARE(f.alerts.shown[1].buttons, QStringList({"Adjust Counter", "Cancel"}));
         QCOMPARE(f.context->fetchAll(QStringLiteral("Invoice")).size(), 4);
-        QCOMPARE(f.session.invoiceCountForNumber, 4u);
+        QCOMPARE(f.session.figures().invoiceCountForNumber, 4u);
         QCOMPARE(f.defaults.string(QStringLiteral("invCount")), counter);
 
         addInvoice(f.session, f.window);
@@ -340,7 +340,7 @@ private slots:
         Lifecycle f;
         Record *invoice = f.listed(1);
         f.select(invoice);
-        f.session.filterTag = 8;
+        f.session.setFilterTag(8);
         setFilterPredicate(f.session);
         f.alerts.answerNext(AlternateButton);
         deleteInvoice(f.session, f.window);
@@ -349,7 +349,7 @@ private slots:
                  QStringLiteral("Deleting invoices is permanent and cannot be undone. Do you really want to delete "
                                 "the selected invoice?"));
         QVERIFY(!invoice->isDeleted());
-        QCOMPARE(f.session.filterTag, 8u);
+        QCOMPARE(f.session.filterTag(), 8u);
     }
 
     // The user may select another document while the sheet is open: the one asked about is deleted.
@@ -403,7 +403,7 @@ private slots:
         f.item(source, {{"uniqueID", "ITEM-B"}, {"baseAmount", 40}});
         f.select(source);
         f.clock.advance(1000);
-        f.session.filterTag = 3;
+        f.session.setFilterTag(3);
         setFilterPredicate(f.session);
 
         duplicateInvoice(f.session, f.window, tag);

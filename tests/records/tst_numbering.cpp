@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, expected);
         test::DocumentFixture f;
         f.settings({{"invPattern", "%COUNT%"}, {"invCount", counter}});
-        f.session.invoiceCountForNumber = 3;
+        f.session.setFigures({.invoiceCountForNumber = 3});
         QCOMPARE(invoiceNumberString(f.session), std::optional<QString>(expected));
     }
 
@@ -62,8 +62,7 @@ private slots:
         test::DocumentFixture f;
         f.settings({{"invPattern", "I%COUNT%"}, {"quotPattern", "Q%COUNT%"}, {"clientPattern", "K-%COUNT%"},
                     {"invCount", 100}, {"quotCount", 200}, {"clientCount", 10}});
-        f.session.invoiceCountForNumber = 5;
-        f.session.quoteCount = 3;
+        f.session.setFigures({.quoteCount = 3, .invoiceCountForNumber = 5});
         for (int i = 0; i < 2; ++i)
             f.context->insert(QStringLiteral("Address"));
         f.session.addressesController.rearrange();

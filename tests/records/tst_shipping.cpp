@@ -61,7 +61,7 @@ private slots:
         QVERIFY(document->flag(QStringLiteral("isShippingTax2Enabled")));
         QVERIFY(!document->flag(QStringLiteral("isShippingTax1Enabled")));
         QCOMPARE(document->real(QStringLiteral("amount")), 4.9); // recomputed
-        QCOMPARE(f->session.invoiceCountForNumber, quint64(1)); // and so are the list figures
+        QCOMPARE(f->session.figures().invoiceCountForNumber, quint64(1)); // and so are the list figures
         QCOMPARE(view.closed, 1);
 
         QCOMPARE(catalogue().size(), 1);

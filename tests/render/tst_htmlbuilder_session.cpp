@@ -35,8 +35,7 @@ private slots:
         f.item(document, {{"title", "A"}});
         f.session.itemsController.setSortKeys({{QStringLiteral("title"), true}});
         f.session.itemsController.rearrange();
-        f.session.isReminderAction = true;
-        f.session.isSlipAction = true;
+        f.session.setRenderMode(RenderMode::PaymentReminder);
 
         const HtmlBuilder builder = f.builder();
         QCOMPARE(invoiceHTMLString(f.session, builder, {}), QStringLiteral("RE-1:Overdue:1.A 2.B "));
@@ -50,7 +49,7 @@ private slots:
         QCOMPARE(invoiceHTMLString(f.session, builder, {}), QString());
     }
 
-    // The mode comes from the session's flags and the texts from that mode's sheet, whichever sheets the caller
+    // The mode comes from the session and the texts from that mode's sheet, whichever sheets the caller
     // hands over; a reminder wins over a slip.
     void sheetTextsOfTheSessionsMode_data()
     {
@@ -74,8 +73,7 @@ private slots:
         Record *document = f.addDocument();
         document->setValue(QStringLiteral("title"), QStringLiteral("Doc title"));
         document->setValue(QStringLiteral("footer"), QStringLiteral("Doc foot"));
-        f.session.isReminderAction = isReminderAction;
-        f.session.isSlipAction = isSlipAction;
+        f.session.setRenderMode(renderModeFromFlags(isReminderAction, isSlipAction));
         const SheetTexts sheets{{QStringLiteral("Reminder title"), {}, {}, QStringLiteral("Reminder foot")},
                                 {QStringLiteral("Slip title"), {}, {}, QStringLiteral("Slip foot")}};
         QCOMPARE(invoiceHTMLString(f.session, f.builder(), sheets), expected);

@@ -4,6 +4,12 @@
 #undef QT_WIDGETS_LIB // a GUI application without widgets is all the engine needs
 #include <QtTest>
 
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "tst_pdf_support.h"
 
 #include "records/services/alerts.h"
@@ -52,7 +58,12 @@ class PdfTest : public QObject
 {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain()
+    {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // A switch of the user's own, in force before the engine starts.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-logging");
+    }
 
 private slots:
     void paperAndMargins_data();
@@ -68,6 +79,8 @@ private slots:
     void failuresAreReportedAndWriteNothing_data();
     void failuresAreReportedAndWriteNothing();
     void cancelledJobWritesNothing();
+    void documentReplacesTheOldFileWhole();
+    void rendererSwitchesVariableIsLeftAsFound();
     void workingPdfWritesAndShowsFailures();
     void newerWorkingPdfSupersedesOlder_data();
     void newerWorkingPdfSupersedesOlder();
@@ -343,6 +356,44 @@ void PdfTest::cancelledJobWritesNothing()
     QVERIFY(QFile::exists(second));
 }
 
+// A PDF written again over the last one: the new pages in its place, nothing left beside it, and a folder that is
+// gone reported rather than a file claimed.
+void PdfTest::documentReplacesTheOldFileWhole()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("preview.pdf");
+    for (const char *text : {"first rendering", "second rendering"}) {
+        const auto result = renderAndWait(m_engine, {page(QStringLiteral("<p>%1</p>").arg(QLatin1String(text))),
+                                                     dir.path(), borderlessA4(), out});
+        QVERIFY(result);
+        QVERIFY2(result->written(), qPrintable(result->error));
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("preview.pdf")});
+        QVERIFY2(pageTexts(out).join(' ').contains(QLatin1String(text)), qPrintable(pageTexts(out).join(' ')));
+    }
+
+    // A folder that is gone, and a name a folder has taken.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+    for (const char *name : {"removed/preview.pdf", "taken.pdf"}) {
+        const auto failed = renderAndWait(m_engine, {page("<p>text</p>"), dir.path(), borderlessA4(), dir.filePath(name)});
+        QVERIFY(failed);
+        QCOMPARE(failed->outcome, PdfResult::Failed);
+        QVERIFY(!failed->error.isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("preview.pdf")});
+    }
+}
+
+// The engine adds its renderer's switches to the user's while it starts; afterwards the variable is as the user
+// set it, so that programs started from here do not inherit the engine's.
+void PdfTest::rendererSwitchesVariableIsLeftAsFound()
+{
+    const QByteArray before = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QCOMPARE(before, QByteArray("--disable-logging"));
+    QTemporaryDir dir;
+    const auto result = renderAndWait(m_engine, {page("<p>text</p>"), dir.path(), borderlessA4(), dir.filePath("a.pdf")});
+    QVERIFY(result && result->written());
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), before);
+}
+
 void PdfTest::workingPdfWritesAndShowsFailures()
 {
     QTemporaryDir dir;
@@ -456,15 +507,14 @@ void PdfTest::accountingPdfsInARow()
     RecordingDesktop desktop;
     MemoryLog log;
     Session session(defaults, {clock, scheduler, alerts, panels, desktop, log});
-    session.isReminderAction = true;
-    session.isSlipAction = true;
+    session.setRenderMode(RenderMode::DeliverySlip);
     QString error;
     auto context = ObjectContext::open(dir.filePath("Keft.zdat"), &error);
     QVERIFY2(context, qPrintable(error));
 
     QList<bool> modesSeen;
     AccountingPdfWriter writer(m_engine, session, [&](Record &invoice) {
-        modesSeen << (session.isReminderAction || session.isSlipAction);
+        modesSeen << (session.renderMode() != RenderMode::Normal);
         return page(QStringLiteral("<h1>Invoice %1</h1>").arg(invoice.text("number")));
     }, dir.path());
     QSignalSpy allWritten(&writer, &AccountingPdfWriter::allWritten);
@@ -480,7 +530,7 @@ void PdfTest::accountingPdfsInARow()
         writer.writeLedvarImportPDFForInvoice(*invoice, paths.last());
     }
     QCOMPARE(writer.pendingCount(), 3);
-    QVERIFY(!session.isReminderAction && !session.isSlipAction);
+    QCOMPARE(session.renderMode(), RenderMode::Normal);
     QCOMPARE(modesSeen, (QList<bool>{false, false, false}));
 
     QVERIFY(allWritten.wait(60000));
@@ -488,7 +538,7 @@ void PdfTest::accountingPdfsInARow()
     QCOMPARE(writer.pendingCount(), 0);
     for (int i = 0; i < paths.size(); ++i)
         QVERIFY(pageTexts(paths[i]).value(0).contains(QStringLiteral("Invoice 2024-00%1").arg(i + 1)));
-    QVERIFY(!session.isReminderAction && !session.isSlipAction);
+    QCOMPARE(session.renderMode(), RenderMode::Normal);
     QVERIFY(log.lines.isEmpty());
 }
 

@@ -146,7 +146,7 @@ private slots:
     {
         test::SessionFixture f;
         f.session.setWorkingFolder(f.dir.path());
-        QFile script(f.session.scriptPath);
+        QFile script(f.session.scriptPath());
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("var a = 1 < 2 && \"x\";");
         script.close();

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/translations.h"
+#include "doubles/memorylog.h"
 #include "records/plist/keyedarchive.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"

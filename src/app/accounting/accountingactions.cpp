@@ -28,11 +28,11 @@ AccountingActions::AccountingActions(MainWindow &window, Session &session, PdfEn
     , m_sendTo(session, workingFolder)
 {
     const ActionRegistry &actions = window.actions();
-    for (const char *name : {"sendToLedvar:", "sendToBrimsell:"}) {
-        QAction *action = actions.action(QLatin1String(name));
+    for (ActionId id : {ActionId::sendToLedvar, ActionId::sendToBrimsell}) {
+        QAction *action = actions.action(id);
         connect(action, &QAction::triggered, this, [this, action] { sendToLedvar(ActionRegistry::tag(action)); });
     }
-    connect(actions.action(QStringLiteral("newLedvarImportHint:")), &QAction::triggered, this,
+    connect(actions.action(ActionId::newLedvarImportHint), &QAction::triggered, this,
             &AccountingActions::newLedvarImportHint);
 }
 

@@ -11,7 +11,6 @@
 #include "records/store/objectcontext.h"
 #include "records/store/record.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
@@ -51,13 +50,6 @@ QPushButton *addButton(QHBoxLayout *row, const char *name, const char *text, QWi
     return button;
 }
 
-// A button of the main window turned on or off: usable or not while a sheet it opened is up.
-void setButtonOn(QWidget &window, const char *outlet, bool on)
-{
-    if (auto *button = window.findChild<QAbstractButton *>(QLatin1String(outlet)))
-        button->setEnabled(on);
-}
-
 // Runs `task` on the main loop after `seconds` while `owner` lives.
 void later(Session &session, double seconds, QObject *owner, std::function<void()> task)
 {
@@ -76,11 +68,11 @@ EvoiceSheets::EvoiceSheets(MainWindow &window, Session &session, Mailer &mailer,
 {
     buildGenerateSheet();
     buildDetailsSheet();
-    connect(m_window.actions().action(QStringLiteral("evoiceActionToolbar:")), &QAction::triggered, this,
+    connect(m_window.actions().action(ActionId::evoiceActionToolbar), &QAction::triggered, this,
             &EvoiceSheets::evoiceActionToolbar);
-    connect(m_window.actions().action(QStringLiteral("openEnvoiceDetailsSheet:")), &QAction::triggered, this,
+    connect(m_window.actions().action(ActionId::openEnvoiceDetailsSheet), &QAction::triggered, this,
             &EvoiceSheets::openEnvoiceDetailsSheet);
-    connect(m_window.actions().action(QStringLiteral("openXinvoiceDetailsSheet:")), &QAction::triggered, this,
+    connect(m_window.actions().action(ActionId::openXinvoiceDetailsSheet), &QAction::triggered, this,
             &EvoiceSheets::openXinvoiceDetailsSheet);
 }
 
@@ -155,6 +147,7 @@ void EvoiceSheets::buildDetailsSheet()
         auto *field = new QLineEdit(m_details);
         field->setObjectName(QLatin1String(row.attribute));
         field->setAccessibleName(localizedString(row.label));
+        m_detailEdits.append(field);
         form->addRow(localizedString(row.label) + QLatin1Char(':'), field);
     }
     layout->addLayout(form);
@@ -172,7 +165,7 @@ void EvoiceSheets::buildDetailsSheet()
     connect(mail, &QPushButton::clicked, this, &EvoiceSheets::sendEvoiceActionFromDetails);
     connect(ok, &QPushButton::clicked, this, &EvoiceSheets::closeEvoiceDetailsSheet);
     // Whichever way the sheet ends (code 0 or 1), the button that opened it is usable again.
-    connect(m_details, &QDialog::finished, this, [this] { setButtonOn(m_window, "eInvoiceDetailsButton", true); });
+    connect(m_details, &QDialog::finished, this, [this] { m_window.tabs().evoiceDetails->setEnabled(true); });
 }
 
 bool EvoiceSheets::refusedWhenSent()
@@ -187,7 +180,7 @@ bool EvoiceSheets::refusedWhenSent()
                          "set its status back to 'Created' first. Then you will also be able to resend the modified "
                          "invoice."),
          {QStringLiteral("OK")}});
-    setButtonOn(m_window, "editItemButton", true);
+    m_window.tabs().editItem->setEnabled(true);
     return true;
 }
 
@@ -242,16 +235,15 @@ void EvoiceSheets::mailEvoiceAction()
     const std::optional<QString> path = writeEvoiceForMail(*invoice, environment());
     if (!path)
         return;
-    m_session.evoiceXMLPath = *path;
-    later(m_session, 0.36, this, [this] { sendEvoicePerMailApp(); });
+    later(m_session, 0.36, this, [this, xmlPath = *path] { sendEvoicePerMailApp(xmlPath); });
 }
 
-void EvoiceSheets::sendEvoicePerMailApp()
+void EvoiceSheets::sendEvoicePerMailApp(const QString &xmlPath)
 {
     Record *invoice = m_session.currentInvoice();
     if (!invoice)
         return;
-    m_mailer.handOff(mailMessage(*invoice, m_session.defaults(), m_session.evoiceXMLPath),
+    m_mailer.handOff(mailMessage(*invoice, m_session.defaults(), xmlPath),
                      [this, invoice](bool handedOver) {
                          // The selection may have moved on while the mail program started.
                          if (handedOver && m_session.context()
@@ -266,8 +258,8 @@ void EvoiceSheets::sendEvoicePerMailApp()
 void EvoiceSheets::fillDetails()
 {
     Record *invoice = m_session.currentInvoice();
-    for (const QString &attribute : detailFields())
-        m_details->findChild<QLineEdit *>(attribute)->setText(invoice ? invoice->text(attribute) : QString());
+    for (qsizetype i = 0; i < m_detailEdits.size(); ++i)
+        m_detailEdits[i]->setText(invoice ? invoice->text(detailFields()[i]) : QString());
 }
 
 void EvoiceSheets::openEnvoiceDetailsSheet()
@@ -276,7 +268,7 @@ void EvoiceSheets::openEnvoiceDetailsSheet()
     if (refusedWhenSent())
         return;
     fillDetails();
-    setButtonOn(m_window, "eInvoiceDetailsButton", false);
+    m_window.tabs().evoiceDetails->setEnabled(false);
     m_details->open();
 }
 
@@ -291,8 +283,9 @@ void EvoiceSheets::closeEvoiceDetailsSheet()
     Record *invoice = m_session.currentInvoice();
     if (invoice && m_session.context()) {
         UndoStep step(m_session.context());
-        for (const QString &attribute : detailFields()) {
-            const QString value = m_details->findChild<QLineEdit *>(attribute)->text();
+        for (qsizetype i = 0; i < m_detailEdits.size(); ++i) {
+            const QString &attribute = detailFields()[i];
+            const QString value = m_detailEdits[i]->text();
             if (invoice->text(attribute) != value)
                 invoice->setValue(attribute, value);
         }

@@ -2,10 +2,12 @@
 
 #include "exchange/einvoice/evoiceactions.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QDialog;
+class QLineEdit;
 
 namespace keft {
 
@@ -32,7 +34,8 @@ public:
     void cancelEvoiceGenerateSheet();
     void exportEvoiceAction();
     void mailEvoiceAction();
-    void sendEvoicePerMailApp();
+    // Hands the e-invoice written at `xmlPath` to the mail program.
+    void sendEvoicePerMailApp(const QString &xmlPath);
     void openEnvoiceDetailsSheet();
     // The same opener from the menu; it logs first.
     void openXinvoiceDetailsSheet();
@@ -67,6 +70,8 @@ private:
     QString m_workingFolder;
     QDialog *m_generate = nullptr;
     QDialog *m_details = nullptr;
+    // The details sheet's fields, in the order of detailFields().
+    QList<QLineEdit *> m_detailEdits;
 };
 
 } // namespace keft

@@ -26,14 +26,14 @@ namespace {
 
 struct KindEntry
 {
-    const char *action;
+    ActionId action;
     const char *exportString;
 };
 
-const KindEntry kKinds[] = {{"printInvoice:", QT_TR_NOOP("Print Invoice")},
-                            {"pdfInvoice:", QT_TR_NOOP("Export Invoice As PDF File")},
-                            {"emailInvoice:", QT_TR_NOOP("Send PDF Invoice As Mail Attachment")},
-                            {"exportInvoice:", QT_TR_NOOP("Export Invoice")}};
+const KindEntry kKinds[] = {{ActionId::printInvoice, QT_TR_NOOP("Print Invoice")},
+                            {ActionId::pdfInvoice, QT_TR_NOOP("Export Invoice As PDF File")},
+                            {ActionId::emailInvoice, QT_TR_NOOP("Send PDF Invoice As Mail Attachment")},
+                            {ActionId::exportInvoice, QT_TR_NOOP("Export Invoice")}};
 
 // One file-name component: a separator in a title or number never leads into another folder.
 QString fileNamePart(QString text)
@@ -68,10 +68,10 @@ ExportActions::ExportActions(MainWindow &window, DocumentOutput output, Mailer &
 {
     Session &session = m_output.session;
     m_pdf = new WorkingPdf(m_output.engine, session.defaults(), session.services().alerts, session.services().log,
-                           session.pdfPath, m_output.workingFolder, this);
+                           session.pdfPath(), m_output.workingFolder, this);
     for (int kind = Print; kind <= DocumentFile; ++kind)
         // The menus and the toolbar attach the sheet to the main window.
-        connect(m_window.actions().action(QLatin1String(kKinds[kind].action)), &QAction::triggered, this,
+        connect(m_window.actions().action(kKinds[kind].action), &QAction::triggered, this,
                 [this, kind] { open(Kind(kind), 1); });
 }
 
@@ -97,8 +97,6 @@ void ExportActions::open(Kind kind, int tag)
     if (kind == Print)
         session.defaults().set(setting::currentPrintJobTitle, proposedName(*document));
     m_kind = kind;
-    session.exportKind = quint64(kind);
-    session.exportString = exportString(kind);
 
     QWidget *host = tag == 0 && m_previewWindow ? m_previewWindow.data() : static_cast<QWidget *>(&m_window);
     if (!m_sheet || m_sheet->parentWidget() != host) {
@@ -107,7 +105,7 @@ void ExportActions::open(Kind kind, int tag)
         connect(m_sheet, &ExportSheet::exportCommand, this, &ExportActions::exportCommand);
         connect(m_sheet, &ExportSheet::cancelExport, this, &ExportActions::cancelExport);
     }
-    m_sheet->setExportString(session.exportString);
+    m_sheet->setExportString(exportString(kind));
     m_sheet->startRendering();
     m_sheet->open();
     m_pdf->createPDF(invoiceHTMLString(session, m_output.builder, sheetTexts(m_window)), [this](bool written) {
@@ -132,7 +130,7 @@ void ExportActions::exportCommand()
         return;
     switch (m_kind) {
     case Print:
-        finish(*document, m_printer.print(session.pdfPath, session.defaults().value(setting::currentPrintJobTitle),
+        finish(*document, m_printer.print(session.pdfPath(), session.defaults().value(setting::currentPrintJobTitle),
                                           &m_window) == DocumentPrinter::Printed);
         break;
     case SavePdf:
@@ -150,7 +148,7 @@ void ExportActions::exportCommand()
 bool ExportActions::savePdf(Record &document)
 {
     Session &session = m_output.session;
-    if (!QFileInfo::exists(session.pdfPath)) {
+    if (!QFileInfo::exists(session.pdfPath())) {
         QApplication::beep();
         return false;
     }
@@ -164,7 +162,7 @@ bool ExportActions::savePdf(Record &document)
     PageFooter footer = PageFooter::fromSettings(session.defaults());
     footer.jobTitle = QFileInfo(*path).fileName();
     QString error;
-    if (stampPageFooter(session.pdfPath, *path, footer, &error))
+    if (stampPageFooter(session.pdfPath(), *path, footer, &error))
         return true;
     session.services().log.line(QStringLiteral("PDF not saved at %1: %2").arg(*path, error));
     session.services().alerts.runModal({localizedString("The PDF file could not be saved."), error, {QStringLiteral("OK")}});
@@ -174,18 +172,18 @@ bool ExportActions::savePdf(Record &document)
 void ExportActions::mailPdf(Record &document)
 {
     Session &session = m_output.session;
-    if (!QFileInfo::exists(session.pdfPath)) {
+    if (!QFileInfo::exists(session.pdfPath())) {
         QApplication::beep();
         return finish(document, false);
     }
     PageFooter footer = PageFooter::fromSettings(session.defaults());
-    footer.jobTitle = QFileInfo(session.pdfPath).fileName();
+    footer.jobTitle = QFileInfo(session.pdfPath()).fileName();
     QString error;
-    if (!stampPageFooter(session.pdfPath, session.pdfEmailPath, footer, &error)) {
+    if (!stampPageFooter(session.pdfPath(), session.pdfEmailPath(), footer, &error)) {
         session.services().alerts.runModal({localizedString("The PDF file could not be saved."), error, {QStringLiteral("OK")}});
         return finish(document, false);
     }
-    const MailMessage message = mailMessage(document, session.defaults(), session.pdfEmailPath);
+    const MailMessage message = mailMessage(document, session.defaults(), session.pdfEmailPath());
     const Record *mailed = &document;
     QPointer<ExportActions> self(this);
     session.services().scheduler.schedule(0.3, [self, message, mailed] {

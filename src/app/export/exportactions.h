@@ -34,6 +34,8 @@ public:
     void setDocumentFileExport(DocumentFileExport exporter) { m_documentFileExport = std::move(exporter); }
     DocumentPrinter &printer() { return m_printer; }
     ExportSheet *sheet() const { return m_sheet; }
+    // The hand-out the sheet was last opened for.
+    Kind kind() const { return m_kind; }
 
     // printInvoice:, pdfInvoice:, emailInvoice:, exportInvoice:; `tag` 0 attaches the sheet to the preview.
     void open(Kind kind, int tag);

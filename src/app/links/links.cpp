@@ -9,7 +9,7 @@ namespace {
 
 struct Link
 {
-    const char *action;
+    ActionId action;
     const char *address;
 };
 
@@ -17,24 +17,24 @@ struct Link
 // desktop's software centre; a page that moves elsewhere is redirected there.
 // clang-format off
 const Link kLinks[] = {
-    {"openManualEN:",       "https://zembrova.com/keft/manual/en/"},
-    {"openManualDE:",       "https://zembrova.com/keft/manual/de/"},
-    {"openTessuSupport:",   "https://zembrova.com/support/"},
-    {"downloadLedvar2017:", "https://zembrova.com/downloads/ledvar-2017.zip"},
-    {"openOrvald:",         "https://zembrova.com/keft/partners/orvald/"},
-    {"openBlog:",           "https://zembrova.com/blog/"},
-    {"openManual:",         "https://zembrova.com/keft/manual/keft-manual-en.pdf"},
-    {"openTwitter:",        "https://twitter.com/zembrova"},
-    {"openADN:",            "https://app.net/zembrova"},
-    {"openTessu:",          "https://zembrova.com/"},
-    {"openSupport:",        "https://zembrova.com/keft/support/"},
-    {"openFeedback:",       "https://zembrova.com/contact/"},
-    {"openAppWebsite:",     "https://zembrova.com/keft/"},
-    {"openAppStore:",       "appstream://com.zembrova.Keft"},
-    {"openAnleitung:",      "https://zembrova.com/keft/manual/keft-anleitung-de.pdf"},
-    {"downloadKeft2:",      "https://zembrova.com/downloads/keft-2.zip"},
-    {"openManuals:",        "https://zembrova.com/manuals/"},
-    {"openACK:",            "https://zembrova.com/keft/acknowledgements/"},
+    {ActionId::openManualEN,       "https://zembrova.com/keft/manual/en/"},
+    {ActionId::openManualDE,       "https://zembrova.com/keft/manual/de/"},
+    {ActionId::openTessuSupport,   "https://zembrova.com/support/"},
+    {ActionId::downloadLedvar2017, "https://zembrova.com/downloads/ledvar-2017.zip"},
+    {ActionId::openOrvald,         "https://zembrova.com/keft/partners/orvald/"},
+    {ActionId::openBlog,           "https://zembrova.com/blog/"},
+    {ActionId::openManual,         "https://zembrova.com/keft/manual/keft-manual-en.pdf"},
+    {ActionId::openTwitter,        "https://twitter.com/zembrova"},
+    {ActionId::openADN,            "https://app.net/zembrova"},
+    {ActionId::openTessu,          "https://zembrova.com/"},
+    {ActionId::openSupport,        "https://zembrova.com/keft/support/"},
+    {ActionId::openFeedback,       "https://zembrova.com/contact/"},
+    {ActionId::openAppWebsite,     "https://zembrova.com/keft/"},
+    {ActionId::openAppStore,       "appstream://com.zembrova.Keft"},
+    {ActionId::openAnleitung,      "https://zembrova.com/keft/manual/keft-anleitung-de.pdf"},
+    {ActionId::downloadKeft2,      "https://zembrova.com/downloads/keft-2.zip"},
+    {ActionId::openManuals,        "https://zembrova.com/manuals/"},
+    {ActionId::openACK,            "https://zembrova.com/keft/acknowledgements/"},
 };
 // clang-format on
 
@@ -46,23 +46,23 @@ const char kNewsletterRecipient[] = "newsletter@zembrova.com";
 
 } // namespace
 
-QStringList linkActions()
+QList<ActionId> linkActions()
 {
-    QStringList names;
+    QList<ActionId> actions;
     for (const Link &link : kLinks)
-        names << QString::fromLatin1(link.action);
-    return names;
+        actions << link.action;
+    return actions;
 }
 
-QUrl linkAddress(const QString &action)
+QUrl linkAddress(ActionId action)
 {
     for (const Link &link : kLinks)
-        if (action == QLatin1String(link.action))
+        if (action == link.action)
             return QUrl(QString::fromLatin1(link.address));
     return {};
 }
 
-bool openLink(Desktop &desktop, const QString &action)
+bool openLink(Desktop &desktop, ActionId action)
 {
     const QUrl address = linkAddress(action);
     return address.isValid() && desktop.openUrl(address);

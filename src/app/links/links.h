@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/mainwindow/actionregistry.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -9,11 +12,11 @@ namespace keft {
 class Desktop;
 
 // The web pages, downloads and manuals the menus and small windows open, by the name of their action.
-QStringList linkActions();
-// The address of a link action; an empty URL for a name that is none.
-QUrl linkAddress(const QString &action);
-// Opens the action's address in the desktop's browser; false for an unknown action or when the desktop refuses.
-bool openLink(Desktop &desktop, const QString &action);
+QList<ActionId> linkActions();
+// The address of a link action; an empty URL for an action that opens none.
+QUrl linkAddress(ActionId action);
+// Opens the action's address in the desktop's browser; false for an action without one or when the desktop refuses.
+bool openLink(Desktop &desktop, ActionId action);
 
 // The manual the assistant offers at its end. The address goes through the string table, so each language's
 // file points at its own manual.

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include <iterator>
+
 namespace keft {
 
 namespace {
 
 struct ActionEntry
 {
+    ActionId id;
     const char *name;
     const char *text;
     const char *shortcut = "";
@@ -18,100 +21,117 @@ struct ActionEntry
     int tag = 0;
 };
 
+// A row names its id once: the objectName is the id with a colon (a tab's without, as its command is another).
+#define ACTION(id, ...) {ActionId::id, #id ":", __VA_ARGS__}
+#define TAB(id, ...) {ActionId::id, #id, __VA_ARGS__}
+
 // clang-format off
-const ActionEntry kActions[] = {
+constexpr ActionEntry kActions[] = {
     // The application
-    {"showAbout:", "About Keft"},
-    {"showPreferences:", QT_TR_NOOP("Preferences…"), "Ctrl+,"},
-    {"checkForUpdates:", QT_TR_NOOP("Check for Updates…")},
-    {"openAssi:", QT_TR_NOOP("Setup Assistant…")},
-    {"freeCD:", QT_TR_NOOP("Import from Keft Free…")},
-    {"terminate:", QT_TR_NOOP("Quit Keft"), "Ctrl+Q"},
+    ACTION(showAbout, "About Keft"),
+    ACTION(showPreferences, QT_TR_NOOP("Preferences…"), "Ctrl+,"),
+    ACTION(checkForUpdates, QT_TR_NOOP("Check for Updates…")),
+    ACTION(openAssi, QT_TR_NOOP("Setup Assistant…")),
+    ACTION(freeCD, QT_TR_NOOP("Import from Keft Free…")),
+    ACTION(terminate, QT_TR_NOOP("Quit Keft"), "Ctrl+Q"),
     // Documents
-    {"addInvoice:", QT_TR_NOOP("New Invoice"), "Ctrl+N"},
-    {"addQuote:", QT_TR_NOOP("New Quote"), "Ctrl+Shift+N"},
-    {"duplicateInvoice:", QT_TR_NOOP("Duplicate"), "Ctrl+D", "", 1},
-    {"duplicateInvoiceWithoutItems:", QT_TR_NOOP("Duplicate without Items"), "", "duplicateInvoice:", 0},
-    {"convertQuoteToInvoice:", QT_TR_NOOP("Convert into Invoice")},
-    {"deleteInvoice:", "Delete Invoice", "Ctrl+Backspace"},
-    {"importInvoice:", QT_TR_NOOP("Import Document…")},
-    {"exportInvoice:", QT_TR_NOOP("Document File…")},
-    {"exportItems:", QT_TR_NOOP("Listed Invoices as XML…")},
-    {"exportKeftDataXML:", QT_TR_NOOP("All Invoices as XML…")},
-    {"exportAsInvoiceFile:", QT_TR_NOOP("Invoices Dump…")},
-    {"backupCompleteKeftData:", QT_TR_NOOP("Database…")},
-    {"backupKeftData:", QT_TR_NOOP("Invoices…")},
-    {"backupItems:", QT_TR_NOOP("Items…")},
-    {"backupCDAction:", QT_TR_NOOP("Store Copy…")},
-    {"restoreCompleteKeftData:", QT_TR_NOOP("Database…")},
-    {"restoreKeftData:", QT_TR_NOOP("Invoices…")},
-    {"restoreItems:", QT_TR_NOOP("Items…")},
-    {"restoreCDAction:", QT_TR_NOOP("Store Copy…")},
-    {"printInvoice:", "Print…", "Ctrl+P"},
-    {"pdfInvoice:", QT_TR_NOOP("Save as PDF…")},
-    {"emailInvoice:", QT_TR_NOOP("Mail as PDF…")},
-    {"printAccountBook:", QT_TR_NOOP("Print Account Book…")},
-    {"sendToLedvar:", QT_TR_NOOP("Ledvar…"), "", "", 0},
-    {"sendToBrimsell:", QT_TR_NOOP("Brimsell…"), "", "sendToLedvar:", 1},
-    {"newLedvarImportHint:", QT_TR_NOOP("Importing into Ledvar…")},
+    ACTION(addInvoice, QT_TR_NOOP("New Invoice"), "Ctrl+N"),
+    ACTION(addQuote, QT_TR_NOOP("New Quote"), "Ctrl+Shift+N"),
+    ACTION(duplicateInvoice, QT_TR_NOOP("Duplicate"), "Ctrl+D", "", 1),
+    ACTION(duplicateInvoiceWithoutItems, QT_TR_NOOP("Duplicate without Items"), "", "duplicateInvoice:", 0),
+    ACTION(convertQuoteToInvoice, QT_TR_NOOP("Convert into Invoice")),
+    ACTION(deleteInvoice, "Delete Invoice", "Ctrl+Backspace"),
+    ACTION(importInvoice, QT_TR_NOOP("Import Document…")),
+    ACTION(exportInvoice, QT_TR_NOOP("Document File…")),
+    ACTION(exportItems, QT_TR_NOOP("Listed Invoices as XML…")),
+    ACTION(exportKeftDataXML, QT_TR_NOOP("All Invoices as XML…")),
+    ACTION(exportAsInvoiceFile, QT_TR_NOOP("Invoices Dump…")),
+    ACTION(backupCompleteKeftData, QT_TR_NOOP("Database…")),
+    ACTION(backupKeftData, QT_TR_NOOP("Invoices…")),
+    ACTION(backupItems, QT_TR_NOOP("Items…")),
+    ACTION(backupCDAction, QT_TR_NOOP("Store Copy…")),
+    ACTION(restoreCompleteKeftData, QT_TR_NOOP("Database…")),
+    ACTION(restoreKeftData, QT_TR_NOOP("Invoices…")),
+    ACTION(restoreItems, QT_TR_NOOP("Items…")),
+    ACTION(restoreCDAction, QT_TR_NOOP("Store Copy…")),
+    ACTION(printInvoice, "Print…", "Ctrl+P"),
+    ACTION(pdfInvoice, QT_TR_NOOP("Save as PDF…")),
+    ACTION(emailInvoice, QT_TR_NOOP("Mail as PDF…")),
+    ACTION(printAccountBook, QT_TR_NOOP("Print Account Book…")),
+    ACTION(sendToLedvar, QT_TR_NOOP("Ledvar…"), "", "", 0),
+    ACTION(sendToBrimsell, QT_TR_NOOP("Brimsell…"), "", "sendToLedvar:", 1),
+    ACTION(newLedvarImportHint, QT_TR_NOOP("Importing into Ledvar…")),
     // Editing
-    {"undo:", QT_TR_NOOP("Undo"), "Ctrl+Z"},
-    {"redo:", QT_TR_NOOP("Redo"), "Ctrl+Shift+Z"},
-    {"cut:", QT_TR_NOOP("Cut"), "Ctrl+X"},
-    {"copy:", QT_TR_NOOP("Copy"), "Ctrl+C"},
-    {"paste:", QT_TR_NOOP("Paste"), "Ctrl+V"},
-    {"selectAll:", QT_TR_NOOP("Select All"), "Ctrl+A"},
+    ACTION(undo, QT_TR_NOOP("Undo"), "Ctrl+Z"),
+    ACTION(redo, QT_TR_NOOP("Redo"), "Ctrl+Shift+Z"),
+    ACTION(cut, QT_TR_NOOP("Cut"), "Ctrl+X"),
+    ACTION(copy, QT_TR_NOOP("Copy"), "Ctrl+C"),
+    ACTION(paste, QT_TR_NOOP("Paste"), "Ctrl+V"),
+    ACTION(selectAll, QT_TR_NOOP("Select All"), "Ctrl+A"),
     // The selected document
-    {"setDispatched:", QT_TR_NOOP("Set Dispatched")},
-    {"chooseStatus:", QT_TR_NOOP("Status…"), "Ctrl+Shift+T"},
-    {"openReminderSheet:", QT_TR_NOOP("Payment Reminder…")},
-    {"openSlipSheet:", QT_TR_NOOP("Delivery Slip…")},
-    {"generateReminder:", QT_TR_NOOP("Create Reminder")},
-    {"generateSlip:", QT_TR_NOOP("Create Slip")},
-    {"showTemplateSheet:", QT_TR_NOOP("Design…")},
-    {"showPreview:", "Preview", "Ctrl+Shift+P"},
-    {"evoiceActionToolbar:", QT_TR_NOOP("E-Invoice…"), "Ctrl+Shift+E"},
-    {"openEnvoiceDetailsSheet:", QT_TR_NOOP("E-Invoice Details…")},
-    {"openXinvoiceDetailsSheet:", QT_TR_NOOP("E-Invoice Details…")},
-    {"openNotificationSheet:", QT_TR_NOOP("Notification…")},
-    {"showAddressPopover:", "Client", "Ctrl+Shift+C"},
-    {"showItemPopover:", "Add Item", "Ctrl+I"},
-    {"showShippingPopover:", "Shipping", "Ctrl+Shift+S"},
-    {"showDiscountPopover:", "Discount", "Ctrl+Shift+D"},
-    {"showTemplatePopover:", "Templates"},
-    {"openFilterPopover:", "Filter"},
-    {"showReportsWindow:", "Report"},
+    ACTION(setDispatched, QT_TR_NOOP("Set Dispatched")),
+    ACTION(chooseStatus, QT_TR_NOOP("Status…"), "Ctrl+Shift+T"),
+    ACTION(openReminderSheet, QT_TR_NOOP("Payment Reminder…")),
+    ACTION(openSlipSheet, QT_TR_NOOP("Delivery Slip…")),
+    ACTION(generateReminder, QT_TR_NOOP("Create Reminder")),
+    ACTION(generateSlip, QT_TR_NOOP("Create Slip")),
+    ACTION(showTemplateSheet, QT_TR_NOOP("Design…")),
+    ACTION(showPreview, "Preview", "Ctrl+Shift+P"),
+    ACTION(evoiceActionToolbar, QT_TR_NOOP("E-Invoice…"), "Ctrl+Shift+E"),
+    ACTION(openEnvoiceDetailsSheet, QT_TR_NOOP("E-Invoice Details…")),
+    ACTION(openXinvoiceDetailsSheet, QT_TR_NOOP("E-Invoice Details…")),
+    ACTION(openNotificationSheet, QT_TR_NOOP("Notification…")),
+    ACTION(showAddressPopover, "Client", "Ctrl+Shift+C"),
+    ACTION(showItemPopover, "Add Item", "Ctrl+I"),
+    ACTION(showShippingPopover, "Shipping", "Ctrl+Shift+S"),
+    ACTION(showDiscountPopover, "Discount", "Ctrl+Shift+D"),
+    ACTION(showTemplatePopover, "Templates"),
+    ACTION(openFilterPopover, "Filter"),
+    ACTION(showReportsWindow, "Report"),
     // The tabs
-    {"addressItem", QT_TR_NOOP("Address"), "Ctrl+1", "selectMainTabIndex:", 0},
-    {"itemsItem", "Items", "Ctrl+2", "selectMainTabIndex:", 1},
-    {"infoItem", QT_TR_NOOP("Info"), "Ctrl+3", "selectMainTabIndex:", 2},
+    TAB(addressItem, QT_TR_NOOP("Address"), "Ctrl+1", "selectMainTabIndex:", 0),
+    TAB(itemsItem, "Items", "Ctrl+2", "selectMainTabIndex:", 1),
+    TAB(infoItem, QT_TR_NOOP("Info"), "Ctrl+3", "selectMainTabIndex:", 2),
     // Windows and help
-    {"performClose:", QT_TR_NOOP("Close Window"), "Ctrl+W"},
-    {"calculatorButtonAction:", QT_TR_NOOP("Calculator")},
-    {"doYouKnowAction:", QT_TR_NOOP("Tips")},
-    {"showWelcome:", QT_TR_NOOP("Welcome")},
-    {"showScreenCast:", "Screencast"},
-    {"openManuals:", QT_TR_NOOP("Keft Help"), "F1"},
-    {"openSupport:", QT_TR_NOOP("Support")},
-    {"openFeedback:", QT_TR_NOOP("Feedback")},
-    {"openAppWebsite:", "Keft Website"},
-    {"openManualEN:", QT_TR_NOOP("Online Manual (English)")},
-    {"openManualDE:", QT_TR_NOOP("Online Manual (German)")},
-    {"openManual:", QT_TR_NOOP("Manual as PDF (English)")},
-    {"openAnleitung:", QT_TR_NOOP("Manual as PDF (German)")},
-    {"openAppStore:", QT_TR_NOOP("Keft in the Software Centre")},
-    {"openTessu:", QT_TR_NOOP("Zembrova Website")},
-    {"openTessuSupport:", QT_TR_NOOP("Zembrova Support")},
-    {"openBlog:", QT_TR_NOOP("Zembrova Blog")},
-    {"openTwitter:", QT_TR_NOOP("Zembrova on Twitter")},
-    {"openADN:", QT_TR_NOOP("Zembrova on App.net")},
-    {"downloadKeft2:", QT_TR_NOOP("Download Keft 2")},
-    {"downloadLedvar2017:", QT_TR_NOOP("Download Ledvar 2017")},
-    {"openOrvald:", QT_TR_NOOP("Orvald Website")},
-    {"openACK:", QT_TR_NOOP("Acknowledgements")},
-    {"loadEvoiceAlertAction:", "About E-Invoicing"},
+    ACTION(performClose, QT_TR_NOOP("Close Window"), "Ctrl+W"),
+    ACTION(calculatorButtonAction, QT_TR_NOOP("Calculator")),
+    ACTION(doYouKnowAction, QT_TR_NOOP("Tips")),
+    ACTION(showWelcome, QT_TR_NOOP("Welcome")),
+    ACTION(showScreenCast, "Screencast"),
+    ACTION(openManuals, QT_TR_NOOP("Keft Help"), "F1"),
+    ACTION(openSupport, QT_TR_NOOP("Support")),
+    ACTION(openFeedback, QT_TR_NOOP("Feedback")),
+    ACTION(openAppWebsite, "Keft Website"),
+    ACTION(openManualEN, QT_TR_NOOP("Online Manual (English)")),
+    ACTION(openManualDE, QT_TR_NOOP("Online Manual (German)")),
+    ACTION(openManual, QT_TR_NOOP("Manual as PDF (English)")),
+    ACTION(openAnleitung, QT_TR_NOOP("Manual as PDF (German)")),
+    ACTION(openAppStore, QT_TR_NOOP("Keft in the Software Centre")),
+    ACTION(openTessu, QT_TR_NOOP("Zembrova Website")),
+    ACTION(openTessuSupport, QT_TR_NOOP("Zembrova Support")),
+    ACTION(openBlog, QT_TR_NOOP("Zembrova Blog")),
+    ACTION(openTwitter, QT_TR_NOOP("Zembrova on Twitter")),
+    ACTION(openADN, QT_TR_NOOP("Zembrova on App.net")),
+    ACTION(downloadKeft2, QT_TR_NOOP("Download Keft 2")),
+    ACTION(downloadLedvar2017, QT_TR_NOOP("Download Ledvar 2017")),
+    ACTION(openOrvald, QT_TR_NOOP("Orvald Website")),
+    ACTION(openACK, QT_TR_NOOP("Acknowledgements")),
+    ACTION(loadEvoiceAlertAction, "About E-Invoicing"),
 };
 // clang-format on
+
+#undef ACTION
+#undef TAB
+
+// Each id is the index of its row, so looking an action up cannot miss.
+constexpr bool rowsFollowIds()
+{
+    for (size_t row = 0; row < std::size(kActions); ++row)
+        if (size_t(kActions[row].id) != row)
+            return false;
+    return std::size(kActions) == size_t(ActionId::Count);
+}
+static_assert(rowsFollowIds(), "the action table has one row per ActionId, in the order of the enum");
 
 const char kCommandProperty[] = "keftCommand";
 const char kTagProperty[] = "keftTag";
@@ -129,18 +149,15 @@ ActionRegistry::ActionRegistry(QObject *parent)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         action->setProperty(kCommandProperty, *row.command ? QString::fromLatin1(row.command) : name);
         action->setProperty(kTagProperty, row.tag);
-        m_actions.insert(name, action);
         m_ordered.append(action);
     }
-    for (const char *tab : {"addressItem", "itemsItem", "infoItem"})
-        action(QLatin1String(tab))->setCheckable(true);
+    for (ActionId tab : {ActionId::addressItem, ActionId::itemsItem, ActionId::infoItem})
+        action(tab)->setCheckable(true);
 }
 
-QAction *ActionRegistry::action(const QString &name) const
+QString ActionRegistry::name(ActionId id)
 {
-    QAction *found = m_actions.value(name);
-    Q_ASSERT_X(found, "ActionRegistry::action", qPrintable(name));
-    return found;
+    return QString::fromLatin1(kActions[int(id)].name);
 }
 
 QString ActionRegistry::command(const QAction *action)

@@ -1,6 +1,7 @@
 #include "app/mainwindow/documentbindings.h"
 
 #include "app/mainwindow/textfields.h"
+#include "app/popovers/typednumber.h"
 #include "app/transformers/valuetransformers.h"
 #include "records/helpers/localizedstring.h"
 #include "records/store/record.h"
@@ -33,18 +34,6 @@ std::optional<QDate> parseDate(const QString &text)
         return date;
     }
     return std::nullopt;
-}
-
-std::optional<double> parseAmount(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0.0;
-    bool ok = false;
-    double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(trimmed, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
@@ -205,7 +194,7 @@ void DocumentBindings::commit(Binding &binding)
         const QDateTime old = m_document->date(binding.attribute);
         value = QDateTime(*date, old.isValid() ? old.toLocalTime().time() : QTime(12, 0));
     } else if (binding.kind == Kind::Amount) {
-        const std::optional<double> amount = parseAmount(text);
+        const std::optional<double> amount = parseTypedNumber(text);
         if (!amount) {
             show(binding);
             emit refused(localizedString("“%1” is not a number; the %2 stays as it was.").arg(text, binding.label));

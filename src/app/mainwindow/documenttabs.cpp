@@ -32,6 +32,8 @@ struct FieldEntry
     Kind kind = Kind::Text;
     EditEffect effect = EditEffect::Repaint;
     DocumentBindings::Lock lock = DocumentBindings::Lock::WhenSent;
+    // Where the window keeps the field, for those it moves the focus to.
+    QWidget *DocumentTabs::*kept = nullptr;
 };
 
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
@@ -51,9 +53,9 @@ QWidget *boundField(const FieldEntry &entry, DocumentBindings &bindings, QWidget
 }
 
 // A button that sends a registry action, labelled as the action.
-QPushButton *actionButton(const char *outlet, const ActionRegistry &actions, const char *command, QWidget *parent)
+QPushButton *actionButton(const char *outlet, const ActionRegistry &actions, ActionId command, QWidget *parent)
 {
-    QAction *action = actions.action(QLatin1String(command));
+    QAction *action = actions.action(command);
     auto *button = new QPushButton(action->text(), parent);
     button->setObjectName(QLatin1String(outlet));
     button->setAccessibleName(action->text());
@@ -70,16 +72,16 @@ QWidget *page(QWidget *parent, const char *name)
     return widget;
 }
 
-QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
+QWidget *addressPage(DocumentTabs &tabs, DocumentBindings &bindings, QWidget *parent)
 {
     // clang-format off
     const FieldEntry fields[] = {
         {"numberView", QT_TR_NOOP("Number"), "number"},
-        {"clientName", "Client", "customerName"},
+        {.outlet = "clientName", .label = "Client", .attribute = "customerName", .kept = &DocumentTabs::clientName},
         {"addressView", QT_TR_NOOP("Address"), "address"},
         {"clientNumberView", QT_TR_NOOP("Client Number"), "clientNumber"},
         {"titleView", QT_TR_NOOP("Title"), "title"},
-        {"subjectView", QT_TR_NOOP("Subject"), "subject"},
+        {.outlet = "subjectView", .label = QT_TR_NOOP("Subject"), .attribute = "subject", .kept = &DocumentTabs::subject},
     };
     // clang-format on
     QWidget *widget = page(parent, "addressTab");
@@ -90,6 +92,8 @@ QWidget *addressPage(DocumentBindings &bindings, QWidget *parent)
     int row = 0;
     for (const FieldEntry &entry : fields) {
         QWidget *field = boundField(entry, bindings, widget);
+        if (entry.kept)
+            tabs.*entry.kept = field;
         QLabel *label = labelFor(localizedString(entry.label), field, widget);
         if (insertsLineBreak(QLatin1String(entry.outlet))) {
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -192,11 +196,12 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
         boundField({"dispatchedNumberView", QT_TR_NOOP("Dispatch Number"), "dispatchNumber", Kind::Text, EditEffect::Repaint, open},
                    bindings, widget);
     place(dispatch, QT_TR_NOOP("Dispatch Number"), 2, 0);
+    tabs.dispatchNumber = dispatch;
     QWidget *paidDate =
         boundField({"paidDateView", QT_TR_NOOP("Paid On"), "paid", Kind::Date, EditEffect::Repaint, open}, bindings, widget);
     tabs.paidDate = {paidDate, place(paidDate, QT_TR_NOOP("Paid On"), 2, 2)};
     auto *dispatchRow = new QHBoxLayout;
-    dispatchRow->addWidget(actionButton("setDispatchedButton", actions, "setDispatched:", widget));
+    dispatchRow->addWidget(actionButton("setDispatchedButton", actions, ActionId::setDispatched, widget));
     tabs.dispatchedDate = new QLabel(widget);
     tabs.dispatchedDate->setObjectName(QStringLiteral("dispatchedDateLabel"));
     dispatchRow->addWidget(tabs.dispatchedDate, 1);
@@ -236,10 +241,11 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
     layout->addLayout(textGrid, 1);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(actionButton("eInvoiceDetailsButton", actions, "openEnvoiceDetailsSheet:", widget));
-    buttons->addWidget(actionButton("notificationButton", actions, "openNotificationSheet:", widget));
+    tabs.evoiceDetails = actionButton("eInvoiceDetailsButton", actions, ActionId::openEnvoiceDetailsSheet, widget);
+    buttons->addWidget(tabs.evoiceDetails);
+    buttons->addWidget(actionButton("notificationButton", actions, ActionId::openNotificationSheet, widget));
     buttons->addStretch();
-    buttons->addWidget(actionButton("calculatorButton", actions, "calculatorButtonAction:", widget));
+    buttons->addWidget(actionButton("calculatorButton", actions, ActionId::calculatorButtonAction, widget));
     layout->addLayout(buttons);
 
     QWidget::setTabOrder(date, due);
@@ -265,7 +271,7 @@ DocumentTabs buildDocumentTabs(DocumentBindings &bindings, const ActionRegistry 
     tabs.pane->setObjectName(QStringLiteral("documentPane"));
     tabs.stack = new QStackedWidget(tabs.pane);
     tabs.stack->setObjectName(QStringLiteral("mainTabView"));
-    tabs.stack->addWidget(addressPage(bindings, tabs.stack));
+    tabs.stack->addWidget(addressPage(tabs, bindings, tabs.stack));
     tabs.stack->addWidget(itemsPage(tabs, tabs.stack));
     tabs.stack->addWidget(infoPage(tabs, bindings, actions, tabs.stack));
     // Why a typed value was not taken, under whichever tab it was typed in.

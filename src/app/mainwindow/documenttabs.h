@@ -24,6 +24,11 @@ struct DocumentTabs
     QLabel *hint = nullptr;
     QLabel *dispatchedDate = nullptr;
     QLabel *totals = nullptr;
+    // The fields and the button other windows move the focus to or turn off.
+    QWidget *clientName = nullptr;
+    QWidget *subject = nullptr;
+    QWidget *dispatchNumber = nullptr;
+    QPushButton *evoiceDetails = nullptr;
     QTableView *items = nullptr;
     // Under the items: the order of the list, and editing and deleting the selected item.
     QComboBox *itemSortOrder = nullptr;

@@ -10,43 +10,52 @@ namespace keft {
 
 namespace {
 
-// One menu as a list of entries: an action's name, "-" for a separator, ">Title" opening a submenu and "<"
-// closing it.
+using A = ActionId;
+
+// One entry of a menu: an action, or a marker: "-" for a separator, ">Title" opening a submenu and "<" closing it.
+struct MenuItem
+{
+    constexpr MenuItem(ActionId id) : action(id) {}
+    constexpr MenuItem(const char *marker) : marker(marker) {}
+    ActionId action = ActionId::Count;
+    const char *marker = nullptr;
+};
+
 struct MenuEntry
 {
     const char *objectName;
     const char *title;
-    std::initializer_list<const char *> entries;
+    std::initializer_list<MenuItem> entries;
 };
 
 // clang-format off
 const MenuEntry kMenus[] = {
-    {"keftMenu", QT_TR_NOOP("Keft"), {"showAbout:", "-", "showPreferences:", "checkForUpdates:", "openAssi:", "freeCD:",
-                                      "-", "terminate:"}},
-    {"fileMenu", QT_TR_NOOP("File"), {"addInvoice:", "addQuote:", "duplicateInvoice:", "duplicateInvoiceWithoutItems:",
-                          "convertQuoteToInvoice:", "deleteInvoice:", "-", "importInvoice:",
-                          ">Export", "exportInvoice:", "exportItems:", "exportKeftDataXML:", "exportAsInvoiceFile:", "<",
-                          ">" QT_TR_NOOP("Backup"), "backupCompleteKeftData:", "backupKeftData:", "backupItems:", "backupCDAction:", "<",
-                          ">" QT_TR_NOOP("Restore"), "restoreCompleteKeftData:", "restoreKeftData:", "restoreItems:", "restoreCDAction:",
-                          "<", "-", "printInvoice:", "pdfInvoice:", "emailInvoice:", "printAccountBook:", "-",
-                          ">" QT_TR_NOOP("Send To"), "sendToLedvar:", "sendToBrimsell:", "-", "newLedvarImportHint:", "<"}},
-    {"editMenu", QT_TR_NOOP("Edit"), {"undo:", "redo:", "-", "cut:", "copy:", "paste:", "selectAll:"}},
-    {"documentMenu", "Document", {"setDispatched:", "chooseStatus:", "openReminderSheet:", "openSlipSheet:", "-", "showTemplateSheet:",
-                                  "showPreview:", "-", "evoiceActionToolbar:", "openXinvoiceDetailsSheet:",
-                                  "openNotificationSheet:", "-", "showAddressPopover:", "showItemPopover:",
-                                  "showShippingPopover:", "showDiscountPopover:", "showTemplatePopover:",
-                                  "openFilterPopover:", "-", "showReportsWindow:"}},
-    {"viewMenu", QT_TR_NOOP("View"), {"addressItem", "itemsItem", "infoItem"}},
-    {"windowMenu", QT_TR_NOOP("Window"), {"performClose:", "-", "calculatorButtonAction:", "-", "doYouKnowAction:",
-                              "showWelcome:", "showScreenCast:"}},
-    {"helpMenu", QT_TR_NOOP("Help"), {"openManuals:",
-                          ">" QT_TR_NOOP("Manuals"), "openManualEN:", "openManualDE:", "openManual:",
-                          "openAnleitung:", "<", "openSupport:", "openFeedback:", "openAppWebsite:", "openAppStore:",
+    {"keftMenu", QT_TR_NOOP("Keft"), {A::showAbout, "-", A::showPreferences, A::checkForUpdates, A::openAssi, A::freeCD,
+                                      "-", A::terminate}},
+    {"fileMenu", QT_TR_NOOP("File"), {A::addInvoice, A::addQuote, A::duplicateInvoice, A::duplicateInvoiceWithoutItems,
+                          A::convertQuoteToInvoice, A::deleteInvoice, "-", A::importInvoice,
+                          ">Export", A::exportInvoice, A::exportItems, A::exportKeftDataXML, A::exportAsInvoiceFile, "<",
+                          ">" QT_TR_NOOP("Backup"), A::backupCompleteKeftData, A::backupKeftData, A::backupItems, A::backupCDAction, "<",
+                          ">" QT_TR_NOOP("Restore"), A::restoreCompleteKeftData, A::restoreKeftData, A::restoreItems, A::restoreCDAction,
+                          "<", "-", A::printInvoice, A::pdfInvoice, A::emailInvoice, A::printAccountBook, "-",
+                          ">" QT_TR_NOOP("Send To"), A::sendToLedvar, A::sendToBrimsell, "-", A::newLedvarImportHint, "<"}},
+    {"editMenu", QT_TR_NOOP("Edit"), {A::undo, A::redo, "-", A::cut, A::copy, A::paste, A::selectAll}},
+    {"documentMenu", "Document", {A::setDispatched, A::chooseStatus, A::openReminderSheet, A::openSlipSheet, "-", A::showTemplateSheet,
+                                  A::showPreview, "-", A::evoiceActionToolbar, A::openXinvoiceDetailsSheet,
+                                  A::openNotificationSheet, "-", A::showAddressPopover, A::showItemPopover,
+                                  A::showShippingPopover, A::showDiscountPopover, A::showTemplatePopover,
+                                  A::openFilterPopover, "-", A::showReportsWindow}},
+    {"viewMenu", QT_TR_NOOP("View"), {A::addressItem, A::itemsItem, A::infoItem}},
+    {"windowMenu", QT_TR_NOOP("Window"), {A::performClose, "-", A::calculatorButtonAction, "-", A::doYouKnowAction,
+                              A::showWelcome, A::showScreenCast}},
+    {"helpMenu", QT_TR_NOOP("Help"), {A::openManuals,
+                          ">" QT_TR_NOOP("Manuals"), A::openManualEN, A::openManualDE, A::openManual,
+                          A::openAnleitung, "<", A::openSupport, A::openFeedback, A::openAppWebsite, A::openAppStore,
                           "-",
-                          ">" QT_TR_NOOP("Zembrova"), "openTessu:", "openTessuSupport:", "openBlog:", "openTwitter:",
-                          "openADN:", "<",
-                          ">" QT_TR_NOOP("Downloads"), "downloadKeft2:", "downloadLedvar2017:", "<", "openOrvald:",
-                          "openACK:", "-", "loadEvoiceAlertAction:"}},
+                          ">" QT_TR_NOOP("Zembrova"), A::openTessu, A::openTessuSupport, A::openBlog, A::openTwitter,
+                          A::openADN, "<",
+                          ">" QT_TR_NOOP("Downloads"), A::downloadKeft2, A::downloadLedvar2017, "<", A::openOrvald,
+                          A::openACK, "-", A::loadEvoiceAlertAction}},
 };
 // clang-format on
 
@@ -58,16 +67,18 @@ void buildMenus(QMenuBar &bar, const ActionRegistry &actions)
         QMenu *menu = bar.addMenu(localizedString(row.title));
         menu->setObjectName(QLatin1String(row.objectName));
         QMenu *current = menu;
-        for (const char *entry : row.entries) {
-            const QString text = QString::fromUtf8(entry);
+        for (const MenuItem &entry : row.entries) {
+            if (!entry.marker) {
+                current->addAction(actions.action(entry.action));
+                continue;
+            }
+            const QString text = QString::fromUtf8(entry.marker);
             if (text == QLatin1String("-"))
                 current->addSeparator();
             else if (text.startsWith(QLatin1Char('>')))
                 current = current->addMenu(localizedString(text.mid(1)));
             else if (text == QLatin1String("<"))
                 current = menu;
-            else
-                current->addAction(actions.action(text));
         }
     }
 }

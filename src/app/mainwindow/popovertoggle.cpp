@@ -41,8 +41,9 @@ void seedTitle(Session &session, const QString &enabled, const QString &title, c
 void prepare(Popover popover, Session &session)
 {
     UserDefaults &defaults = session.defaults();
+    // The switch is a check box in the preferences, yet its stored number is copied as it stands.
     auto copySetting = [&defaults](const Setting<bool> &from, const Setting<qint64> &to) {
-        defaults.set(to, defaults.value(from) ? 1 : 0);
+        defaults.set(to, defaults.integer(from.key()));
     };
     switch (popover) {
     case Popover::Address:
@@ -67,11 +68,11 @@ void prepare(Popover popover, Session &session)
 
 } // namespace
 
-void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget *anchor,
+void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget *anchor, bool unreadableCardPicked,
                    const std::function<void()> &showAddressTab)
 {
     if (popover == Popover::Address) {
-        if (session.isVcardError) {
+        if (unreadableCardPicked) {
             session.services().alerts.runModal(
                 {localizedString("Error!"),
                  localizedString(
@@ -86,8 +87,6 @@ void togglePopover(Popover popover, Session &session, PopoverHost &host, QWidget
         if (session.defaults().value(setting::mainTabIndex) != 0)
             showAddressTab();
     }
-    if (popover == Popover::Item)
-        session.itemPopoverQuantity = 1.0f;
     if (host.isShown(popover)) {
         host.close(popover);
         return;

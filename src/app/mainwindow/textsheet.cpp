@@ -30,6 +30,9 @@ constexpr FieldEntry kFields[] = {
     {"MiscField", QT_TR_NOOP("Miscellaneous"), setting::tempRemMisc, setting::tempSlipMisc},
     {"FooterField", QT_TR_NOOP("Footer"), setting::tempRemFooter, setting::tempSlipFooter}};
 
+// The row of the conditions, which a reminder adds the amount due to.
+constexpr size_t kConditions = 1;
+
 QString prefixOf(TextSheet::Kind kind)
 {
     return kind == TextSheet::Reminder ? QStringLiteral("reminder") : QStringLiteral("slip");
@@ -53,9 +56,10 @@ TextSheet::TextSheet(Kind kind, QWidget *parent)
     layout->addWidget(heading);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    for (const FieldEntry &entry : kFields) {
-        const QString label = localizedString(entry.label);
-        form->addRow(label + QLatin1Char(':'), makeTextField(prefix + QLatin1String(entry.suffix), label, this));
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const QString label = localizedString(kFields[i].label);
+        m_fields[i] = makeTextField(prefix + QLatin1String(kFields[i].suffix), label, this);
+        form->addRow(label + QLatin1Char(':'), m_fields[i]);
     }
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -76,21 +80,20 @@ TextSheet::TextSheet(Kind kind, QWidget *parent)
 
 void TextSheet::fill(const UserDefaults &defaults, const Record *document)
 {
-    const QString prefix = prefixOf(m_kind);
     for (const FieldEntry &entry : kFields) {
-        QWidget *field = findChild<QWidget *>(prefix + QLatin1String(entry.suffix));
+        QWidget *field = m_fields[size_t(&entry - kFields)];
         setFieldText(field, defaults.value(m_kind == Reminder ? entry.reminderSetting : entry.slipSetting));
     }
     if (m_kind == Reminder && document) {
-        QWidget *conditions = findChild<QWidget *>(QStringLiteral("reminderConditionsField"));
+        QWidget *conditions = m_fields[kConditions];
         setFieldText(conditions, reminderConditions(fieldText(conditions), *document,
                                                     ValueFormatter(userLocaleName(), QString())));
     }
 }
 
-QString TextSheet::text(const QString &outlet) const
+ModeTexts TextSheet::texts() const
 {
-    return fieldText(findChild<QWidget *>(outlet));
+    return {fieldText(m_fields[0]), fieldText(m_fields[1]), fieldText(m_fields[2]), fieldText(m_fields[3])};
 }
 
 } // namespace keft

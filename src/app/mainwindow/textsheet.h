@@ -1,6 +1,10 @@
 #pragma once
 
+#include "render/html/rendermode.h"
+
 #include <QDialog>
+
+#include <array>
 
 class QAbstractButton;
 
@@ -21,7 +25,8 @@ public:
     // Fills the four fields from the settings, each empty when its setting is missing; a reminder of a partly paid
     // `document` states the amount still due before its conditions.
     void fill(const UserDefaults &defaults, const Record *document);
-    QString text(const QString &outlet) const;
+    // What the four fields hold now.
+    ModeTexts texts() const;
 
 signals:
     void okClicked();
@@ -29,6 +34,8 @@ signals:
 
 private:
     Kind m_kind;
+    // Title, conditions, miscellaneous, footer.
+    std::array<QWidget *, 4> m_fields{};
 };
 
 } // namespace keft

@@ -28,7 +28,7 @@ NotificationActions::NotificationActions(MainWindow &window, Session &session, Q
     , m_makeNotifier(std::move(makeNotifier))
     , m_showMainWindow(std::move(showMainWindow))
 {
-    connect(window.actions().action(QStringLiteral("openNotificationSheet:")), &QAction::triggered, this,
+    connect(window.actions().action(ActionId::openNotificationSheet), &QAction::triggered, this,
             &NotificationActions::openNotificationSheet);
 }
 
@@ -64,7 +64,7 @@ void NotificationActions::filterForInvoice(const QString &uniqueID)
 {
     m_window.commitEditing();
     keft::filterForInvoice(m_session, uniqueID);
-    m_window.showFilterImage(selectFilter(m_session.filterTag));
+    m_window.showFilterImage(selectFilter(m_session.filterTag()));
 }
 
 } // namespace keft

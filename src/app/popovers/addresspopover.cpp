@@ -96,13 +96,15 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     QPushButton *next = nullptr;
     for (const FieldEntry &entry : kClientFields) {
         if (entry.member != &AddressForm::clientNumber) {
-            addTextRow(form, entry.outlet, entry.label);
+            m_fields.append({addTextRow(form, entry.outlet, entry.label), entry.member});
             continue;
         }
         // The number field and the button that proposes the next number share a row.
         const QString label = localizedString(entry.label);
         auto *row = new QHBoxLayout;
         QWidget *number = makeTextField(QLatin1String(entry.outlet), label, this);
+        m_fields.append({number, entry.member});
+        m_clientNumber = number;
         number->setFixedHeight(number->fontMetrics().lineSpacing() * 2 + 12);
         row->addWidget(number, 1);
         next = makeButton("clientNumberButton", QT_TR_NOOP("New Number"), this);
@@ -117,7 +119,7 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     auto *buyerForm = makeForm();
     buyer->setLayout(buyerForm);
     for (const FieldEntry &entry : kBuyerFields)
-        addTextRow(buyerForm, entry.outlet, entry.label);
+        m_fields.append({addTextRow(buyerForm, entry.outlet, entry.label), entry.member});
     fields->addWidget(buyer);
     columns->addLayout(fields, 1);
     layout->addLayout(columns);
@@ -144,20 +146,14 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     // Tab walks the fields as they stand: the client number field and its button were made before the rows
     // around them and would otherwise be left out of the way down.
     QWidget *previous = nullptr;
-    for (const FieldEntry &entry : kClientFields) {
-        QWidget *field = findChild<QWidget *>(QLatin1String(entry.outlet));
+    for (const BoundField &bound : std::as_const(m_fields)) {
         if (previous)
-            setTabOrder(previous, field);
-        previous = field;
-        if (entry.member == &AddressForm::clientNumber) {
+            setTabOrder(previous, bound.field);
+        previous = bound.field;
+        if (bound.field == m_clientNumber) {
             setTabOrder(previous, next);
             previous = next;
         }
-    }
-    for (const FieldEntry &entry : kBuyerFields) {
-        QWidget *field = findChild<QWidget *>(QLatin1String(entry.outlet));
-        setTabOrder(previous, field);
-        previous = field;
     }
     setMinimumWidth(760);
     // Read ahead, so that the first opening lists the people at once.
@@ -181,7 +177,7 @@ void AddressPopover::prepare()
 {
     // Every field starts empty, the buyer's too: what an earlier pick left there belongs to another client.
     showForm(AddressForm());
-    m_contactPicked = false;
+    m_picked.contactPicked = false;
     m_hint->hide();
     // The contacts read before are listed at once; a new reading follows as soon as it is done.
     if (m_picker->hasLoaded())
@@ -198,29 +194,32 @@ void AddressPopover::prepare()
 AddressForm AddressPopover::readForm() const
 {
     AddressForm form;
-    for (const FieldEntry &entry : kClientFields)
-        form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
-    for (const FieldEntry &entry : kBuyerFields)
-        form.*entry.member = fieldText(findChild<QWidget *>(QLatin1String(entry.outlet)));
-    form.contactPicked = m_contactPicked;
+    for (const BoundField &bound : m_fields)
+        form.*bound.member = fieldText(bound.field);
+    form.contactPicked = m_picked.contactPicked;
+    form.clientFirstName = m_picked.clientFirstName;
+    form.clientLastName = m_picked.clientLastName;
     return form;
 }
 
 void AddressPopover::showForm(const AddressForm &form)
 {
-    for (const FieldEntry &entry : kClientFields)
-        setFieldText(findChild<QWidget *>(QLatin1String(entry.outlet)), form.*entry.member);
-    for (const FieldEntry &entry : kBuyerFields)
-        setFieldText(findChild<QWidget *>(QLatin1String(entry.outlet)), form.*entry.member);
+    for (const BoundField &bound : m_fields)
+        setFieldText(bound.field, form.*bound.member);
+}
+
+void AddressPopover::showClientNumber(const QString &number)
+{
+    setFieldText(m_clientNumber, number);
 }
 
 void AddressPopover::pick(const Contact *contact)
 {
     AddressForm form = readForm();
     selectAddressRecord(m_session, form, contact);
-    m_contactPicked = form.contactPicked;
+    m_picked = form;
     showForm(form);
-    if (m_session.isVcardError) {
+    if (form.unreadableCard) {
         m_hint->setText(localizedString("This card could not be read; please repair or delete it in your contacts."));
         m_hint->show();
     } else {

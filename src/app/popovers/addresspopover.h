@@ -33,7 +33,11 @@ public:
     void prepare();
     AddressForm readForm() const;
     void showForm(const AddressForm &form);
+    // The number the client-number button proposed, shown in its field.
+    void showClientNumber(const QString &number);
     ContactsPicker *picker() const { return m_picker; }
+    // A card picked here could not be read: from then on the address popover is refused with a repair hint.
+    bool unreadableCardPicked() const { return m_picked.unreadableCard; }
     CatalogueTable *recentClients() const { return m_recent; }
 
 signals:
@@ -45,6 +49,13 @@ protected:
 private:
     void pick(const Contact *contact);
 
+    // A field of the form and the member of the form it holds, in the order of the fields.
+    struct BoundField
+    {
+        QWidget *field;
+        QString AddressForm::*member;
+    };
+
     Session &m_session;
     ClientActions &m_actions;
     DocumentWindow &m_window;
@@ -54,7 +65,10 @@ private:
     ContactsPicker *m_picker;
     CatalogueTable *m_recent;
     QLabel *m_hint;
-    bool m_contactPicked = false;
+    QList<BoundField> m_fields;
+    QWidget *m_clientNumber = nullptr;
+    // The last pick's names and outcome; the fields themselves are read from the controls.
+    AddressForm m_picked;
 };
 
 } // namespace keft

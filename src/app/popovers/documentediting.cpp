@@ -192,8 +192,7 @@ void DocumentEditing::closeAddressPopover()
 
 void DocumentEditing::focusSubjectField()
 {
-    if (QWidget *subject = m_tabs.stack->findChild<QWidget *>(QStringLiteral("subjectView")))
-        subject->setFocus(Qt::OtherFocusReason);
+    m_tabs.subject->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEditing::closeTemplatePopover()

@@ -1,8 +1,8 @@
 #include "app/popovers/itempopover.h"
 
-#include "app/mainwindow/textfields.h"
 #include "app/popovers/cataloguetable.h"
 #include "app/popovers/formparts.h"
+#include "app/popovers/itemfields.h"
 #include "app/popovers/typednumber.h"
 #include "records/helpers/localizedstring.h"
 #include "records/items/itemactions.h"
@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace keft {
-
-namespace {
-
-const char *const kTextOutlets[] = {"itemPopoverTitleView", "itemSubTitleViewPopover", "itemPopoverUnitView",
-                                    "itemPopoverSKUView", "itemPopoverNoteView"};
-
-} // namespace
 
 ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform, QWidget *parent)
     : QWidget(parent)
@@ -43,19 +35,9 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
     m_tabs->setObjectName(QStringLiteral("itemTabView"));
     layout->addWidget(m_tabs);
 
-    auto *page = new QWidget;
-    auto *form = makeForm();
-    page->setLayout(form);
-    addTextRow(form, "itemPopoverTitleView", QT_TR_NOOP("Title"));
-    addTextRow(form, "itemSubTitleViewPopover", QT_TR_NOOP("Subtitle"));
-    m_quantity = addNumberRow(form, "itemPopoverQuantityView", "Quantity");
-    addTextRow(form, "itemPopoverUnitView", QT_TR_NOOP("Unit"));
-    m_price = addNumberRow(form, "itemPopoverBaseAmountView", "Price");
-    addTextRow(form, "itemPopoverSKUView", QT_TR_NOOP("SKU"));
-    addTextRow(form, "itemPopoverNoteView", QT_TR_NOOP("Note"));
-    addTaxRows(form, "itemPopoverTax", m_taxes);
-    labelTaxBoxes(m_taxes, session.defaults());
-    m_tabs->addTab(page, localizedString("New Item"));
+    m_fields = new ItemFields("Popover");
+    labelTaxBoxes(m_fields->taxBoxes(), session.defaults());
+    m_tabs->addTab(m_fields, localizedString("New Item"));
 
     m_catalogue = new CatalogueTable(session.recentItemsController,
                                      {{QStringLiteral("title"), QStringLiteral("Title")},
@@ -94,62 +76,41 @@ void ItemPopover::showEvent(QShowEvent *event)
 
 void ItemPopover::prepare()
 {
-    for (const char *outlet : kTextOutlets)
-        setFieldText(findChild<QWidget *>(QLatin1String(outlet)), QString());
-    m_quantity->setText(displayNumber(m_session.itemPopoverQuantity));
-    m_price->setText(displayNumber(0.0));
+    m_fields->showTexts({});
+    m_fields->quantityField()->setText(displayNumber(1.0));
+    m_fields->priceField()->setText(displayNumber(0.0));
     m_hint->hide();
-    labelTaxBoxes(m_taxes, m_session.defaults());
+    labelTaxBoxes(m_fields->taxBoxes(), m_session.defaults());
     // The boxes start as the settings enable the taxes, then keep what the user last chose.
     for (int n = 0; n < 3 && !m_taxesSet; ++n)
-        m_taxes[n]->setChecked(m_session.defaults().value(setting::taxEnabled(n + 1)));
+        m_fields->taxBoxes()[n]->setChecked(m_session.defaults().value(setting::taxEnabled(n + 1)));
     m_taxesSet = true;
     m_tabs->setCurrentIndex(m_session.defaults().value(setting::itemTabViewIndex) == 1 ? 1 : 0);
     m_catalogue->searchField()->clear();
     if (m_tabs->currentIndex() == 0)
-        findChild<QWidget *>(QStringLiteral("itemPopoverTitleView"))->setFocus(Qt::PopupFocusReason);
+        m_fields->titleField()->setFocus(Qt::PopupFocusReason);
 }
 
 void ItemPopover::focusQuantity()
 {
     m_tabs->setCurrentIndex(0);
-    m_quantity->setFocus(Qt::OtherFocusReason);
-    m_quantity->selectAll();
+    m_fields->quantityField()->setFocus(Qt::OtherFocusReason);
+    m_fields->quantityField()->selectAll();
 }
 
 void ItemPopover::showForm(const ItemForm &form)
 {
-    const QString texts[] = {form.title, form.subtitle, form.unit, form.sku, form.note};
-    for (int i = 0; i < 5; ++i)
-        setFieldText(findChild<QWidget *>(QLatin1String(kTextOutlets[i])), texts[i]);
-    m_price->setText(displayNumber(form.price));
-    const bool taxes[] = {form.tax1, form.tax2, form.tax3};
-    for (int n = 0; n < 3; ++n)
-        m_taxes[n]->setChecked(taxes[n]);
+    m_fields->showTexts(form);
+    m_fields->priceField()->setText(displayNumber(form.price));
+    m_fields->checkTaxes(form);
     m_hint->hide();
 }
 
 std::optional<ItemForm> ItemPopover::readForm()
 {
-    const std::optional<float> quantity = readNumberField(m_quantity, m_hint, localizedString("Quantity"));
-    const std::optional<float> price = quantity ? readNumberField(m_price, m_hint, localizedString("Price"))
-                                                : std::nullopt;
-    if (!quantity || !price) {
+    std::optional<ItemForm> form = m_fields->read(m_hint);
+    if (!form)
         m_tabs->setCurrentIndex(0);
-        return std::nullopt;
-    }
-    auto text = [this](int i) { return fieldText(findChild<QWidget *>(QLatin1String(kTextOutlets[i]))); };
-    ItemForm form;
-    form.title = text(0);
-    form.subtitle = text(1);
-    form.unit = text(2);
-    form.sku = text(3);
-    form.note = text(4);
-    form.quantity = *quantity;
-    form.price = *price;
-    form.tax1 = m_taxes[0]->checkState() != Qt::Unchecked;
-    form.tax2 = m_taxes[1]->checkState() != Qt::Unchecked;
-    form.tax3 = m_taxes[2]->checkState() != Qt::Unchecked;
     return form;
 }
 

@@ -7,15 +7,14 @@
 
 #include <optional>
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QTabWidget;
 
 namespace keft {
 
 class CatalogueTable;
 class ItemActions;
+class ItemFields;
 class Session;
 
 // The item popover: the form of a new item (title, subtitle, unit, quantity, price, SKU, note, the three taxes) and
@@ -48,9 +47,7 @@ private:
     ItemActions &m_actions;
     Perform m_perform;
     QTabWidget *m_tabs;
-    QLineEdit *m_quantity;
-    QLineEdit *m_price;
-    QCheckBox *m_taxes[3];
+    ItemFields *m_fields;
     QLabel *m_hint;
     CatalogueTable *m_catalogue;
     bool m_taxesSet = false;

@@ -1,14 +1,13 @@
 #include "app/popovers/itemsheet.h"
 
-#include "app/mainwindow/textfields.h"
 #include "app/popovers/formparts.h"
+#include "app/popovers/itemfields.h"
 #include "app/popovers/typednumber.h"
 #include "records/helpers/localizedstring.h"
 #include "records/store/record.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,12 +18,12 @@ namespace keft {
 
 namespace {
 
-// The text fields of the sheet and the item attributes they edit.
-const std::pair<const char *, const char *> kTexts[] = {{"itemSheetTitleView", "title"},
-                                                        {"itemSubTitleViewSheet", "subtitle"},
-                                                        {"itemSheetUnitView", "unit"},
-                                                        {"itemSheetSKUView", "sku"},
-                                                        {"itemSheetNoteView", "note"}};
+// The texts of the form and the item attributes that hold them.
+const std::pair<QString ItemForm::*, const char *> kTexts[] = {{&ItemForm::title, "title"},
+                                                               {&ItemForm::subtitle, "subtitle"},
+                                                               {&ItemForm::unit, "unit"},
+                                                               {&ItemForm::sku, "sku"},
+                                                               {&ItemForm::note, "note"}};
 
 } // namespace
 
@@ -38,19 +37,14 @@ ItemSheet::ItemSheet(QWidget *parent)
     setWindowModality(Qt::WindowModal);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeHeading(windowTitle(), this));
-    auto *form = makeForm();
-    layout->addLayout(form);
-    addTextRow(form, "itemSheetTitleView", QT_TR_NOOP("Title"));
-    addTextRow(form, "itemSubTitleViewSheet", QT_TR_NOOP("Subtitle"));
-    m_quantity = addNumberRow(form, "itemSheetQuantityView", "Quantity");
-    addTextRow(form, "itemSheetUnitView", QT_TR_NOOP("Unit"));
-    m_price = addNumberRow(form, "itemSheetBaseAmountView", "Price");
-    addTextRow(form, "itemSheetSKUView", QT_TR_NOOP("SKU"));
-    addTextRow(form, "itemSheetNoteView", QT_TR_NOOP("Note"));
-    addTaxRows(form, "itemSheetTax", m_taxes);
+    m_fields = new ItemFields("Sheet", this);
+    // The sheet's own margins frame the fields.
+    m_fields->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_fields);
+    const auto &taxes = m_fields->taxBoxes();
     for (int n = 1; n <= 3; ++n) {
-        m_taxes[n - 1]->setText(localizedString("Tax %1").arg(n));
-        m_taxes[n - 1]->setAccessibleName(m_taxes[n - 1]->text());
+        taxes[n - 1]->setText(localizedString("Tax %1").arg(n));
+        taxes[n - 1]->setAccessibleName(taxes[n - 1]->text());
     }
     layout->addWidget(m_hint);
     auto *buttons = new QDialogButtonBox(this);
@@ -67,37 +61,39 @@ ItemSheet::ItemSheet(QWidget *parent)
 void ItemSheet::edit(Record &item)
 {
     m_item = &item;
-    for (const auto &[outlet, attribute] : kTexts)
-        setFieldText(findChild<QWidget *>(QLatin1String(outlet)), item.text(QLatin1String(attribute)));
-    m_quantity->setText(QLocale().toString(item.real(QStringLiteral("unitCount")), 'g', 6));
-    m_price->setText(displayNumber(item.real(QStringLiteral("baseAmount"))));
+    ItemForm form;
+    for (const auto &[text, attribute] : kTexts)
+        form.*text = item.text(QLatin1String(attribute));
+    m_fields->showTexts(form);
+    m_fields->quantityField()->setText(QLocale().toString(item.real(QStringLiteral("unitCount")), 'g', 6));
+    m_fields->priceField()->setText(displayNumber(item.real(QStringLiteral("baseAmount"))));
+    const auto &taxes = m_fields->taxBoxes();
     for (int n = 1; n <= 3; ++n) {
         const QString title = item.text(QStringLiteral("tax%1Title").arg(n));
-        m_taxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
-        m_taxes[n - 1]->setAccessibleName(m_taxes[n - 1]->text());
-        m_taxes[n - 1]->setChecked(item.flag(QStringLiteral("isTax%1Applied").arg(n)));
+        taxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
+        taxes[n - 1]->setAccessibleName(taxes[n - 1]->text());
+        taxes[n - 1]->setChecked(item.flag(QStringLiteral("isTax%1Applied").arg(n)));
     }
     m_hint->hide();
     adjustSize();
     open();
-    findChild<QWidget *>(QStringLiteral("itemSheetTitleView"))->setFocus(Qt::OtherFocusReason);
+    m_fields->titleField()->setFocus(Qt::OtherFocusReason);
 }
 
 bool ItemSheet::writeItem()
 {
     if (!m_item || m_item->isDeleted())
         return false;
-    const std::optional<float> quantity = readNumberField(m_quantity, m_hint, localizedString("Quantity"));
-    const std::optional<float> price = quantity ? readNumberField(m_price, m_hint, localizedString("Price"))
-                                                : std::nullopt;
-    if (!quantity || !price)
+    const std::optional<ItemForm> form = m_fields->read(m_hint);
+    if (!form)
         return false;
-    for (const auto &[outlet, attribute] : kTexts)
-        m_item->setValue(QLatin1String(attribute), fieldText(findChild<QWidget *>(QLatin1String(outlet))));
-    m_item->setValue(QStringLiteral("unitCount"), *quantity);
-    m_item->setValue(QStringLiteral("baseAmount"), *price);
+    for (const auto &[text, attribute] : kTexts)
+        m_item->setValue(QLatin1String(attribute), (*form).*text);
+    m_item->setValue(QStringLiteral("unitCount"), form->quantity);
+    m_item->setValue(QStringLiteral("baseAmount"), form->price);
+    const bool taxes[] = {form->tax1, form->tax2, form->tax3};
     for (int n = 1; n <= 3; ++n)
-        m_item->setValue(QStringLiteral("isTax%1Applied").arg(n), m_taxes[n - 1]->isChecked());
+        m_item->setValue(QStringLiteral("isTax%1Applied").arg(n), taxes[n - 1]);
     return true;
 }
 

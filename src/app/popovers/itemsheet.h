@@ -2,12 +2,11 @@
 
 #include <QDialog>
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 
 namespace keft {
 
+class ItemFields;
 class Record;
 
 // The item edit sheet: the fields of one item of the document. OK writes them into the item as one step the user
@@ -29,9 +28,7 @@ signals:
 
 private:
     Record *m_item = nullptr;
-    QLineEdit *m_quantity;
-    QLineEdit *m_price;
-    QCheckBox *m_taxes[3];
+    ItemFields *m_fields;
     QLabel *m_hint;
 };
 

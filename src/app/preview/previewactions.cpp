@@ -24,13 +24,7 @@ namespace keft {
 
 SheetTexts sheetTexts(const MainWindow &window)
 {
-    auto texts = [](const TextSheet *sheet, const QString &prefix) {
-        return ModeTexts{sheet->text(prefix + QStringLiteral("TitleField")),
-                         sheet->text(prefix + QStringLiteral("ConditionsField")),
-                         sheet->text(prefix + QStringLiteral("MiscField")),
-                         sheet->text(prefix + QStringLiteral("FooterField"))};
-    };
-    return {texts(window.reminderSheet(), QStringLiteral("reminder")), texts(window.slipSheet(), QStringLiteral("slip"))};
+    return {window.reminderSheet()->texts(), window.slipSheet()->texts()};
 }
 
 namespace {
@@ -75,13 +69,13 @@ PreviewActions::PreviewActions(MainWindow &window, DocumentOutput output, QObjec
     m_window.setPreviewWindow(m_preview);
     m_designSheet->setWindowModality(Qt::WindowModal);
 
-    auto on = [this](const char *name, void (PreviewActions::*slot)()) {
-        connect(m_window.actions().action(QLatin1String(name)), &QAction::triggered, this, slot);
+    auto on = [this](ActionId id, void (PreviewActions::*slot)()) {
+        connect(m_window.actions().action(id), &QAction::triggered, this, slot);
     };
-    on("showPreview:", &PreviewActions::showPreview);
-    on("generateReminder:", &PreviewActions::generateReminder);
-    on("generateSlip:", &PreviewActions::generateSlip);
-    on("showTemplateSheet:", &PreviewActions::showTemplateSheet);
+    on(ActionId::showPreview, &PreviewActions::showPreview);
+    on(ActionId::generateReminder, &PreviewActions::generateReminder);
+    on(ActionId::generateSlip, &PreviewActions::generateSlip);
+    on(ActionId::showTemplateSheet, &PreviewActions::showTemplateSheet);
     connect(m_designSheet, &DesignSheet::designChosen, this, &PreviewActions::selectDesign);
     connect(m_designSheet, &QDialog::accepted, this, &PreviewActions::closeTemplateSheet);
 }
@@ -118,16 +112,16 @@ void PreviewActions::generateReminder()
 {
     m_window.commitEditing();
     renderIntoPreview(true, false);
-    m_window.actions().action(QStringLiteral("generateReminder:"))->setCheckable(true);
-    m_window.actions().action(QStringLiteral("generateReminder:"))->setChecked(true);
+    m_window.actions().action(ActionId::generateReminder)->setCheckable(true);
+    m_window.actions().action(ActionId::generateReminder)->setChecked(true);
 }
 
 void PreviewActions::generateSlip()
 {
     m_window.commitEditing();
     renderIntoPreview(false, true);
-    m_window.actions().action(QStringLiteral("generateSlip:"))->setCheckable(true);
-    m_window.actions().action(QStringLiteral("generateSlip:"))->setChecked(true);
+    m_window.actions().action(ActionId::generateSlip)->setCheckable(true);
+    m_window.actions().action(ActionId::generateSlip)->setChecked(true);
 }
 
 void PreviewActions::renderIntoPreview(bool reminder, bool slip)
@@ -136,8 +130,7 @@ void PreviewActions::renderIntoPreview(bool reminder, bool slip)
     // Only the preview itself starts the strip's synchronisation; a reminder or slip leaves it as it is.
     if (!reminder && !slip)
         m_preview->strip()->setObservers();
-    session.isReminderAction = reminder;
-    session.isSlipAction = slip;
+    session.setRenderMode(renderModeFromFlags(reminder, slip));
     session.defaults().set(setting::isMainPreviewAction, true);
     centreAndRaise(*m_preview);
     m_preview->startRendering();

@@ -5,45 +5,23 @@
 #include "widgets/closekeys.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QPdfDocument>
 #include "widgets/fittedpdfview.h"
 
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace keft {
 
 PreviewWindow::PreviewWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_document(new QPdfDocument(this))
-    , m_pdfView(new FittedPdfView(this))
-    , m_strip(new ZKPDFCollectionView(this))
-    , m_indicator(new QProgressBar(this))
+    , m_parts(*this)
 {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
     closeWithKeys(*this);
 
-    m_pdfView->setObjectName(QStringLiteral("pdfView"));
-    m_pdfView->setAccessibleName(localizedString("Document"));
-    m_pdfView->showDocument(m_document);
-    m_strip->setPdfView(m_pdfView);
-    m_strip->setAccessibleName(localizedString("Pages"));
-    m_indicator->setObjectName(QStringLiteral("pdfIndicator"));
-    m_indicator->setAccessibleName(localizedString("Rendering"));
-    m_indicator->setRange(0, 0);
-    m_indicator->setTextVisible(false);
-    m_indicator->setMaximumWidth(160);
-    m_indicator->hide();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_indicator);
-    buttons->addStretch();
+    QList<QWidget *> buttons;
     struct ButtonEntry
     {
         const char *name;
@@ -57,44 +35,31 @@ PreviewWindow::PreviewWindow(QWidget *parent)
         button->setObjectName(QLatin1String(entry.name));
         button->setAccessibleName(button->text());
         connect(button, &QPushButton::clicked, this, entry.signal);
-        buttons->addWidget(button);
+        buttons.append(button);
     }
-
-    auto *pages = new QHBoxLayout;
-    pages->setContentsMargins(0, 0, 0, 0);
-    pages->setSpacing(0);
-    pages->addWidget(m_strip);
-    pages->addWidget(m_pdfView, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addLayout(pages, 1);
-    auto *bar = new QWidget(this);
-    bar->setLayout(buttons);
-    buttons->setContentsMargins(12, 0, 12, 0);
-    layout->addWidget(bar);
+    m_parts.layOut(*this, buttons);
     resize(860, 900);
 }
 
 void PreviewWindow::startRendering()
 {
-    m_indicator->show();
+    m_parts.indicator->show();
 }
 
 void PreviewWindow::showPdf(const QString &path)
 {
-    m_indicator->hide();
+    m_parts.indicator->hide();
     // After a failure the view keeps the document it had.
-    if (!path.isEmpty() && m_document->load(path) == QPdfDocument::Error::None)
-        m_pdfView->pageNavigator()->jump(0, QPointF(), 0); // a new document opens at its first page
-    m_pdfView->show();
+    if (!path.isEmpty())
+        m_parts.load(path);
+    m_parts.pdfView->show();
     // A strip out of step would list the pages of an earlier document.
-    m_strip->setVisible(m_strip->isObserving());
+    m_parts.strip->setVisible(m_parts.strip->isObserving());
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
-    m_strip->removeObservers();
-    m_indicator->hide();
+    m_parts.stop();
     QWidget::closeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/fittedpdfview.h"
+#include "widgets/pdfpreviewparts.h"
 
 #include <QWidget>
 
@@ -20,10 +21,10 @@ class PreviewWindow : public QWidget
 public:
     explicit PreviewWindow(QWidget *parent = nullptr);
 
-    FittedPdfView *pdfView() const { return m_pdfView; }
-    ZKPDFCollectionView *strip() const { return m_strip; }
-    QProgressBar *indicator() const { return m_indicator; }
-    QPdfDocument *document() const { return m_document; }
+    FittedPdfView *pdfView() const { return m_parts.pdfView; }
+    ZKPDFCollectionView *strip() const { return m_parts.strip; }
+    QProgressBar *indicator() const { return m_parts.indicator; }
+    QPdfDocument *document() const { return m_parts.document; }
 
     // The engine is at work: the indicator runs; the pages shown stay until the new ones come.
     void startRendering();
@@ -40,10 +41,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPdfDocument *m_document;
-    FittedPdfView *m_pdfView;
-    ZKPDFCollectionView *m_strip;
-    QProgressBar *m_indicator;
+    PdfPreviewParts m_parts;
 };
 
 } // namespace keft

@@ -34,19 +34,19 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *mainWindow)
     layout->addWidget(maker);
     layout->addSpacing(12);
 
-    const std::pair<const char *, const char *> links[] = {
-        {"openManuals:", QT_TR_NOOP("Manuals")},
-        {"openTessu:", QT_TR_NOOP("Zembrova")},
-        {"openSupport:", QT_TR_NOOP("Support")},
-        {"openACK:", QT_TR_NOOP("Acknowledgements")},
+    const std::pair<ActionId, const char *> links[] = {
+        {ActionId::openManuals, QT_TR_NOOP("Manuals")},
+        {ActionId::openTessu, QT_TR_NOOP("Zembrova")},
+        {ActionId::openSupport, QT_TR_NOOP("Support")},
+        {ActionId::openACK, QT_TR_NOOP("Acknowledgements")},
     };
     auto *row = new QHBoxLayout;
     row->addStretch();
     for (const auto &[action, title] : links) {
         auto *link = new ZKLinkButton(desktop, localizedString(title), this);
-        link->setObjectName(QString::fromLatin1(action));
+        link->setObjectName(ActionRegistry::name(action));
         link->setAccessibleName(link->text());
-        link->setToolTip(linkAddress(QString::fromLatin1(action)).toString());
+        link->setToolTip(linkAddress(action).toString());
         row->addWidget(link);
     }
     row->addStretch();

@@ -41,7 +41,7 @@ WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenC
     auto *manual = new ZKHoverRoundedButton(QStringLiteral(QT_TR_NOOP("Open the Manual")), this);
     manual->setObjectName(QStringLiteral("openManual:"));
     connect(manual, &QPushButton::clicked, this,
-            [&desktop] { openLink(desktop, QStringLiteral("openManual:")); });
+            [&desktop] { openLink(desktop, ActionId::openManual); });
     for (QPushButton *button : {screencast, manual}) {
         button->setMinimumHeight(32);
         row->addWidget(button);
@@ -50,7 +50,7 @@ WelcomeWindow::WelcomeWindow(Desktop &desktop, std::function<void()> showScreenC
     auto *site = new ZKLinkButton(desktop, localizedString("Keft Website"), this);
     site->setObjectName(QStringLiteral("openAppWebsite:"));
     site->setAccessibleName(site->text());
-    site->setToolTip(linkAddress(QStringLiteral("openAppWebsite:")).toString());
+    site->setToolTip(linkAddress(ActionId::openAppWebsite).toString());
     layout->addWidget(site, 0, Qt::AlignLeft);
     placeBoxBehind(*this, BoxKind::Welcome);
 }

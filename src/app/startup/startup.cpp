@@ -70,19 +70,19 @@ void Startup::setUp()
     QDir().mkpath(working);
     QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_session.setWorkingFolder(working);
-    m_session.script = installChartScript(m_session.scriptPath);
+    installChartScript(m_session.scriptPath());
 
     defaults.set(setting::isiCloudAvailable, false);
     m_store.threadedIcloudCheck();
     defaults.set(setting::isICloudAllowed, true);
-    m_session.backupPath = createBackupPath();
+    m_session.setBackupPath(createBackupPath());
 
     m_store.managedObjectContext();
     // The window opens on a document, the newest as the list is arranged, rather than on empty tabs.
     if (m_session.invoicesController.selectedObjects().isEmpty())
         m_session.invoicesController.setSelectionIndex(0);
-    m_session.filterTag = 0;
-    m_session.isReminderAction = false;
+    m_session.setFilterTag(0);
+    m_session.setRenderMode(RenderMode::Normal);
 }
 
 void Startup::applicationDidFinishLaunching(const QString &notifiedInvoiceID)

@@ -64,7 +64,10 @@ void ListFiguresBar::setFigures(const ListFigures &figures)
 
 QLabel *ListFiguresBar::label(const QString &figureName) const
 {
-    return findChild<QLabel *>(figureName, Qt::FindDirectChildrenOnly);
+    for (size_t i = 0; i < kFigures.size(); ++i)
+        if (figureName == QLatin1String(kFigures[i].name))
+            return m_labels[i];
+    return nullptr;
 }
 
 } // namespace keft

@@ -56,14 +56,14 @@ SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
     for (Record *record : m_session.invoicesController.arrangedObjects())
         if (record->integer(QStringLiteral("kind")) == 1)
             invoices.append(record);
-    m_session.ledvarArray = invoices;
+    m_selection = invoices;
     if (!invoices.isEmpty()) {
         UserDefaults &defaults = m_session.defaults();
         defaults.setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(QStringLiteral("date")));
         defaults.setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(QStringLiteral("date")));
     }
     doTheFilter();
-    m_session.sendToTag = tag != 0 ? 1 : 0;
+    m_toBrimsell = tag != 0;
     if (tag != 0)
         return {QStringLiteral("BrimsellPROIcon"), localizedString("Send Invoices To Brimsell"),
                 QStringLiteral("https://www.brimsell.de")};
@@ -83,21 +83,21 @@ void LedvarSendTo::doTheFilter()
             if (date.isValid() && date >= begin && date <= end && (*matches)(*record))
                 invoices.append(record);
         }
-    m_session.ledvarArray = invoices;
+    m_selection = invoices;
     defaults.set(setting::prefsLedvarExportCount, qint64(invoices.size()));
 }
 
 QString LedvarSendTo::sendToFilePath() const
 {
-    return QDir(m_workingFolder).filePath(m_session.sendToTag == 0 ? QStringLiteral("brimsellExport.ldvkeft")
-                                                                   : QStringLiteral("brimsellExport.brimskeft"));
+    return QDir(m_workingFolder).filePath(m_toBrimsell ? QStringLiteral("brimsellExport.brimskeft")
+                                                      : QStringLiteral("brimsellExport.ldvkeft"));
 }
 
 void LedvarSendTo::closeLedvarSheet()
 {
     const bool summaries = m_session.defaults().value(setting::prefsLedvarExportItemsKind) == 0;
     QVariantList list;
-    for (const Record *invoice : m_session.ledvarArray) {
+    for (const Record *invoice : m_selection) {
         QVariantMap dictionary = toDictionary(*invoice);
         if (summaries)
             dictionary.insert(QStringLiteral("items"), QVariantList{summaryItem(*invoice)});

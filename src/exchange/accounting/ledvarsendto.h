@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace keft {
 
+class Record;
 class Session;
 
 // What the send-to sheet shows for the chosen application.
@@ -33,10 +35,14 @@ public:
 
     // "brimsellExport.ldvkeft" for Ledvar, "brimsellExport.brimskeft" for Brimsell.
     QString sendToFilePath() const;
+    // The invoices the list file will hold, as the last filter chose them.
+    const QList<Record *> &selection() const { return m_selection; }
 
 private:
     Session &m_session;
     QString m_workingFolder;
+    QList<Record *> m_selection;
+    bool m_toBrimsell = false;
 };
 
 } // namespace keft

@@ -43,8 +43,8 @@ bool exportEvoiceAction(Record &invoice, const EvoiceEnvironment &env);
 bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env);
 
 // Mail: checks the document like the save, then writes the e-invoice into the working folder (created, private
-// to the user, when missing) under evoiceFileName and marks the invoice sent. Returns the written file's path
-// (evoiceXMLPath) for the mail hand-off, or nothing when the check or the write failed (both shown).
+// to the user, when missing) under evoiceFileName and marks the invoice sent. Returns the written file's path for
+// the mail hand-off, or nothing when the check or the write failed (both shown).
 std::optional<QString> mailEvoiceAction(Record &invoice, const EvoiceEnvironment &env);
 // The same without the marking, for a caller that marks only once the mail program has taken the file.
 std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironment &env);

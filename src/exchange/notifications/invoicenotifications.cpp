@@ -45,7 +45,7 @@ void filterForInvoice(Session &session, const QString &uniqueID)
     const QList<Record *> &listed = session.invoicesController.arrangedObjects();
     session.invoicesController.setSelectedObjects(listed.isEmpty() ? QList<Record *>() : QList<Record *>{listed.first()});
     calculateDatabase(session);
-    session.filterTag = 99;
+    session.setFilterTag(99);
 }
 
 InvoiceNotifications::InvoiceNotifications(Session &session, NotificationSchedule &schedule, Notifier &notifier)

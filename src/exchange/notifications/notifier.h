@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <vector>
-
 namespace keft {
 
 // A reminder of one document, as the user set it up.
@@ -33,21 +31,6 @@ public:
 signals:
     // The user clicked a delivered notification of the document `uniqueID`.
     void activated(const QString &uniqueID);
-};
-
-class RecordingNotifier final : public Notifier
-{
-public:
-    bool isAvailable() override { return available; }
-    bool deliver(const InvoiceNotification &notification) override
-    {
-        delivered.push_back(notification);
-        return available;
-    }
-    void click(const QString &uniqueID) { emit activated(uniqueID); }
-
-    bool available = true;
-    std::vector<InvoiceNotification> delivered;
 };
 
 } // namespace keft

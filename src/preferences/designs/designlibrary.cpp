@@ -41,6 +41,10 @@ DesignLibrary::DesignLibrary(Session &session, QObject *parent, Alerts *alerts)
         ObjectContext *context = m_session.context();
         return context ? context->fetchAll(kDesign) : QList<Record *>();
     });
+    // The main window renders with its own list of the same designs, in the same order, and keeps its selection by
+    // index: it follows every change made here, or it would list a deleted design and select by a stale place.
+    connect(&designsController, &ListController::arrangedObjectsChanged, &m_session.designArrayController,
+            &ListController::rearrange);
     reload();
 }
 

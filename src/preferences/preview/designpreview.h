@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pdfpreviewparts.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -34,10 +36,10 @@ public:
     void printPreview();
 
     QString pdfPath() const { return m_pdfPath; }
-    QPdfDocument *document() const { return m_document; }
-    FittedPdfView *pdfView() const { return m_pdfView; }
-    ZKPDFCollectionView *strip() const { return m_strip; }
-    QProgressBar *indicator() const { return m_indicator; }
+    QPdfDocument *document() const { return m_parts.document; }
+    FittedPdfView *pdfView() const { return m_parts.pdfView; }
+    ZKPDFCollectionView *strip() const { return m_parts.strip; }
+    QProgressBar *indicator() const { return m_parts.indicator; }
 
 signals:
     // The PDF creation has ended: the file was written and is shown, or the failure was reported.
@@ -54,10 +56,7 @@ private:
     PdfEngine &m_engine;
     QString m_pdfPath;
     Print m_print;
-    QPdfDocument *m_document;
-    FittedPdfView *m_pdfView;
-    ZKPDFCollectionView *m_strip;
-    QProgressBar *m_indicator;
+    PdfPreviewParts m_parts;
 };
 
 } // namespace keft

@@ -142,7 +142,7 @@ void RecordBackups::doTheNewBackup()
     if (!context)
         return;
     QString error;
-    if (!writeFileAtomically(m_session.backupPath, recordBackupBytes(context->fetchAll(entity::Invoice)), &error))
+    if (!writeFileAtomically(m_session.backupPath(), recordBackupBytes(context->fetchAll(entity::Invoice)), &error))
         m_session.services().log.line(QStringLiteral("Unable to write the automatic backup: %1").arg(error));
 }
 
@@ -153,11 +153,11 @@ void RecordBackups::restoreFromBackup()
                          localizedString("No valid backup file available. Please restore your Keft database from your own (Time "
                             "Machine) backups."),
                          {QStringLiteral("OK")}};
-    if (!QFileInfo::exists(m_session.backupPath)) {
+    if (!QFileInfo::exists(m_session.backupPath())) {
         services.alerts.runModal(noBackup);
         return;
     }
-    restoreFile(m_session, invoicesKind(), m_session.backupPath);
+    restoreFile(m_session, invoicesKind(), m_session.backupPath());
 }
 
 } // namespace keft

@@ -154,7 +154,7 @@ void StoreBackups::restoreAutomaticallyFromSandbox()
     }
     m_session.saveContext();
     ObjectContext *context = m_session.context();
-    if (!context || !writeStoreCopy(*context, m_session.backupPath, &error))
+    if (!context || !writeStoreCopy(*context, m_session.backupPath(), &error))
         services.alerts.runModal(errorAlert(backupFailed(error)));
     m_session.defaults().set(setting::isNONMASAppSwitchedV2ToNonSandboxed, true);
 }

@@ -72,14 +72,8 @@ ListFigures countListedDocuments(const QList<Record *> &documents, const QDateTi
 void calculateDatabase(Session &session)
 {
     UndoStep step(session.context());
-    const ListFigures figures =
-        countListedDocuments(session.invoicesController.arrangedObjects(), session.services().clock.now());
-    session.invoiceCount = figures.invoiceCount;
-    session.quoteCount = figures.quoteCount;
-    session.invoiceCountForNumber = figures.invoiceCountForNumber;
-    session.totalAmount = figures.totalAmount;
-    session.paidAmount = figures.paidAmount;
-    session.dueAmount = figures.dueAmount;
+    session.setFigures(
+        countListedDocuments(session.invoicesController.arrangedObjects(), session.services().clock.now()));
 }
 
 } // namespace keft

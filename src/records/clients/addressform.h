@@ -22,8 +22,12 @@ struct AddressForm
     QString evoiceName;
     QString evoiceLegalName;
     QString evoiceCurrency;
-    // A readable contact was picked since the popover opened: only then does it name the client.
+    // A readable contact was picked since the popover opened: only then does it name the client, by these names.
     bool contactPicked = false;
+    QString clientFirstName;
+    QString clientLastName;
+    // The card last picked could not be read.
+    bool unreadableCard = false;
 };
 
 } // namespace keft

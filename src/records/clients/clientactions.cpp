@@ -62,15 +62,15 @@ void selectAddressRecord(Session &session, AddressForm &form, const Contact *pic
     const ContactAddress &postal = person.primaryAddress;
     if (!postal.countryCode.isEmpty())
         form.evoiceCountryCode = postal.countryCode;
-    session.clientLastName = person.lastName;
-    session.clientFirstName = person.firstName;
+    form.clientLastName = person.lastName;
+    form.clientFirstName = person.firstName;
     form.evoiceContact = person.firstName + QLatin1Char(' ') + person.lastName;
     form.evoicePostalCode = postal.zip;
     form.evoiceStreet = postal.street;
     form.evoiceCity = postal.city;
     form.address = composeAddress(defaults, {person.firstName, person.lastName, person.organization, postal.street,
                                              postal.city, postal.zip, postal.state, postal.country});
-    session.isVcardError = picked && !picked->readable;
+    form.unreadableCard = picked && !picked->readable;
     form.contactPicked = picked && picked->readable;
     form.emailAddress = chosenEmail(person.emails);
 }
@@ -99,7 +99,7 @@ void ClientActions::selectAddress(const AddressForm &form)
             document->setValue(QLatin1String(attribute), text);
     const qint64 pattern = m_session.defaults().value(setting::clientNamePatternTag);
     QString customerName =
-        composeCustomerName(pattern, form.clientTitle, m_session.clientFirstName, m_session.clientLastName);
+        composeCustomerName(pattern, form.clientTitle, form.clientFirstName, form.clientLastName);
     // Without a picked person's name the pattern gives only blanks and a title; the name the user typed into the
     // document stays.
     if (!form.contactPicked || customerName == composeCustomerName(pattern, form.clientTitle, {}, {}))

@@ -16,8 +16,8 @@ public:
 };
 
 // Fills the form from the person picked in the contacts picker (null: none picked): buyer fields and prefills, the
-// address text through the address pattern, the e-mail, and the session's clientFirstName/clientLastName. A card
-// that could not be read sets the session's isVcardError and gives no values; any other pick clears it.
+// address text through the address pattern, the e-mail, and the client's first and last name. A card that could
+// not be read sets the form's unreadableCard and gives no values; any other pick clears it.
 void selectAddressRecord(Session &session, AddressForm &form, const Contact *picked);
 
 // The client of the current document: confirming the address popover, taking a client from the catalogue and

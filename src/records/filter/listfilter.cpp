@@ -63,7 +63,7 @@ QString selectFilter(quint64 filterTag)
 void setFilterPredicate(Session &session)
 {
     session.invoicesController.setFilterPredicate(
-        listFilterPredicate(session.filterTag, session.services().clock.now()));
+        listFilterPredicate(session.filterTag(), session.services().clock.now()));
     calculateDatabase(session);
 }
 

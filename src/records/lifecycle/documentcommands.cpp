@@ -81,8 +81,8 @@ void deleteWarningSheetDidEnd(Session &session, DocumentWindow &window, const QP
 
 void clearListFilter(Session &session, DocumentWindow &window)
 {
-    session.filterTag = 0;
-    window.showFilterImage(selectFilter(session.filterTag));
+    session.setFilterTag(0);
+    window.showFilterImage(selectFilter(session.filterTag()));
     setFilterPredicate(session);
 }
 

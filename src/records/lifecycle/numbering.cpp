@@ -29,19 +29,17 @@ std::optional<QString> numberString(const Session &session, const Setting<QStrin
 
 std::optional<QString> invoiceNumberString(const Session &session)
 {
-    return numberString(session, setting::invPattern, setting::invCount,
-                        session.invoiceCountForNumber, 1);
+    return numberString(session, setting::invPattern, setting::invCount, session.figures().invoiceCountForNumber, 1);
 }
 
 std::optional<QString> quoteNumberString(const Session &session)
 {
-    return numberString(session, setting::quotPattern, setting::quotCount, session.quoteCount, 1);
+    return numberString(session, setting::quotPattern, setting::quotCount, session.figures().quoteCount, 1);
 }
 
 std::optional<QString> convertedInvoiceNumberString(const Session &session)
 {
-    return numberString(session, setting::invPattern, setting::invCount,
-                        session.invoiceCountForNumber, 0);
+    return numberString(session, setting::invPattern, setting::invCount, session.figures().invoiceCountForNumber, 0);
 }
 
 std::optional<QString> clientNumberString(const Session &session)

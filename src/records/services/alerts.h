@@ -3,9 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
-#include <vector>
 
 namespace keft {
 
@@ -27,24 +25,6 @@ public:
     virtual ~Alerts() = default;
     virtual int runModal(const Alert &alert) = 0;
     virtual void showSheet(const Alert &alert, std::function<void(int answer)> done) = 0;
-};
-
-// Records every alert and answers from a script (default button when the script is empty).
-class ScriptedAlerts final : public Alerts
-{
-public:
-    int runModal(const Alert &alert) override;
-    void showSheet(const Alert &alert, std::function<void(int answer)> done) override;
-
-    void answerNext(int answer) { m_answers.push_back(answer); }
-    const std::vector<Alert> &shown() const { return m_shown; }
-    void clear() { m_shown.clear(); }
-
-private:
-    int nextAnswer();
-
-    std::deque<int> m_answers;
-    std::vector<Alert> m_shown;
 };
 
 } // namespace keft

@@ -17,20 +17,4 @@ public:
     virtual QString applicationPath() const = 0;
 };
 
-class RecordingApplicationControl final : public ApplicationControl
-{
-public:
-    void terminate() override { ++terminated; }
-    void makeMainWindowTransparent() override { transparent = true; }
-    void endAssistantSheet() override { assistantEnded = true; }
-    void closePreferencesWindow() override { preferencesClosed = true; }
-    QString applicationPath() const override { return path; }
-
-    int terminated = 0;
-    bool transparent = false;
-    bool assistantEnded = false;
-    bool preferencesClosed = false;
-    QString path = QStringLiteral("/usr/bin/keft");
-};
-
 } // namespace keft

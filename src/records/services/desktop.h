@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <vector>
-
 namespace keft {
 
 // The desktop's facilities: opening URLs and files, starting programs. Programs get argument lists, never a
@@ -21,35 +19,6 @@ public:
     // True when `mimeOrScheme` is handled by a web browser, as a web mailer handles "mailto": it gets the message
     // as a link, and a link carries no file.
     virtual bool isHandledByWebBrowser(const QString &mimeOrScheme) = 0;
-};
-
-class RecordingDesktop final : public Desktop
-{
-public:
-    struct Launch
-    {
-        QString program;
-        QStringList arguments;
-    };
-
-    bool openUrl(const QUrl &url) override
-    {
-        opened.push_back(url);
-        return succeed;
-    }
-    bool startDetached(const QString &program, const QStringList &arguments) override
-    {
-        launched.push_back({program, arguments});
-        return succeed;
-    }
-    QString handlerFor(const QString &) override { return handler; }
-    bool isHandledByWebBrowser(const QString &) override { return handledByWebBrowser; }
-
-    std::vector<QUrl> opened;
-    std::vector<Launch> launched;
-    QString handler;
-    bool handledByWebBrowser = false;
-    bool succeed = true;
 };
 
 } // namespace keft

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace keft {
 
@@ -17,13 +16,6 @@ class StderrLog final : public Log
 {
 public:
     void line(const QString &text) override;
-};
-
-class MemoryLog final : public Log
-{
-public:
-    void line(const QString &text) override { lines.append(text); }
-    QStringList lines;
 };
 
 } // namespace keft

@@ -58,9 +58,9 @@ bool Session::isCurrentInvoiceSent() const
 void Session::setWorkingFolder(const QString &workingFolder)
 {
     const QDir folder(workingFolder);
-    pdfPath = folder.filePath(QStringLiteral("Invoice.pdf"));
-    pdfEmailPath = folder.filePath(QStringLiteral("PDFInvoice.pdf"));
-    scriptPath = folder.filePath(QStringLiteral("charts.js"));
+    m_pdfPath = folder.filePath(QStringLiteral("Invoice.pdf"));
+    m_pdfEmailPath = folder.filePath(QStringLiteral("PDFInvoice.pdf"));
+    m_scriptPath = folder.filePath(QStringLiteral("charts.js"));
 }
 
 } // namespace keft

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "records/calc/listcounts.h"
 #include "records/session/listcontroller.h"
+#include "records/session/rendermode.h"
 #include "records/session/services.h"
 
 #include <QObject>
@@ -12,8 +14,8 @@ class ObjectContext;
 class UserDefaults;
 
 // The state the whole application shares: the store's context, the lists the main window shows, the current
-// document, the list figures and the working paths. Headless, so the rules that read it are tested without
-// windows; the main window binds its widgets to it.
+// document, the list filter and figures, the rendering mode and the working paths; a feature keeps its own state.
+// Headless, so the rules that read it are tested without windows; the main window binds its widgets to it.
 class Session : public QObject
 {
     Q_OBJECT
@@ -44,42 +46,27 @@ public:
     // Design, "title" ascending and case-sensitive; its selection is the current design.
     ListController designArrayController;
 
-    // List figures, written by the counts pass. Sums are kept in double precision: single precision loses cents.
-    quint64 filterTag = 0;
-    quint64 invoiceCount = 0;
-    quint64 quoteCount = 0;
-    quint64 invoiceCountForNumber = 0;
-    double totalAmount = 0;
-    double paidAmount = 0;
-    double dueAmount = 0;
+    // The main list's filter (see listFilterPredicate): 0 lists every document.
+    quint64 filterTag() const { return m_filterTag; }
+    void setFilterTag(quint64 filterTag) { m_filterTag = filterTag; }
 
-    // Export and exchange state.
-    quint64 exportKind = 0;
-    QString exportString;
-    quint64 sendToTag = 0;
-    QList<Record *> ledvarArray;
-    QString evoiceXMLPath;
+    // The figures under the main list, written by the counts pass over the listed documents.
+    const ListFigures &figures() const { return m_figures; }
+    void setFigures(const ListFigures &figures) { m_figures = figures; }
 
-    // Rendering mode of the next rendering.
-    bool isReminderAction = false;
-    bool isSlipAction = false;
-    bool isConfirmationAction = false;
+    // The mode the next rendering of the current document takes: the preview sets it, the export sheet renders in it.
+    RenderMode renderMode() const { return m_renderMode; }
+    void setRenderMode(RenderMode mode) { m_renderMode = mode; }
 
     // Working paths, set once at start-up.
-    QString pdfPath;
-    QString pdfEmailPath;
-    QString scriptPath;
-    QString script;
-    QString backupPath;
-
-    // Client and popover state.
-    QString clientFirstName;
-    QString clientLastName;
-    bool isVcardError = false;
-    float itemPopoverQuantity = 1.0f;
-
+    const QString &pdfPath() const { return m_pdfPath; }
+    const QString &pdfEmailPath() const { return m_pdfEmailPath; }
+    const QString &scriptPath() const { return m_scriptPath; }
     // Sets pdfPath, pdfEmailPath and scriptPath inside `workingFolder`.
     void setWorkingFolder(const QString &workingFolder);
+    // The automatic backup's file.
+    const QString &backupPath() const { return m_backupPath; }
+    void setBackupPath(const QString &path) { m_backupPath = path; }
 
 signals:
     void contextChanged();
@@ -88,6 +75,13 @@ private:
     UserDefaults &m_defaults;
     Services m_services;
     ObjectContext *m_context = nullptr;
+    quint64 m_filterTag = 0;
+    ListFigures m_figures;
+    RenderMode m_renderMode = RenderMode::Normal;
+    QString m_pdfPath;
+    QString m_pdfEmailPath;
+    QString m_scriptPath;
+    QString m_backupPath;
 };
 
 } // namespace keft

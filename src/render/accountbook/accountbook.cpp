@@ -260,7 +260,7 @@ bool printAccountBook(Session &session, PdfPrintPanel &panel, const QString &loc
     const auto book =
         accountBookDocument(accountBookOrder(session.invoicesController.arrangedObjects()), texts);
     const QString title = localizedString("Account Book");
-    const QString path = QFileInfo(session.pdfPath).dir().filePath(QStringLiteral("AccountBook.pdf"));
+    const QString path = QFileInfo(session.pdfPath()).dir().filePath(QStringLiteral("AccountBook.pdf"));
     const QByteArray pdf = book->PDFDocument(title);
     if (pdf.isEmpty() || !writeFile(path, pdf)) {
         alerts.runModal({localizedString("Error!"),

@@ -89,7 +89,7 @@ Record *currentDesign(Session &session)
 
 RenderMode currentRenderMode(const Session &session)
 {
-    return renderModeFromFlags(session.isReminderAction, session.isSlipAction);
+    return session.renderMode();
 }
 
 QString invoiceHTMLString(Session &session, const HtmlBuilder &builder, const SheetTexts &sheets)

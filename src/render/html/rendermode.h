@@ -1,13 +1,12 @@
 #pragma once
 
+#include "records/session/rendermode.h"
+
 #include <QString>
 
 namespace keft {
 
-// The three ways a document is printed.
-enum class RenderMode { Normal, PaymentReminder, DeliverySlip };
-
-// The session's two flags; a reminder wins when both are set.
+// The preview's two commands as one mode; a reminder wins when both are set.
 inline RenderMode renderModeFromFlags(bool isReminderAction, bool isSlipAction)
 {
     if (isReminderAction)

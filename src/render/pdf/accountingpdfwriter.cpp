@@ -30,8 +30,7 @@ AccountingPdfWriter::AccountingPdfWriter(PdfEngine &engine, Session &session, In
 
 void AccountingPdfWriter::writeLedvarImportPDFForInvoice(Record &invoice, const QString &path)
 {
-    m_session.isReminderAction = false;
-    m_session.isSlipAction = false;
+    m_session.setRenderMode(RenderMode::Normal);
     QFile::remove(path);
     // The import asks for every invoice at once and waits for the last PDF: a page per core prints them side by
     // side (the engine's usual few pages leave most cores idle while the pages print one after another).

@@ -5,7 +5,7 @@
 #include "render/pdf/printonlypage.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -13,6 +13,9 @@
 #include <QWebEngineSettings>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace keft {
 
@@ -63,16 +66,31 @@ private:
     bool m_expectLoad = false;
 };
 
+// A working PDF is made anew with every rendering from records the store holds, so a power cut can cost it but
+// never the user's data: it is written whole under a temporary name beside it and renamed over the old one,
+// without waiting for the disk.
+bool writeWorkingPdf(const QString &path, const QByteArray &pdf, QString *error)
+{
+    QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/.keft-pdf-XXXXXX"));
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    // Not QFile::rename, which refuses to replace a file: this one replaces it in one step.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
+}
+
 // Whole or not at all, under a temporary name; an export waits for the disk only when it replaces a file.
 bool writePdf(const PdfJob &job, const QByteArray &pdf, QString *error)
 {
     if (job.isExport)
         return writeExportFile(job.outputPath, pdf, error);
-    QSaveFile file(job.outputPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return writeWorkingPdf(job.outputPath, pdf, error);
 }
 
 void applyDocumentSettings(QWebEngineSettings &settings)
@@ -89,6 +107,38 @@ void applyDocumentSettings(QWebEngineSettings &settings)
     settings.setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
     settings.setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 }
+
+// The engine reads its switches once, when the first profile starts it. Its pages are never on screen, so it
+// would treat their renderer as a background tab's and lower its priority: on a busy computer a document's load
+// then takes up to twice as long. The user's own switches come first and are kept; the variable is restored so
+// that no program started from here inherits ours.
+class RendererSwitches
+{
+public:
+    RendererSwitches()
+        : m_wasSet(qEnvironmentVariableIsSet(kVariable))
+        , m_previous(qgetenv(kVariable))
+    {
+        QByteArray switches = m_previous.trimmed();
+        if (!switches.isEmpty())
+            switches += ' ';
+        qputenv(kVariable, switches + "--disable-renderer-backgrounding");
+    }
+    ~RendererSwitches()
+    {
+        if (m_wasSet)
+            qputenv(kVariable, m_previous);
+        else
+            qunsetenv(kVariable);
+    }
+    RendererSwitches(const RendererSwitches &) = delete;
+    RendererSwitches &operator=(const RendererSwitches &) = delete;
+
+private:
+    static constexpr const char *kVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+    bool m_wasSet;
+    QByteArray m_previous;
+};
 
 } // namespace
 
@@ -116,7 +166,10 @@ QWebEngineProfile &PdfEngine::profile()
     // Made with the first page: the first profile starts the whole HTML engine, which takes long, and the
     // application holds its PDF engine from its start on.
     if (!m_profile) {
-        m_profile = std::make_unique<QWebEngineProfile>(); // no storage name: off the record, nothing on disk
+        {
+            const RendererSwitches switches;
+            m_profile = std::make_unique<QWebEngineProfile>(); // no storage name: off the record, nothing on disk
+        }
         auto *interceptor = new LocalOnlyInterceptor(m_profile.get());
         m_profile->setUrlRequestInterceptor(interceptor);
         m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

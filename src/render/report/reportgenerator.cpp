@@ -38,7 +38,7 @@ QString generateReportPage(Session &session, const QString &localeName, const QS
         reportFigures(documentsInRange(session.invoicesController.arrangedObjects(), range));
 
     const ValueFormatter dates(localeName, settings.value(setting::prefsDatePattern));
-    const ReportPageTexts texts{localeName, readUtf8(session.scriptPath), settings.value(setting::prefsName),
+    const ReportPageTexts texts{localeName, readUtf8(session.scriptPath()), settings.value(setting::prefsName),
                                 dates.getPatternDateStringFromDate(session.services().clock.now())};
     QString page = fillReportTemplate(templateText, reportTokens(figures, texts));
     // An empty template still gives a page: the null text means that there is no template.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "doubles/fixedclock.h"
+#include "doubles/manualscheduler.h"
+#include "doubles/memorylog.h"
+#include "doubles/recordingapplicationcontrol.h"
+#include "doubles/recordingdesktop.h"
+#include "doubles/scriptedalerts.h"
+#include "doubles/scriptedfilepanels.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storecontroller.h"

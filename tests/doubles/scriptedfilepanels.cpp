@@ -1,4 +1,4 @@
-#include "records/services/filepanels.h"
+#include "doubles/scriptedfilepanels.h"
 
 namespace keft {
 

@@ -1,4 +1,4 @@
-#include "records/services/alerts.h"
+#include "doubles/scriptedalerts.h"
 
 namespace keft {
 
