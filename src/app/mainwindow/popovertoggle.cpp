@@ -52,13 +52,11 @@ void prepare(Popover popover, Session &session)
         copySetting("alwaysShowRecentItems", "itemTabViewIndex");
         break;
     case Popover::Shipping:
-        seedTitle(session, QStringLiteral("isShippingEnabled"), QStringLiteral("shippingTitle"),
-                  QStringLiteral("locShipping"));
+        seedTitle(session, attr::isShippingEnabled, attr::shippingTitle, QStringLiteral("locShipping"));
         copySetting("alwaysShowRecentShipping", "shippingTabViewIndex");
         break;
     case Popover::Discount:
-        seedTitle(session, QStringLiteral("isDiscountEnabled"), QStringLiteral("discountTitle"),
-                  QStringLiteral("locDiscount"));
+        seedTitle(session, attr::isDiscountEnabled, attr::discountTitle, QStringLiteral("locDiscount"));
         break;
     default:
         break;

@@ -20,11 +20,11 @@ namespace keft {
 namespace {
 
 // The text fields of the sheet and the item attributes they edit.
-const std::pair<const char *, const char *> kTexts[] = {{"itemSheetTitleView", "title"},
-                                                        {"itemSubTitleViewSheet", "subtitle"},
-                                                        {"itemSheetUnitView", "unit"},
-                                                        {"itemSheetSKUView", "sku"},
-                                                        {"itemSheetNoteView", "note"}};
+const std::pair<const char *, const QString &> kTexts[] = {{"itemSheetTitleView", attr::title},
+                                                           {"itemSubTitleViewSheet", attr::subtitle},
+                                                           {"itemSheetUnitView", attr::unit},
+                                                           {"itemSheetSKUView", attr::sku},
+                                                           {"itemSheetNoteView", attr::note}};
 
 } // namespace
 
@@ -68,14 +68,14 @@ void ItemSheet::edit(Record &item)
 {
     m_item = &item;
     for (const auto &[outlet, attribute] : kTexts)
-        setFieldText(findChild<QWidget *>(QLatin1String(outlet)), item.text(QLatin1String(attribute)));
-    m_quantity->setText(QLocale().toString(item.real(QStringLiteral("unitCount")), 'g', 6));
-    m_price->setText(displayNumber(item.real(QStringLiteral("baseAmount"))));
+        setFieldText(findChild<QWidget *>(QLatin1String(outlet)), item.text(attribute));
+    m_quantity->setText(QLocale().toString(item.real(attr::unitCount), 'g', 6));
+    m_price->setText(displayNumber(item.real(attr::baseAmount)));
     for (int n = 1; n <= 3; ++n) {
-        const QString title = item.text(QStringLiteral("tax%1Title").arg(n));
+        const QString title = item.text(attr::taxTitle[size_t(n - 1)]);
         m_taxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
         m_taxes[n - 1]->setAccessibleName(m_taxes[n - 1]->text());
-        m_taxes[n - 1]->setChecked(item.flag(QStringLiteral("isTax%1Applied").arg(n)));
+        m_taxes[n - 1]->setChecked(item.flag(attr::isTaxApplied[size_t(n - 1)]));
     }
     m_hint->hide();
     adjustSize();
@@ -93,11 +93,11 @@ bool ItemSheet::writeItem()
     if (!quantity || !price)
         return false;
     for (const auto &[outlet, attribute] : kTexts)
-        m_item->setValue(QLatin1String(attribute), fieldText(findChild<QWidget *>(QLatin1String(outlet))));
-    m_item->setValue(QStringLiteral("unitCount"), *quantity);
-    m_item->setValue(QStringLiteral("baseAmount"), *price);
+        m_item->setValue(attribute, fieldText(findChild<QWidget *>(QLatin1String(outlet))));
+    m_item->setValue(attr::unitCount, *quantity);
+    m_item->setValue(attr::baseAmount, *price);
     for (int n = 1; n <= 3; ++n)
-        m_item->setValue(QStringLiteral("isTax%1Applied").arg(n), m_taxes[n - 1]->isChecked());
+        m_item->setValue(attr::isTaxApplied[size_t(n - 1)], m_taxes[n - 1]->isChecked());
     return true;
 }
 

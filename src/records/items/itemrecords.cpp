@@ -10,19 +10,19 @@ namespace {
 
 void setCommon(Record &record, const ItemForm &form, const QDateTime &now)
 {
-    record.setValue(QStringLiteral("uniqueID"), newUniqueID());
-    record.setValue(QStringLiteral("title"), form.title);
-    record.setValue(QStringLiteral("subtitle"), form.subtitle);
-    record.setValue(QStringLiteral("unit"), form.unit);
-    record.setValue(QStringLiteral("sku"), form.sku);
-    record.setValue(QStringLiteral("note"), form.note);
-    record.setValue(QStringLiteral("baseAmount"), form.price);
-    record.setValue(QStringLiteral("subAmount"), 0.0);
-    record.setValue(QStringLiteral("misc1"), QString(QLatin1String("")));
-    record.setValue(QStringLiteral("misc2"), 0);
-    record.setValue(QStringLiteral("misc3"), 0.0);
-    record.setValue(QStringLiteral("misc4"), false);
-    record.setValue(QStringLiteral("misc5"), now);
+    record.setValue(attr::uniqueID, newUniqueID());
+    record.setValue(attr::title, form.title);
+    record.setValue(attr::subtitle, form.subtitle);
+    record.setValue(attr::unit, form.unit);
+    record.setValue(attr::sku, form.sku);
+    record.setValue(attr::note, form.note);
+    record.setValue(attr::baseAmount, form.price);
+    record.setValue(attr::subAmount, 0.0);
+    record.setValue(attr::misc1, QString(QLatin1String("")));
+    record.setValue(attr::misc2, 0);
+    record.setValue(attr::misc3, 0.0);
+    record.setValue(attr::misc4, false);
+    record.setValue(attr::misc5, now);
 }
 
 QString numbered(const char *pattern, int n)
@@ -37,19 +37,20 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &d
 {
     Record *item = context.insert(entity::Item);
     setCommon(*item, form, now);
-    item->setValue(QStringLiteral("unitCount"), form.quantity);
+    item->setValue(attr::unitCount, form.quantity);
     const bool ticked[] = {form.tax1, form.tax2, form.tax3};
     for (int n = 1; n <= 3; ++n) {
-        item->setValue(numbered("isTax%1Applied", n), ticked[n - 1]);
-        item->setValue(numbered("tax%1Title", n), defaults.object(numbered("tax%1Title", n)));
-        const QString documentRate = numbered("tax%1Percent", n);
+        const size_t tax = size_t(n - 1);
+        item->setValue(attr::isTaxApplied[tax], ticked[n - 1]);
+        item->setValue(attr::taxTitle[tax], defaults.object(numbered("tax%1Title", n)));
+        const QString &documentRate = attr::taxPercent[tax];
         item->setValue(documentRate, document.isSet(documentRate) ? float(document.real(documentRate))
                                                                    : defaults.realSingle(numbered("tax%1Rate", n)));
-        item->setValue(numbered("tax%1Amount", n), 0.0);
+        item->setValue(attr::taxAmount[tax], 0.0);
     }
-    item->setValue(QStringLiteral("isTax2Compound"), defaults.boolean(QStringLiteral("tax2IsCompound")));
-    item->setValue(QStringLiteral("isTax3Compound"), defaults.boolean(QStringLiteral("tax3IsCompound")));
-    item->setValue(QStringLiteral("amount"), 0.0);
+    item->setValue(attr::isTax2Compound, defaults.boolean(QStringLiteral("tax2IsCompound")));
+    item->setValue(attr::isTax3Compound, defaults.boolean(QStringLiteral("tax3IsCompound")));
+    item->setValue(attr::amount, 0.0);
     return item;
 }
 
@@ -60,18 +61,18 @@ Record *insertRecentItem(ObjectContext &context, const ItemForm &form, const Use
     setCommon(*entry, form, now);
     const bool ticked[] = {form.tax1, form.tax2, form.tax3};
     for (int n = 1; n <= 3; ++n)
-        entry->setValue(numbered("isTax%1Applied", n),
+        entry->setValue(attr::isTaxApplied[size_t(n - 1)],
                         defaults.boolean(numbered("tax%1Enabled", n)) && ticked[n - 1]);
     return entry;
 }
 
 Record *findRecentItemDuplicate(const QList<Record *> &entries, const ItemForm &form)
 {
-    const QString title = QStringLiteral("title"), sku = QStringLiteral("sku");
     for (Record *entry : entries) {
-        const bool sameTitleAndPrice = entry->isSet(title) && entry->text(title) == form.title
-                                       && float(entry->real(QStringLiteral("baseAmount"))) == form.price;
-        const bool sameSku = !form.sku.isEmpty() && entry->isSet(sku) && entry->text(sku) == form.sku;
+        const bool sameTitleAndPrice = entry->isSet(attr::title) && entry->text(attr::title) == form.title
+                                       && float(entry->real(attr::baseAmount)) == form.price;
+        const bool sameSku =
+            !form.sku.isEmpty() && entry->isSet(attr::sku) && entry->text(attr::sku) == form.sku;
         if (sameTitleAndPrice || sameSku)
             return entry;
     }
