@@ -26,6 +26,8 @@
 #include "records/lifecycle/documentcommands.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 #include "records/store/objectcontext.h"
 #include "widgets/screenfit.h"
 
@@ -138,10 +140,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_tabs.status, &QComboBox::activated, this, [this](int status) {
         perform([this, status] {
             Record *document = m_bindings->document();
-            if (!document || document->integer(QStringLiteral("status")) == status)
+            if (!document || documentStatus(*document) == DocumentStatus(status))
                 return;
             UndoStep step(m_session->context());
-            document->setValue(QStringLiteral("status"), status);
+            setDocumentStatus(*document, DocumentStatus(status));
             changedInvoiceCriteria();
         });
     });
@@ -522,7 +524,7 @@ void MainWindow::showStatus()
 {
     Record *document = m_bindings->document();
     m_tabs.status->setEnabled(document != nullptr);
-    const QVariant status = document ? document->value(QStringLiteral("status")) : QVariant();
+    const QVariant status = document ? document->value(attr::status) : QVariant();
     m_tabs.paidDate.setHidden(intToDateBoolTransformer(status));
     m_tabs.paidAmount.setHidden(intToAmountBoolTransformer(status));
     if (!document) {
@@ -531,19 +533,20 @@ void MainWindow::showStatus()
         m_tabs.totals->clear();
         return;
     }
-    m_tabs.status->setCurrentIndex(int(qBound(qint64(0), document->integer(QStringLiteral("status")), qint64(4))));
+    m_tabs.status->setCurrentIndex(
+        int(qBound(DocumentStatus::Created, documentStatus(*document), DocumentStatus::PartlyPaid)));
     // The large stamp of the info tab matches the list's small one.
     m_tabs.stamp->setPixmap(stampPixmap(entityToImageTransformer({document}), devicePixelRatioF()));
     m_tabs.stamp->setAccessibleName(stampWord(stampIndex(*document)));
-    const QDateTime dispatched = document->date(QStringLiteral("dispatched"));
+    const QDateTime dispatched = document->date(attr::dispatched);
     m_tabs.dispatchedDate->setText(
         dispatched.isValid() ? localizedString("Dispatched on %1").arg(DocumentBindings::displayDate(dispatched))
                              : QString());
     const QLocale locale;
-    const QString currency = document->text(QStringLiteral("currency"));
+    const QString currency = document->text(attr::currency);
     m_tabs.totals->setText(localizedString("Subtotal %1 %3 · Total %2 %3")
-                               .arg(locale.toString(document->real(QStringLiteral("subAmount")), 'f', 2),
-                                    locale.toString(document->real(QStringLiteral("amount")), 'f', 2), currency)
+                               .arg(locale.toString(document->real(attr::subAmount), 'f', 2),
+                                    locale.toString(document->real(attr::amount), 'f', 2), currency)
                                .trimmed());
 }
 
@@ -565,14 +568,13 @@ void MainWindow::delayedToolbarLabel()
 {
     Record *current = m_session ? m_session->currentInvoice() : nullptr;
     QAction *remove = m_actions->action(ActionId::deleteInvoice);
-    const bool invoice = !current || current->integer(QStringLiteral("kind")) == 1;
+    const bool invoice = !current || isInvoice(documentKind(*current));
     remove->setText(invoice ? localizedString("Delete Invoice") : localizedString("Delete Quote"));
     remove->setIcon(namedImage(invoice ? QStringLiteral("tb_delete_invoice_Template")
                                        : QStringLiteral("tb_delete_quote_Template")));
     if (!current)
         return;
-    const qint64 status = current->integer(QStringLiteral("status"));
-    m_reminderButton->setVisible(invoice && (status == 2 || status == 4));
+    m_reminderButton->setVisible(invoice && countsAsDue(documentStatus(*current)));
 }
 
 void MainWindow::changedInvoiceCriteria()

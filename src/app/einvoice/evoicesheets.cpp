@@ -27,19 +27,19 @@ namespace {
 
 struct FieldEntry
 {
-    const char *attribute;
+    const QString &attribute;
     const char *label;
 };
 
-const FieldEntry kDetailFields[] = {{"emailAddress", QT_TR_NOOP("Mail Address")},
-                                    {"evoiceLegalName", QT_TR_NOOP("Legal Name")},
-                                    {"customerVATID", QT_TR_NOOP("VAT ID")},
-                                    {"evoiceCurrency", QT_TR_NOOP("Currency")},
-                                    {"evoiceTaxScheme", QT_TR_NOOP("Tax Scheme")},
-                                    {"evoiceCountryCode", QT_TR_NOOP("Country Code")},
-                                    {"evoiceStreet", QT_TR_NOOP("Street")},
-                                    {"evoicePostalCode", QT_TR_NOOP("Postal Code")},
-                                    {"evoiceCity", QT_TR_NOOP("City")}};
+const FieldEntry kDetailFields[] = {{attr::emailAddress, QT_TR_NOOP("Mail Address")},
+                                    {attr::evoiceLegalName, QT_TR_NOOP("Legal Name")},
+                                    {attr::customerVATID, QT_TR_NOOP("VAT ID")},
+                                    {attr::evoiceCurrency, QT_TR_NOOP("Currency")},
+                                    {attr::evoiceTaxScheme, QT_TR_NOOP("Tax Scheme")},
+                                    {attr::evoiceCountryCode, QT_TR_NOOP("Country Code")},
+                                    {attr::evoiceStreet, QT_TR_NOOP("Street")},
+                                    {attr::evoicePostalCode, QT_TR_NOOP("Postal Code")},
+                                    {attr::evoiceCity, QT_TR_NOOP("City")}};
 
 QPushButton *addButton(QHBoxLayout *row, const char *name, const char *text, QWidget *parent)
 {
@@ -92,7 +92,7 @@ const QStringList &EvoiceSheets::detailFields()
     static const QStringList fields = [] {
         QStringList names;
         for (const FieldEntry &row : kDetailFields)
-            names << QLatin1String(row.attribute);
+            names << row.attribute;
         return names;
     }();
     return fields;
@@ -145,7 +145,7 @@ void EvoiceSheets::buildDetailsSheet()
     auto *form = new QFormLayout;
     for (const FieldEntry &row : kDetailFields) {
         auto *field = new QLineEdit(m_details);
-        field->setObjectName(QLatin1String(row.attribute));
+        field->setObjectName(row.attribute);
         field->setAccessibleName(localizedString(row.label));
         m_detailEdits.append(field);
         form->addRow(localizedString(row.label) + QLatin1Char(':'), field);

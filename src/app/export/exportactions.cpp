@@ -83,8 +83,8 @@ QString ExportActions::exportString(Kind kind)
 QString ExportActions::proposedName(const Record &document) const
 {
     return QStringLiteral("%1 - %2 - %3")
-        .arg(m_output.session.defaults().value(setting::prefsName), document.text(QStringLiteral("title")),
-             document.text(QStringLiteral("number")));
+        .arg(m_output.session.defaults().value(setting::prefsName), document.text(attr::title),
+             document.text(attr::number));
 }
 
 void ExportActions::open(Kind kind, int tag)

@@ -4,18 +4,19 @@
 #include "records/calc/undostep.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 
 namespace keft {
 
 void markSentAfterHandOut(Session &session, Record &document)
 {
-    if (document.integer(QStringLiteral("kind")) != 1
+    if (!isInvoice(documentKind(document))
         || !session.defaults().value(setting::markInvoiceAsSent)
-        || document.integer(QStringLiteral("status")) != 0)
+        || !isCreated(documentStatus(document)))
         return;
     UndoStep step(session.context());
-    document.setValue(QStringLiteral("status"), 1);
+    setDocumentStatus(document, DocumentStatus::Sent);
     session.invoicesController.rearrange();
     calculateInvoice(session, document);
 }

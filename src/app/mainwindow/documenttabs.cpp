@@ -7,6 +7,7 @@
 #include "app/views/stampstyle.h"
 #include "app/views/steadyscrollbar.h"
 #include "records/helpers/localizedstring.h"
+#include "records/store/documentstatus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,7 +29,7 @@ struct FieldEntry
 {
     const char *outlet;
     const char *label;
-    const char *attribute;
+    QString attribute;
     Kind kind = Kind::Text;
     EditEffect effect = EditEffect::Repaint;
     DocumentBindings::Lock lock = DocumentBindings::Lock::WhenSent;
@@ -48,7 +49,7 @@ QWidget *boundField(const FieldEntry &entry, DocumentBindings &bindings, QWidget
 {
     const QString label = localizedString(entry.label);
     QWidget *field = makeTextField(QLatin1String(entry.outlet), label, parent);
-    bindings.bind(field, QLatin1String(entry.attribute), entry.kind, entry.effect, label, entry.lock);
+    bindings.bind(field, entry.attribute, entry.kind, entry.effect, label, entry.lock);
     return field;
 }
 
@@ -175,30 +176,30 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
         return shown;
     };
     constexpr auto open = DocumentBindings::Lock::Never;
-    QWidget *date = boundField({"dateView", "Date", "date", Kind::Date, EditEffect::Rearrange}, bindings, widget);
+    QWidget *date = boundField({"dateView", "Date", attr::date, Kind::Date, EditEffect::Rearrange}, bindings, widget);
     place(date, "Date", 0, 0);
     tabs.status = new QComboBox(widget);
     tabs.status->setObjectName(QStringLiteral("statusPopUp"));
     tabs.status->setAccessibleName(localizedString("Status"));
     // The statuses read as the stamps that show them.
-    for (int status = 0; status <= 4; ++status)
+    for (int status = int(DocumentStatus::Created); status <= int(DocumentStatus::PartlyPaid); ++status)
         tabs.status->addItem(stampWord(status));
     tabs.status->setEnabled(false);
     place(tabs.status, "Status", 0, 2);
-    QWidget *due = boundField({"dueDateView", QT_TR_NOOP("Due Date"), "due", Kind::Date, EditEffect::Figures}, bindings, widget);
+    QWidget *due = boundField({"dueDateView", QT_TR_NOOP("Due Date"), attr::due, Kind::Date, EditEffect::Figures}, bindings, widget);
     place(due, QT_TR_NOOP("Due Date"), 1, 0);
     // Payment and dispatch come after sending: a sent invoice keeps them open.
     QWidget *paidAmount = boundField(
-        {"paidAmountViewView", QT_TR_NOOP("Paid Amount"), "paidAmount", Kind::Amount, EditEffect::Figures, open}, bindings,
+        {"paidAmountViewView", QT_TR_NOOP("Paid Amount"), attr::paidAmount, Kind::Amount, EditEffect::Figures, open}, bindings,
         widget);
     tabs.paidAmount = {paidAmount, place(paidAmount, QT_TR_NOOP("Paid Amount"), 1, 2)};
     QWidget *dispatch =
-        boundField({"dispatchedNumberView", QT_TR_NOOP("Dispatch Number"), "dispatchNumber", Kind::Text, EditEffect::Repaint, open},
+        boundField({"dispatchedNumberView", QT_TR_NOOP("Dispatch Number"), attr::dispatchNumber, Kind::Text, EditEffect::Repaint, open},
                    bindings, widget);
     place(dispatch, QT_TR_NOOP("Dispatch Number"), 2, 0);
     tabs.dispatchNumber = dispatch;
     QWidget *paidDate =
-        boundField({"paidDateView", QT_TR_NOOP("Paid On"), "paid", Kind::Date, EditEffect::Repaint, open}, bindings, widget);
+        boundField({"paidDateView", QT_TR_NOOP("Paid On"), attr::paid, Kind::Date, EditEffect::Repaint, open}, bindings, widget);
     tabs.paidDate = {paidDate, place(paidDate, QT_TR_NOOP("Paid On"), 2, 2)};
     auto *dispatchRow = new QHBoxLayout;
     dispatchRow->addWidget(actionButton("setDispatchedButton", actions, ActionId::setDispatched, widget));
@@ -218,10 +219,10 @@ QWidget *infoPage(DocumentTabs &tabs, DocumentBindings &bindings, const ActionRe
 
     // clang-format off
     const FieldEntry texts[] = {
-        {"notesView", QT_TR_NOOP("Notes"), "notes"},
-        {"conditionsView", QT_TR_NOOP("Conditions"), "conditions"},
-        {"miscView", QT_TR_NOOP("Miscellaneous"), "misc1"},
-        {"footerView", QT_TR_NOOP("Footer"), "footer"},
+        {"notesView", QT_TR_NOOP("Notes"), attr::notes},
+        {"conditionsView", QT_TR_NOOP("Conditions"), attr::conditions},
+        {"miscView", QT_TR_NOOP("Miscellaneous"), attr::misc1},
+        {"footerView", QT_TR_NOOP("Footer"), attr::footer},
     };
     // clang-format on
     auto *textGrid = new QGridLayout;

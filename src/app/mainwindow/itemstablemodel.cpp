@@ -19,25 +19,25 @@ namespace keft {
 
 namespace {
 
-const QString kCreated = QStringLiteral("misc5");
+const QString &kCreated = attr::misc5;
 
 QList<ZKDragAndDropArrayController::Column> columns()
 {
-    return {{QStringLiteral("title"), QStringLiteral(QT_TR_NOOP("Item"))},
-            {QStringLiteral("unitCount"), QStringLiteral("Quantity")},
-            {QStringLiteral("unit"), QStringLiteral("Unit")},
-            {QStringLiteral("baseAmount"), QStringLiteral("Price")},
-            {QStringLiteral("subAmount"), QStringLiteral(QT_TR_NOOP("Net"))},
-            {QStringLiteral("tax1Amount"), QStringLiteral(QT_TR_NOOP("Tax"))},
-            {QStringLiteral("amount"), QStringLiteral("Amount")}};
+    return {{attr::title, QStringLiteral(QT_TR_NOOP("Item"))},
+            {attr::unitCount, QStringLiteral("Quantity")},
+            {attr::unit, QStringLiteral("Unit")},
+            {attr::baseAmount, QStringLiteral("Price")},
+            {attr::subAmount, QStringLiteral(QT_TR_NOOP("Net"))},
+            {attr::tax1Amount, QStringLiteral(QT_TR_NOOP("Tax"))},
+            {attr::amount, QStringLiteral("Amount")}};
 }
 
 enum Column { Title, Quantity, Unit, Price, Net, Tax, Amount };
 
 double taxSum(const Record &item)
 {
-    return item.real(QStringLiteral("tax1Amount")) + item.real(QStringLiteral("tax2Amount"))
-           + item.real(QStringLiteral("tax3Amount"));
+    return item.real(attr::tax1Amount) + item.real(attr::tax2Amount)
+           + item.real(attr::tax3Amount);
 }
 
 } // namespace
@@ -84,21 +84,21 @@ QVariant ItemsTableModel::data(const QModelIndex &index, int role) const
     const QLocale locale;
     switch (index.column()) {
     case Title:
-        return item.text(QStringLiteral("title"));
+        return item.text(attr::title);
     case Quantity:
-        return locale.toString(item.real(QStringLiteral("unitCount")), 'g', 6);
+        return locale.toString(item.real(attr::unitCount), 'g', 6);
     case Unit:
-        return item.text(QStringLiteral("unit"));
+        return item.text(attr::unit);
     case Price:
-        return locale.toString(item.real(QStringLiteral("baseAmount")), 'f', 2);
+        return locale.toString(item.real(attr::baseAmount), 'f', 2);
     case Net:
         if (!m_defaults)
             return {};
-        return numberToSubAmountStringTransformer(item.value(QStringLiteral("subAmount")), *m_defaults, *m_format);
+        return numberToSubAmountStringTransformer(item.value(attr::subAmount), *m_defaults, *m_format);
     case Tax:
         return locale.toString(taxSum(item), 'f', 2);
     case Amount:
-        return locale.toString(item.real(QStringLiteral("amount")), 'f', 2);
+        return locale.toString(item.real(attr::amount), 'f', 2);
     }
     return {};
 }
@@ -124,10 +124,10 @@ void ItemsTableModel::setReorderable(bool reorderable)
 
 ItemsTableModel::Shown ItemsTableModel::shownValues(const Record &item)
 {
-    return {item.text(QStringLiteral("title")), item.real(QStringLiteral("unitCount")),
-            item.text(QStringLiteral("unit")),  item.real(QStringLiteral("baseAmount")),
-            item.real(QStringLiteral("subAmount")), taxSum(item),
-            item.real(QStringLiteral("amount"))};
+    return {item.text(attr::title), item.real(attr::unitCount),
+            item.text(attr::unit),  item.real(attr::baseAmount),
+            item.real(attr::subAmount), taxSum(item),
+            item.real(attr::amount)};
 }
 
 void ItemsTableModel::refresh()

@@ -53,12 +53,12 @@ void prepare(Popover popover, Session &session)
         copySetting(setting::alwaysShowRecentItems, setting::itemTabViewIndex);
         break;
     case Popover::Shipping:
-        seedTitle(session, QStringLiteral("isShippingEnabled"), QStringLiteral("shippingTitle"),
+        seedTitle(session, attr::isShippingEnabled, attr::shippingTitle,
                   setting::locShipping);
         copySetting(setting::alwaysShowRecentShipping, setting::shippingTabViewIndex);
         break;
     case Popover::Discount:
-        seedTitle(session, QStringLiteral("isDiscountEnabled"), QStringLiteral("discountTitle"),
+        seedTitle(session, attr::isDiscountEnabled, attr::discountTitle,
                   setting::locDiscount);
         break;
     default:

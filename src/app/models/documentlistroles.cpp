@@ -32,15 +32,15 @@ QVariant documentListRoleData(const Record &document, int role, const ValueForma
     case listrole::Stamp:
         return entityToImageTableTransformer(&document);
     case listrole::Title:
-        return document.text(QStringLiteral("customerName"));
+        return document.text(attr::customerName);
     case listrole::Subtitle1:
-        return joined({document.text(QStringLiteral("number")), document.text(QStringLiteral("title"))});
+        return joined({document.text(attr::number), document.text(attr::title)});
     case listrole::Subtitle2: {
-        const QDateTime date = document.date(QStringLiteral("date"));
+        const QDateTime date = document.date(attr::date);
         const QString day = date.isValid() ? QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat)
                                            : QString();
-        const QString amount = format.stringFromNumber(document.real(QStringLiteral("amount"))) + QLatin1Char(' ')
-                               + document.text(QStringLiteral("currency"));
+        const QString amount = format.stringFromNumber(document.real(attr::amount)) + QLatin1Char(' ')
+                               + document.text(attr::currency);
         return joined({day, amount});
     }
     case Qt::AccessibleTextRole: // what a screen reader says for the row, the stamp's word included

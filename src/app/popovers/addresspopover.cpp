@@ -83,8 +83,8 @@ AddressPopover::AddressPopover(Session &session, ClientActions &actions, Documen
     peopleLayout->addWidget(contacts, 0, Qt::AlignLeft);
     m_tabs->addTab(people, localizedString("Contacts"));
     m_recent = new CatalogueTable(session.addressesController,
-                                  {{QStringLiteral("customerName"), QStringLiteral("Client")},
-                                   {QStringLiteral("address"), QStringLiteral("Address")}},
+                                  {{attr::customerName, QStringLiteral("Client")},
+                                   {attr::address, QStringLiteral("Address")}},
                                   "addressesTableView");
     m_recent->setDeletion([this] { return m_session.context(); });
     m_tabs->addTab(m_recent, localizedString("Recent Clients"));

@@ -72,15 +72,15 @@ void DiscountPopover::prepare()
     const Record *document = m_session.currentInvoice();
     if (!document)
         return;
-    const bool percentage = document->integer(QStringLiteral("discountKind")) != 0;
-    m_enabled->setChecked(document->flag(QStringLiteral("isDiscountEnabled")));
+    const bool percentage = document->integer(attr::discountKind) != 0;
+    m_enabled->setChecked(document->flag(attr::isDiscountEnabled));
     m_kind->setCurrentIndex(percentage ? 1 : 0);
     // The percentage is kept as a fraction; the user reads and types it in per cent.
-    m_value->setText(percentage ? displayNumber(document->real(QStringLiteral("discountPercent")) * 100)
-                                : displayNumber(document->real(QStringLiteral("discountAmount"))));
-    setFieldText(m_title, document->text(QStringLiteral("discountTitle")));
-    setFieldText(m_subtitle, document->text(QStringLiteral("discountSubtitle")));
-    m_hasSubtitle->setChecked(document->flag(QStringLiteral("hasDiscountSubtitle")));
+    m_value->setText(percentage ? displayNumber(document->real(attr::discountPercent) * 100)
+                                : displayNumber(document->real(attr::discountAmount)));
+    setFieldText(m_title, document->text(attr::discountTitle));
+    setFieldText(m_subtitle, document->text(attr::discountSubtitle));
+    m_hasSubtitle->setChecked(document->flag(attr::hasDiscountSubtitle));
     m_hint->hide();
 }
 
@@ -96,15 +96,15 @@ bool DiscountPopover::closeDiscountPopover()
             return;
         UndoStep step(m_session.context());
         const bool percentage = m_kind->currentIndex() == 1;
-        document->setValue(QStringLiteral("isDiscountEnabled"), m_enabled->isChecked());
-        document->setValue(QStringLiteral("discountKind"), percentage ? 1 : 0);
+        document->setValue(attr::isDiscountEnabled, m_enabled->isChecked());
+        document->setValue(attr::discountKind, percentage ? 1 : 0);
         if (percentage)
-            document->setValue(QStringLiteral("discountPercent"), std::round(double(*value) * 100.0) / 10000.0);
+            document->setValue(attr::discountPercent, std::round(double(*value) * 100.0) / 10000.0);
         else
-            document->setValue(QStringLiteral("discountAmount"), *value);
-        document->setValue(QStringLiteral("discountTitle"), fieldText(m_title));
-        document->setValue(QStringLiteral("discountSubtitle"), fieldText(m_subtitle));
-        document->setValue(QStringLiteral("hasDiscountSubtitle"), m_hasSubtitle->isChecked());
+            document->setValue(attr::discountAmount, *value);
+        document->setValue(attr::discountTitle, fieldText(m_title));
+        document->setValue(attr::discountSubtitle, fieldText(m_subtitle));
+        document->setValue(attr::hasDiscountSubtitle, m_hasSubtitle->isChecked());
         m_session.invoicesController.rearrange();
         calculateInvoice(m_session, *document);
     });

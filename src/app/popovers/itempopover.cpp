@@ -40,9 +40,9 @@ ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform
     m_tabs->addTab(m_fields, localizedString("New Item"));
 
     m_catalogue = new CatalogueTable(session.recentItemsController,
-                                     {{QStringLiteral("title"), QStringLiteral("Title")},
-                                      {QStringLiteral("unit"), QStringLiteral("Unit")},
-                                      {QStringLiteral("baseAmount"), QStringLiteral("Price")}},
+                                     {{attr::title, QStringLiteral("Title")},
+                                      {attr::unit, QStringLiteral("Unit")},
+                                      {attr::baseAmount, QStringLiteral("Price")}},
                                      "recentItemsTableView");
     m_catalogue->setDeletion([this] { return m_session.context(); });
     m_tabs->addTab(m_catalogue, localizedString("Catalogue"));

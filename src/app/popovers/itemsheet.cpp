@@ -4,6 +4,7 @@
 #include "app/popovers/itemfields.h"
 #include "app/popovers/typednumber.h"
 #include "records/helpers/localizedstring.h"
+#include "records/store/attributenames.h"
 #include "records/store/record.h"
 
 #include <QCheckBox>
@@ -19,11 +20,11 @@ namespace keft {
 namespace {
 
 // The texts of the form and the item attributes that hold them.
-const std::pair<QString ItemForm::*, const char *> kTexts[] = {{&ItemForm::title, "title"},
-                                                               {&ItemForm::subtitle, "subtitle"},
-                                                               {&ItemForm::unit, "unit"},
-                                                               {&ItemForm::sku, "sku"},
-                                                               {&ItemForm::note, "note"}};
+const std::pair<QString ItemForm::*, const QString &> kTexts[] = {{&ItemForm::title, attr::title},
+                                                                  {&ItemForm::subtitle, attr::subtitle},
+                                                                  {&ItemForm::unit, attr::unit},
+                                                                  {&ItemForm::sku, attr::sku},
+                                                                  {&ItemForm::note, attr::note}};
 
 } // namespace
 
@@ -63,16 +64,16 @@ void ItemSheet::edit(Record &item)
     m_item = &item;
     ItemForm form;
     for (const auto &[text, attribute] : kTexts)
-        form.*text = item.text(QLatin1String(attribute));
+        form.*text = item.text(attribute);
     m_fields->showTexts(form);
-    m_fields->quantityField()->setText(QLocale().toString(item.real(QStringLiteral("unitCount")), 'g', 6));
-    m_fields->priceField()->setText(displayNumber(item.real(QStringLiteral("baseAmount"))));
+    m_fields->quantityField()->setText(QLocale().toString(item.real(attr::unitCount), 'g', 6));
+    m_fields->priceField()->setText(displayNumber(item.real(attr::baseAmount)));
     const auto &taxes = m_fields->taxBoxes();
     for (int n = 1; n <= 3; ++n) {
-        const QString title = item.text(QStringLiteral("tax%1Title").arg(n));
+        const QString title = item.text(attr::taxTitle[size_t(n - 1)]);
         taxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
         taxes[n - 1]->setAccessibleName(taxes[n - 1]->text());
-        taxes[n - 1]->setChecked(item.flag(QStringLiteral("isTax%1Applied").arg(n)));
+        taxes[n - 1]->setChecked(item.flag(attr::isTaxApplied[size_t(n - 1)]));
     }
     m_hint->hide();
     adjustSize();
@@ -88,12 +89,12 @@ bool ItemSheet::writeItem()
     if (!form)
         return false;
     for (const auto &[text, attribute] : kTexts)
-        m_item->setValue(QLatin1String(attribute), (*form).*text);
-    m_item->setValue(QStringLiteral("unitCount"), form->quantity);
-    m_item->setValue(QStringLiteral("baseAmount"), form->price);
+        m_item->setValue(attribute, (*form).*text);
+    m_item->setValue(attr::unitCount, form->quantity);
+    m_item->setValue(attr::baseAmount, form->price);
     const bool taxes[] = {form->tax1, form->tax2, form->tax3};
     for (int n = 1; n <= 3; ++n)
-        m_item->setValue(QStringLiteral("isTax%1Applied").arg(n), taxes[n - 1]);
+        m_item->setValue(attr::isTaxApplied[size_t(n - 1)], taxes[n - 1]);
     return true;
 }
 

@@ -50,8 +50,8 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     m_tabs->addTab(page, localizedString("Charge"));
 
     m_catalogue = new CatalogueTable(session.recentShippingArrayController,
-                                     {{QStringLiteral("title"), QStringLiteral("Title")},
-                                      {QStringLiteral("amount"), QStringLiteral("Amount")}},
+                                     {{attr::title, QStringLiteral("Title")},
+                                      {attr::amount, QStringLiteral("Amount")}},
                                      "recentShippingTableView");
     m_catalogue->setDeletion([this] { return m_session.context(); });
     m_tabs->addTab(m_catalogue, localizedString("Catalogue"));

@@ -73,8 +73,8 @@ TemplatePopover::TemplatePopover(Session &session, TemplateActions &actions, Per
     auto *listPage = new QWidget;
     auto *listLayout = new QVBoxLayout(listPage);
     m_templates = new CatalogueTable(session.templatesController,
-                                     {{QStringLiteral("uniqueID"), QStringLiteral("Name")},
-                                      {QStringLiteral("notes"), QStringLiteral("Notes")}},
+                                     {{attr::uniqueID, QStringLiteral("Name")},
+                                      {attr::notes, QStringLiteral("Notes")}},
                                      "templatesTableView");
     m_templates->setDeletion([this] { return m_session.context(); });
     listLayout->addWidget(m_templates, 1);

@@ -148,7 +148,7 @@ void PreviewActions::showTemplateSheet()
         return;
     QStringList titles;
     for (const Record *design : session.designArrayController.arrangedObjects())
-        titles << design->text(QStringLiteral("title"));
+        titles << design->text(attr::title);
     m_designSheet->okButton()->setEnabled(false);
     m_designSheet->setDesignTitles(titles, session.designArrayController.selectionIndex());
     m_designSheet->open();

@@ -1,6 +1,8 @@
 #include "app/transformers/valuetransformers.h"
 
 #include "records/settings/userdefaults.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 #include "records/store/record.h"
 #include "render/html/valueformatter.h"
 
@@ -35,15 +37,14 @@ qint32 int32Attribute(const Record &record, const QString &name)
 
 int stampIndex(qint32 kind, qint32 status)
 {
-    if (kind == 0)
+    if (isQuote(DocumentKind(kind)))
         return 5;
-    return status >= 0 && status <= 4 ? status : 0;
+    return isKnownStatus(DocumentStatus(status)) ? status : 0;
 }
 
 int stampIndex(const Record &document)
 {
-    return stampIndex(int32Attribute(document, QStringLiteral("kind")),
-                      int32Attribute(document, QStringLiteral("status")));
+    return stampIndex(int32Attribute(document, attr::kind), int32Attribute(document, attr::status));
 }
 
 QString entityToImageTableTransformer(const Record *document)
@@ -61,18 +62,18 @@ bool invoiceSentToBoolTransformer(const Record *document)
 {
     if (!document)
         return false;
-    return int32Attribute(*document, QStringLiteral("kind")) == 0
-           || int32Attribute(*document, QStringLiteral("status")) < 1;
+    return isQuote(DocumentKind(int32Attribute(*document, attr::kind)))
+           || !isSent(DocumentStatus(int32Attribute(*document, attr::status)));
 }
 
 bool intToDateBoolTransformer(const QVariant &number)
 {
-    return int32Value(number) < 3;
+    return DocumentStatus(int32Value(number)) < DocumentStatus::Paid;
 }
 
 bool intToAmountBoolTransformer(const QVariant &number)
 {
-    return int32Value(number) < 4;
+    return DocumentStatus(int32Value(number)) < DocumentStatus::PartlyPaid;
 }
 
 QColor taxAmountColorTransformer(const UserDefaults &defaults, const QPalette &palette)

@@ -60,7 +60,7 @@ void LedvarImportMode::exportInvoices(const LedvarRequest &request)
     QVariantList list;
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         QVariantMap dictionary = toDictionary(*invoices[i]);
-        const QString path = ledvarPdfPath(m_workingFolder, invoices[i]->text(QStringLiteral("number")), i + 1);
+        const QString path = ledvarPdfPath(m_workingFolder, invoices[i]->text(attr::number), i + 1);
         log.line(QStringLiteral("path: %1").arg(path));
         m_pdfs.writeLedvarImportPDFForInvoice(*invoices[i], path);
         dictionary.insert(QStringLiteral("path"), path);

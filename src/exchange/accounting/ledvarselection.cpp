@@ -2,7 +2,8 @@
 
 #include "records/helpers/dayrange.h"
 #include "records/helpers/filenametext.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 
 #include <QDir>
 
@@ -10,10 +11,10 @@ namespace keft {
 
 namespace {
 
-InvoicePredicate invoiceWithStatus(std::function<bool(qint64)> status)
+InvoicePredicate invoiceWithStatus(std::function<bool(DocumentStatus)> status)
 {
     return [status](const Record &record) {
-        return record.integer(QStringLiteral("kind")) == 1 && status(record.integer(QStringLiteral("status")));
+        return isInvoice(documentKind(record)) && status(documentStatus(record));
     };
 }
 
@@ -23,11 +24,11 @@ std::optional<InvoicePredicate> ledvarKindPredicate(qint64 exportKind)
 {
     switch (exportKind) {
     case 0:
-        return invoiceWithStatus([](qint64 status) { return status != 0; });
+        return invoiceWithStatus([](DocumentStatus status) { return !isCreated(status); });
     case 1:
-        return invoiceWithStatus([](qint64 status) { return status == 3; });
+        return invoiceWithStatus([](DocumentStatus status) { return status == DocumentStatus::Paid; });
     case 2:
-        return invoiceWithStatus([](qint64 status) { return status == 2; });
+        return invoiceWithStatus([](DocumentStatus status) { return status == DocumentStatus::Overdue; });
     default:
         return std::nullopt;
     }
@@ -49,7 +50,7 @@ QList<Record *> newLedvarArray(const QList<Record *> &listed, const QDateTime &s
     const QDateTime from = dayStart(startDate);
     const QDateTime to = dayEnd(endDate);
     for (Record *record : listed) {
-        const QDateTime date = record->date(QStringLiteral("date"));
+        const QDateTime date = record->date(attr::date);
         if (date.isValid() && date >= from && date <= to && (*matches)(*record))
             result.append(record);
     }

@@ -8,7 +8,7 @@
 #include "records/plist/xmlplist.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
 
 #include <QDir>
 #include <QUrl>
@@ -22,18 +22,18 @@ namespace {
 // One item standing for the whole invoice: its figures, each key present when the invoice has the value.
 QVariantMap summaryItem(const Record &invoice)
 {
-    static const std::pair<const char *, const char *> keys[] = {
-        {"amount", "amount"},         {"title", "number"},          {"paidDate", "paid"},
-        {"sentDate", "sent"},         {"dateDate", "date"},         {"subAmount", "subAmount"},
-        {"tax1Amount", "tax1Amount"}, {"tax1Percent", "tax1Percent"}, {"tax2Amount", "tax2Amount"},
-        {"tax2Percent", "tax2Percent"}, {"tax3Amount", "tax3Amount"}, {"tax3Percent", "tax3Percent"},
+    static const std::pair<const char *, const QString &> keys[] = {
+        {"amount", attr::amount},           {"title", attr::number},           {"paidDate", attr::paid},
+        {"sentDate", attr::sent},           {"dateDate", attr::date},          {"subAmount", attr::subAmount},
+        {"tax1Amount", attr::tax1Amount},   {"tax1Percent", attr::tax1Percent}, {"tax2Amount", attr::tax2Amount},
+        {"tax2Percent", attr::tax2Percent}, {"tax3Amount", attr::tax3Amount},  {"tax3Percent", attr::tax3Percent},
     };
     QVariantMap summary;
     for (const auto &[key, attribute] : keys)
-        if (invoice.isSet(QLatin1String(attribute)))
-            summary.insert(QLatin1String(key), invoice.value(QLatin1String(attribute)));
-    const QList<Record *> items = invoice.relatedSet(QStringLiteral("items"));
-    for (const QString &tax : {QStringLiteral("isTax1Applied"), QStringLiteral("isTax2Applied"), QStringLiteral("isTax3Applied")})
+        if (invoice.isSet(attribute))
+            summary.insert(QLatin1String(key), invoice.value(attribute));
+    const QList<Record *> items = invoice.relatedSet(relation::items);
+    for (const QString &tax : attr::isTaxApplied)
         summary.insert(tax, std::any_of(items.cbegin(), items.cend(), [&tax](const Record *item) { return item->flag(tax); }));
     return summary;
 }
@@ -54,13 +54,13 @@ SendToTarget LedvarSendTo::sendToLedvar(qint64 tag)
 {
     QList<Record *> invoices;
     for (Record *record : m_session.invoicesController.arrangedObjects())
-        if (record->integer(QStringLiteral("kind")) == 1)
+        if (isInvoice(documentKind(*record)))
             invoices.append(record);
     m_selection = invoices;
     if (!invoices.isEmpty()) {
         UserDefaults &defaults = m_session.defaults();
-        defaults.setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(QStringLiteral("date")));
-        defaults.setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(QStringLiteral("date")));
+        defaults.setObject(setting::prefsLedvarExportBeginDate, invoices.last()->value(attr::date));
+        defaults.setObject(setting::prefsLedvarExportEndDate, invoices.first()->value(attr::date));
     }
     doTheFilter();
     m_toBrimsell = tag != 0;
@@ -79,7 +79,7 @@ void LedvarSendTo::doTheFilter()
     QList<Record *> invoices;
     if (matches && begin.isValid() && end.isValid())
         for (Record *record : m_session.invoicesController.arrangedObjects()) {
-            const QDateTime date = record->date(QStringLiteral("date"));
+            const QDateTime date = record->date(attr::date);
             if (date.isValid() && date >= begin && date <= end && (*matches)(*record))
                 invoices.append(record);
         }
@@ -100,7 +100,7 @@ void LedvarSendTo::closeLedvarSheet()
     for (const Record *invoice : m_selection) {
         QVariantMap dictionary = toDictionary(*invoice);
         if (summaries)
-            dictionary.insert(QStringLiteral("items"), QVariantList{summaryItem(*invoice)});
+            dictionary.insert(relation::items, QVariantList{summaryItem(*invoice)});
         list.append(dictionary);
     }
     const QString path = sendToFilePath();

@@ -36,7 +36,7 @@ bool DocumentFiles::exportDocument(qint64 exportFormat)
     const QVariantMap dictionary = toDictionary(*document);
     const QString name = QStringLiteral("%1 - %2 - %3")
                              .arg(m_session.defaults().value(setting::prefsName),
-                                  document->text(QStringLiteral("title")), document->text(QStringLiteral("number")));
+                                  document->text(attr::title), document->text(attr::number));
     if (exportFormat == 0)
         return saveThroughPanel(savePanel(QT_TR_NOOP("Export As Keft Document"), kKeft, localizedString(name)),
                                 documentFileBytes(dictionary));

@@ -7,7 +7,8 @@
 #include "records/services/filepanels.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,7 @@ QString evoiceFileName(const Record &invoice, const UserDefaults &defaults)
     constexpr qsizetype kMaxStemBytes = 240;
     QString stem = fileNamePart(QStringLiteral("%1 - %2 - %3")
                                     .arg(defaults.value(setting::prefsSupplierLegalName),
-                                         invoice.text(QStringLiteral("title")), invoice.text(QStringLiteral("number"))));
+                                         invoice.text(attr::title), invoice.text(attr::number)));
     while (stem.toUtf8().size() > kMaxStemBytes)
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
     return stem + QStringLiteral(".xml");
@@ -140,10 +141,10 @@ std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironme
 
 void markEvoiceSent(Record &invoice, const EvoiceEnvironment &env)
 {
-    if (invoice.integer(QStringLiteral("kind")) != 1 || !env.defaults.value(setting::markInvoiceAsSent)
-        || invoice.integer(QStringLiteral("status")) != 0)
+    if (!isInvoice(documentKind(invoice)) || !env.defaults.value(setting::markInvoiceAsSent)
+        || !isCreated(documentStatus(invoice)))
         return;
-    invoice.setValue(QStringLiteral("status"), 1);
+    setDocumentStatus(invoice, DocumentStatus::Sent);
     if (env.recalculate)
         env.recalculate(invoice);
 }

@@ -270,7 +270,7 @@ QString evoiceRangeFailure(const EvoiceSnapshot &s)
 
 QString evoiceRequirementFailure(const EvoiceSnapshot &s)
 {
-    if (s.kind != 1)
+    if (!isInvoice(s.kind))
         return localizedString("Only invoices can be sent as E-Invoice, not quotes.");
     const QString nothingBooked = localizedString("There must be at least one item or invoice amount booked.");
     if (s.items.empty())

@@ -2,7 +2,7 @@
 
 #include "exchange/einvoice/xmlnode.h"
 #include "records/settings/userdefaults.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
 
 namespace keft {
 
@@ -15,9 +15,9 @@ QString field(const QString &text)
     return xmlText(text).trimmed();
 }
 
-QString textOf(const Record &record, const char *attribute)
+QString textOf(const Record &record, const QString &attribute)
 {
-    return field(record.text(QString::fromLatin1(attribute)));
+    return field(record.text(attribute));
 }
 
 EvoiceSupplier supplierOf(const UserDefaults &defaults)
@@ -45,34 +45,35 @@ EvoiceSupplier supplierOf(const UserDefaults &defaults)
 EvoiceBuyer buyerOf(const Record &invoice)
 {
     EvoiceBuyer buyer;
-    buyer.electronicMail = textOf(invoice, "emailAddress");
-    buyer.legalName = textOf(invoice, "evoiceLegalName");
-    buyer.vatID = textOf(invoice, "customerVATID");
-    buyer.currency = textOf(invoice, "evoiceCurrency");
-    buyer.taxScheme = textOf(invoice, "evoiceTaxScheme");
-    buyer.countryCode = textOf(invoice, "evoiceCountryCode");
-    buyer.street = textOf(invoice, "evoiceStreet");
-    buyer.postalCode = textOf(invoice, "evoicePostalCode");
-    buyer.city = textOf(invoice, "evoiceCity");
-    buyer.contact = textOf(invoice, "evoiceContact");
+    buyer.electronicMail = textOf(invoice, attr::emailAddress);
+    buyer.legalName = textOf(invoice, attr::evoiceLegalName);
+    buyer.vatID = textOf(invoice, attr::customerVATID);
+    buyer.currency = textOf(invoice, attr::evoiceCurrency);
+    buyer.taxScheme = textOf(invoice, attr::evoiceTaxScheme);
+    buyer.countryCode = textOf(invoice, attr::evoiceCountryCode);
+    buyer.street = textOf(invoice, attr::evoiceStreet);
+    buyer.postalCode = textOf(invoice, attr::evoicePostalCode);
+    buyer.city = textOf(invoice, attr::evoiceCity);
+    buyer.contact = textOf(invoice, attr::evoiceContact);
     return buyer;
 }
 
-TaxFlags flags(const Record &record, const char *first, const char *second, const char *third)
+// An empty name stands for a flag the record does not have.
+TaxFlags flags(const Record &record, const std::array<QString, 3> &names)
 {
-    const auto flag = [&](const char *name) { return name && record.flag(QString::fromLatin1(name)); };
-    return {flag(first), flag(second), flag(third)};
+    const auto flag = [&](const QString &name) { return !name.isEmpty() && record.flag(name); };
+    return {flag(names[0]), flag(names[1]), flag(names[2])};
 }
 
 EvoiceItem itemOf(const Record &item)
 {
     EvoiceItem line;
-    line.title = textOf(item, "title");
-    line.unitCount = item.real(QStringLiteral("unitCount"));
-    line.baseAmount = item.real(QStringLiteral("baseAmount"));
-    line.subAmount = item.real(QStringLiteral("subAmount"));
-    line.taxApplied = flags(item, "isTax1Applied", "isTax2Applied", "isTax3Applied");
-    line.taxCompound = flags(item, nullptr, "isTax2Compound", "isTax3Compound");
+    line.title = textOf(item, attr::title);
+    line.unitCount = item.real(attr::unitCount);
+    line.baseAmount = item.real(attr::baseAmount);
+    line.subAmount = item.real(attr::subAmount);
+    line.taxApplied = flags(item, attr::isTaxApplied);
+    line.taxCompound = flags(item, {QString(), attr::isTax2Compound, attr::isTax3Compound});
     return line;
 }
 
@@ -84,34 +85,34 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.supplier = supplierOf(defaults);
     s.buyer = buyerOf(invoice);
 
-    s.kind = invoice.integer(QStringLiteral("kind"));
-    s.number = textOf(invoice, "number");
-    s.title = textOf(invoice, "title");
-    s.date = invoice.date(QStringLiteral("date"));
-    s.due = invoice.date(QStringLiteral("due"));
-    s.dispatched = invoice.date(QStringLiteral("dispatched"));
-    s.isDispatched = invoice.flag(QStringLiteral("isDispatched"));
+    s.kind = documentKind(invoice);
+    s.number = textOf(invoice, attr::number);
+    s.title = textOf(invoice, attr::title);
+    s.date = invoice.date(attr::date);
+    s.due = invoice.date(attr::due);
+    s.dispatched = invoice.date(attr::dispatched);
+    s.isDispatched = invoice.flag(attr::isDispatched);
 
-    s.taxPercent = {invoice.real(QStringLiteral("tax1Percent")), invoice.real(QStringLiteral("tax2Percent")),
-                    invoice.real(QStringLiteral("tax3Percent"))};
-    s.taxAmount = {invoice.real(QStringLiteral("tax1Amount")), invoice.real(QStringLiteral("tax2Amount")),
-                   invoice.real(QStringLiteral("tax3Amount"))};
-    for (const Record *item : invoice.relatedSet(QStringLiteral("items")))
+    s.taxPercent = {invoice.real(attr::tax1Percent), invoice.real(attr::tax2Percent),
+                    invoice.real(attr::tax3Percent)};
+    s.taxAmount = {invoice.real(attr::tax1Amount), invoice.real(attr::tax2Amount),
+                   invoice.real(attr::tax3Amount)};
+    for (const Record *item : invoice.relatedSet(relation::items))
         s.items.push_back(itemOf(*item));
 
-    s.isShippingEnabled = invoice.flag(QStringLiteral("isShippingEnabled"));
-    s.shippingTitle = textOf(invoice, "shippingTitle");
-    s.shippingAmount = invoice.real(QStringLiteral("shippingAmount"));
-    s.shippingTaxEnabled = flags(invoice, "isShippingTax1Enabled", "isShippingTax2Enabled", "isShippingTax3Enabled");
+    s.isShippingEnabled = invoice.flag(attr::isShippingEnabled);
+    s.shippingTitle = textOf(invoice, attr::shippingTitle);
+    s.shippingAmount = invoice.real(attr::shippingAmount);
+    s.shippingTaxEnabled = flags(invoice, attr::isShippingTaxEnabled);
 
-    s.isDiscountEnabled = invoice.flag(QStringLiteral("isDiscountEnabled"));
-    s.discountTitle = textOf(invoice, "discountTitle");
-    s.invoiceDiscountSum = invoice.real(QStringLiteral("invoiceDiscountSum"));
-    s.isDiscountPercentage = invoice.integer(QStringLiteral("discountKind")) != 0;
-    s.discountPercent = invoice.real(QStringLiteral("discountPercent"));
+    s.isDiscountEnabled = invoice.flag(attr::isDiscountEnabled);
+    s.discountTitle = textOf(invoice, attr::discountTitle);
+    s.invoiceDiscountSum = invoice.real(attr::invoiceDiscountSum);
+    s.isDiscountPercentage = invoice.integer(attr::discountKind) != 0;
+    s.discountPercent = invoice.real(attr::discountPercent);
 
-    s.isAmountSet = invoice.isSet(QStringLiteral("amount"));
-    s.amount = invoice.real(QStringLiteral("amount"));
+    s.isAmountSet = invoice.isSet(attr::amount);
+    s.amount = invoice.real(attr::amount);
 
     s.beforeTaxes = defaults.value(setting::beforeTaxesBool);
     s.shippingTaxCompound = {false, defaults.value(setting::tax2IsCompound),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/store/documentkind.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -65,7 +67,7 @@ struct EvoiceSnapshot
     EvoiceSupplier supplier;
     EvoiceBuyer buyer;
 
-    qint64 kind = 0;
+    DocumentKind kind = DocumentKind::Quote;
     QString number;
     QString title;
     QDateTime date;

@@ -11,12 +11,12 @@ MailMessage mailMessage(const Record &document, const UserDefaults &settings, co
 {
     MailMessage message;
     message.subject = QStringLiteral("%1 - %2 - %3")
-                          .arg(settings.value(setting::prefsName), document.text(QStringLiteral("title")),
-                               document.text(QStringLiteral("number")));
+                          .arg(settings.value(setting::prefsName), document.text(attr::title),
+                               document.text(attr::number));
     message.body = settings.value(setting::tempEmailBody) + QStringLiteral("\n\n\n")
                    + QString(96, QLatin1Char('-')) + QStringLiteral("\n\n");
     message.attachment = attachment;
-    message.recipient = document.text(QStringLiteral("emailAddress"));
+    message.recipient = document.text(attr::emailAddress);
     return message;
 }
 

@@ -13,7 +13,7 @@ namespace keft {
 
 namespace {
 
-const QString kNotified = QStringLiteral("misc4");
+const QString &kNotified = attr::misc4;
 
 // Paragraphs end at any of the line and paragraph separators Unicode defines.
 QString firstParagraph(const QString &text)
@@ -27,20 +27,20 @@ QString firstParagraph(const QString &text)
 InvoiceNotification prepareNotification(const Record &document)
 {
     InvoiceNotification notification;
-    notification.title = QStringLiteral("%1 - %2").arg(document.text(QStringLiteral("title")),
-                                                       document.text(QStringLiteral("number")));
-    notification.subtitle = firstParagraph(document.text(QStringLiteral("address")));
-    const QDateTime due = document.date(QStringLiteral("due"));
+    notification.title = QStringLiteral("%1 - %2").arg(document.text(attr::title),
+                                                       document.text(attr::number));
+    notification.subtitle = firstParagraph(document.text(attr::address));
+    const QDateTime due = document.date(attr::due);
     if (due.isValid())
         notification.deliveryDate = QDateTime(due.toLocalTime().date().addDays(3), QTime(0, 0));
-    notification.uniqueID = document.text(QStringLiteral("uniqueID"));
+    notification.uniqueID = document.text(attr::uniqueID);
     return notification;
 }
 
 void filterForInvoice(Session &session, const QString &uniqueID)
 {
     session.invoicesController.setFilterPredicate(
-        [uniqueID](const Record &record) { return record.text(QStringLiteral("uniqueID")) == uniqueID; });
+        [uniqueID](const Record &record) { return record.text(attr::uniqueID) == uniqueID; });
     session.invoicesController.rearrange();
     const QList<Record *> &listed = session.invoicesController.arrangedObjects();
     session.invoicesController.setSelectedObjects(listed.isEmpty() ? QList<Record *>() : QList<Record *>{listed.first()});
@@ -89,7 +89,7 @@ bool InvoiceNotifications::sendNotification(InvoiceNotification notification)
                                               {QStringLiteral("OK")}});
         return false;
     }
-    notification.uniqueID = document->text(QStringLiteral("uniqueID"));
+    notification.uniqueID = document->text(attr::uniqueID);
     notification.sound = m_session.defaults().value(setting::prefsDeliverNotificationsWithSound);
     if (!m_schedule.schedule(notification)) {
         m_session.services().alerts.runModal({localizedString("Error!"),

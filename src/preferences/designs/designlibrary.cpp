@@ -36,7 +36,7 @@ QVariant templateText(const QString &name)
 DesignLibrary::DesignLibrary(Session &session, QObject *parent, Alerts *alerts)
     : QObject(parent), m_session(session), m_alerts(alerts)
 {
-    designsController.setSortKeys({{QStringLiteral("title"), true, false}});
+    designsController.setSortKeys({{attr::title, true, false}});
     designsController.setContentSource([this] {
         ObjectContext *context = m_session.context();
         return context ? context->fetchAll(kDesign) : QList<Record *>();
@@ -61,12 +61,12 @@ Record *DesignLibrary::addDesign()
     if (!context)
         return nullptr;
     Record *design = context->insert(kDesign);
-    design->setValue(QStringLiteral("uniqueID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    design->setValue(QStringLiteral("title"), QStringLiteral("New Design"));
-    design->setValue(QStringLiteral("invoice"), templateText(QStringLiteral("Invoice.htm")));
-    design->setValue(QStringLiteral("item"), templateText(QStringLiteral("Item.htm")));
-    design->setValue(QStringLiteral("css"), templateText(QStringLiteral("CSS.css")));
-    design->setValue(QStringLiteral("isDefault"), false);
+    design->setValue(attr::uniqueID, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    design->setValue(attr::title, QStringLiteral("New Design"));
+    design->setValue(attr::invoice, templateText(QStringLiteral("Invoice.htm")));
+    design->setValue(attr::item, templateText(QStringLiteral("Item.htm")));
+    design->setValue(attr::css, templateText(QStringLiteral("CSS.css")));
+    design->setValue(attr::isDefault, false);
     designsController.rearrange();
     designsController.setSelectedObjects({design});
     m_session.saveContext();
@@ -105,9 +105,9 @@ void DesignLibrary::makeDefaultDesign()
 {
     const QList<Record *> selected = designsController.selectedObjects();
     for (Record *design : designsController.arrangedObjects())
-        design->setValue(QStringLiteral("isDefault"), false);
+        design->setValue(attr::isDefault, false);
     if (!selected.isEmpty())
-        selected.first()->setValue(QStringLiteral("isDefault"), true);
+        selected.first()->setValue(attr::isDefault, true);
 }
 
 Record *DesignLibrary::importDesignFile(const QString &path, QString *error)
@@ -128,7 +128,7 @@ Record *DesignLibrary::importDesignFile(const QString &path, QString *error)
     Record *design = createManagedObjectFromDictionary(dictionary, *context, error);
     if (!design)
         return nullptr;
-    design->setValue(QStringLiteral("isDefault"), false);
+    design->setValue(attr::isDefault, false);
     designsController.rearrange();
     return design;
 }
@@ -165,7 +165,7 @@ void DesignLibrary::exportDesign()
     const QList<Record *> selected = designsController.selectedObjects();
     if (selected.isEmpty())
         return;
-    const SavePanelRequest request{localizedString("Export Keft Design"), selected.first()->text(QStringLiteral("title")),
+    const SavePanelRequest request{localizedString("Export Keft Design"), selected.first()->text(attr::title),
                                    {kExtension}, {}};
     std::optional<QString> path = m_session.services().filePanels.askSavePath(request);
     if (!path)

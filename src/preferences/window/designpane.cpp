@@ -93,12 +93,12 @@ DesignPane::DesignPane(Session &session, DesignLibrary &library, QWidget *parent
         showSelected();
     });
     connect(m_list, &QListWidget::itemChanged, this, &DesignPane::titleEdited);
-    const struct { DesignTextView *view; const char *attribute; } bound[] = {
-        {m_page, "invoice"}, {m_row, "item"}, {m_css, "css"}};
+    const struct { DesignTextView *view; const QString &attribute; } bound[] = {
+        {m_page, attr::invoice}, {m_row, attr::item}, {m_css, attr::css}};
     for (const auto &b : bound)
         connect(b.view, &QPlainTextEdit::textChanged, this, [this, view = b.view, attribute = b.attribute] {
             if (m_shown && !m_filling && !m_shown->isDeleted())
-                m_shown->setValue(QLatin1String(attribute), view->toPlainText());
+                m_shown->setValue(attribute, view->toPlainText());
         });
     reload();
 }
@@ -130,9 +130,9 @@ void DesignPane::fillList()
     m_filling = true;
     m_list->clear();
     for (Record *design : m_library.designsController.arrangedObjects()) {
-        auto *item = new QListWidgetItem(design->text(QStringLiteral("title")), m_list);
+        auto *item = new QListWidgetItem(design->text(attr::title), m_list);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        if (design->flag(QStringLiteral("isDefault"))) {
+        if (design->flag(attr::isDefault)) {
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
@@ -148,9 +148,9 @@ void DesignPane::showSelected()
     Record *design = selectedDesign();
     m_shown = design;
     m_filling = true;
-    m_page->setPlainText(design ? design->text(QStringLiteral("invoice")) : QString());
-    m_row->setPlainText(design ? design->text(QStringLiteral("item")) : QString());
-    m_css->setPlainText(design ? design->text(QStringLiteral("css")) : QString());
+    m_page->setPlainText(design ? design->text(attr::invoice) : QString());
+    m_row->setPlainText(design ? design->text(attr::item) : QString());
+    m_css->setPlainText(design ? design->text(attr::css) : QString());
     for (DesignTextView *view : {m_page, m_row, m_css})
         view->setReadOnly(!design);
     m_filling = false;
@@ -165,7 +165,7 @@ void DesignPane::titleEdited(QListWidgetItem *item)
     if (row < 0 || row >= designs.size())
         return;
     Record *design = designs.at(row);
-    design->setValue(QStringLiteral("title"), item->text());
+    design->setValue(attr::title, item->text());
     m_library.designsController.rearrange();
     m_library.designsController.setSelectedObjects({design});
     // Re-sorting moves the row; do it after the editor has closed.

@@ -31,7 +31,7 @@ bool holdsAnAttributeOf(const QVariantMap &dictionary, const EntityDef &entity)
 QByteArray recordBackupBytes(const QList<Record *> &records)
 {
     // Documents carry their lines: reading every line in one pass beats one query per document.
-    if (!records.isEmpty() && records.first()->entity().relationshipIndex(QStringLiteral("items")) >= 0)
+    if (!records.isEmpty() && records.first()->entity().relationshipIndex(relation::items) >= 0)
         records.first()->context()->fetchAll(entity::Item);
     QVariantList array;
     array.reserve(records.size());

@@ -9,14 +9,10 @@ namespace {
 struct Lookup
 {
     const EntityDef *entity;
-    int operator()(const char *name) const { return entity->attributeIndex(QLatin1String(name)); }
-    std::array<int, 3> numbered(const char *prefix, const char *suffix) const
+    int operator()(const QString &name) const { return entity->attributeIndex(name); }
+    std::array<int, 3> operator()(const std::array<QString, 3> &names) const
     {
-        std::array<int, 3> indexes{};
-        for (int n = 0; n < 3; ++n)
-            indexes[size_t(n)] = entity->attributeIndex(QLatin1String(prefix) + QString::number(n + 1)
-                                                         + QLatin1String(suffix));
-        return indexes;
+        return {entity->attributeIndex(names[0]), entity->attributeIndex(names[1]), entity->attributeIndex(names[2])};
     }
 };
 
@@ -27,29 +23,29 @@ const InvoiceFields &invoiceFields()
     static const InvoiceFields fields = [] {
         const Lookup at{entityNamed(entity::Invoice)};
         InvoiceFields f{};
-        f.kind = at("kind");
-        f.status = at("status");
-        f.date = at("date");
-        f.due = at("due");
-        f.paid = at("paid");
-        f.isPaid = at("isPaid");
-        f.amount = at("amount");
-        f.subAmount = at("subAmount");
-        f.paidAmount = at("paidAmount");
-        f.dueAmount = at("dueAmount");
-        f.taxExclusiveAmount = at("taxExclusiveAmount");
-        f.invoiceDiscountSum = at("invoiceDiscountSum");
-        f.hasInvoiceTaxableAmounts = at("hasInvoiceTaxableAmounts");
-        f.isShippingEnabled = at("isShippingEnabled");
-        f.shippingAmount = at("shippingAmount");
-        f.isDiscountEnabled = at("isDiscountEnabled");
-        f.discountKind = at("discountKind");
-        f.discountPercent = at("discountPercent");
-        f.discountAmount = at("discountAmount");
-        f.isShippingTaxEnabled = at.numbered("isShippingTax", "Enabled");
-        f.taxPercent = at.numbered("tax", "Percent");
-        f.taxAmount = at.numbered("tax", "Amount");
-        f.taxableAmount = at.numbered("tax", "TaxableAmount");
+        f.kind = at(attr::kind);
+        f.status = at(attr::status);
+        f.date = at(attr::date);
+        f.due = at(attr::due);
+        f.paid = at(attr::paid);
+        f.isPaid = at(attr::isPaid);
+        f.amount = at(attr::amount);
+        f.subAmount = at(attr::subAmount);
+        f.paidAmount = at(attr::paidAmount);
+        f.dueAmount = at(attr::dueAmount);
+        f.taxExclusiveAmount = at(attr::taxExclusiveAmount);
+        f.invoiceDiscountSum = at(attr::invoiceDiscountSum);
+        f.hasInvoiceTaxableAmounts = at(attr::hasInvoiceTaxableAmounts);
+        f.isShippingEnabled = at(attr::isShippingEnabled);
+        f.shippingAmount = at(attr::shippingAmount);
+        f.isDiscountEnabled = at(attr::isDiscountEnabled);
+        f.discountKind = at(attr::discountKind);
+        f.discountPercent = at(attr::discountPercent);
+        f.discountAmount = at(attr::discountAmount);
+        f.isShippingTaxEnabled = at(attr::isShippingTaxEnabled);
+        f.taxPercent = at(attr::taxPercent);
+        f.taxAmount = at(attr::taxAmount);
+        f.taxableAmount = at(attr::taxableAmount);
         return f;
     }();
     return fields;
@@ -60,14 +56,14 @@ const ItemFields &itemFields()
     static const ItemFields fields = [] {
         const Lookup at{entityNamed(entity::Item)};
         ItemFields f{};
-        f.baseAmount = at("baseAmount");
-        f.unitCount = at("unitCount");
-        f.subAmount = at("subAmount");
-        f.amount = at("amount");
-        f.isTaxApplied = at.numbered("isTax", "Applied");
-        f.isTaxCompound = at.numbered("isTax", "Compound");
-        f.taxPercent = at.numbered("tax", "Percent");
-        f.taxAmount = at.numbered("tax", "Amount");
+        f.baseAmount = at(attr::baseAmount);
+        f.unitCount = at(attr::unitCount);
+        f.subAmount = at(attr::subAmount);
+        f.amount = at(attr::amount);
+        f.isTaxApplied = at(attr::isTaxApplied);
+        f.isTaxCompound = at({QString(), attr::isTax2Compound, attr::isTax3Compound});
+        f.taxPercent = at(attr::taxPercent);
+        f.taxAmount = at(attr::taxAmount);
         return f;
     }();
     return fields;

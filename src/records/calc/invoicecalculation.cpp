@@ -15,7 +15,7 @@ Calculation calculationFor(const Record &document, const UserDefaults &defaults)
     const ItemFields &item = itemFields();
     const InvoiceFields &f = invoiceFields();
     bool anyTax = false, anyCompound = false;
-    for (const Record *line : document.relatedSet(QStringLiteral("items")))
+    for (const Record *line : document.relatedSet(relation::items))
         for (size_t n = 0; n < 3; ++n)
             if (line->flag(item.isTaxApplied[n])) {
                 anyTax = true;

@@ -28,7 +28,7 @@ ItemTotals itemPass(Record &document, TaxesOf &&taxesOf)
 {
     const ItemFields &f = itemFields();
     ItemTotals totals;
-    for (Record *item : document.relatedSet(QStringLiteral("items"))) {
+    for (Record *item : document.relatedSet(relation::items)) {
         const double net = R3(item->real(f.baseAmount)) * R3(item->real(f.unitCount));
         item->setValue(f.subAmount, net);
         totals.subtotal = R2(totals.subtotal + net);

@@ -3,12 +3,12 @@
 #include "records/calc/fields.h"
 #include "records/calc/undostep.h"
 #include "records/session/session.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 
 namespace keft {
 
 namespace {
-
-enum Status : qint64 { Created = 0, Sent = 1, Overdue = 2, Paid = 3, PartlyPaid = 4 };
 
 // Writes only what differs: on a steady list the pass changes nothing and records no undo step.
 void update(Record &document, int attribute, double value)
@@ -31,35 +31,35 @@ ListFigures countListedDocuments(const QList<Record *> &documents, const QDateTi
     const qint64 nowMs = now.toMSecsSinceEpoch();
     ListFigures figures;
     for (Record *document : documents) {
-        if (document->integer(f.kind) != 1) {
+        if (!isInvoice(DocumentKind(document->integer(f.kind)))) {
             ++figures.quoteCount;
             continue;
         }
         ++figures.invoiceCountForNumber;
-        qint64 status = document->integer(f.status);
-        if (status < Sent)
+        auto status = DocumentStatus(document->integer(f.status));
+        if (!isSent(status))
             continue;
         const double amount = document->real(f.amount);
-        if (status == Sent || status == Overdue) {
+        if (followsDueDate(status)) {
             const bool overdue = document->isSet(f.due) && nowMs > document->integer(f.due);
-            status = overdue ? Overdue : Sent;
-            update(*document, f.status, status);
+            status = overdue ? DocumentStatus::Overdue : DocumentStatus::Sent;
+            update(*document, f.status, qint64(status));
             update(*document, f.dueAmount, overdue ? amount : 0.0);
         }
-        if ((status == Paid || status == PartlyPaid) && !document->flag(f.isPaid)) {
-            if (status == Paid)
+        if (countsAsPaid(status) && !document->flag(f.isPaid)) {
+            if (status == DocumentStatus::Paid)
                 update(*document, f.paidAmount, amount);
             document->setValue(f.paid, now);
             document->setValue(f.isPaid, true);
         }
-        if (status == Overdue)
+        if (status == DocumentStatus::Overdue)
             update(*document, f.paidAmount, 0.0);
-        if (status == Paid) {
+        if (status == DocumentStatus::Paid) {
             update(*document, f.paidAmount, amount);
             update(*document, f.dueAmount, 0.0);
         }
         // In double precision: a float difference is a cent off for amounts from about 131,072 on.
-        if (status == PartlyPaid)
+        if (status == DocumentStatus::PartlyPaid)
             update(*document, f.dueAmount, amount - document->real(f.paidAmount));
         figures.totalAmount += amount;
         figures.paidAmount += document->real(f.paidAmount);

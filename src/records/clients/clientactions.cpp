@@ -15,12 +15,16 @@ namespace {
 
 // The e-invoice buyer fields: the form's member and the attribute of the document and of the catalogue entry.
 using BuyerField = QString AddressForm::*;
-const std::pair<BuyerField, const char *> kBuyerFields[] = {
-    {&AddressForm::evoiceContact, "evoiceContact"},         {&AddressForm::evoicePostalCode, "evoicePostalCode"},
-    {&AddressForm::evoiceStreet, "evoiceStreet"},           {&AddressForm::evoiceCity, "evoiceCity"},
-    {&AddressForm::evoiceCountryCode, "evoiceCountryCode"}, {&AddressForm::evoiceTaxScheme, "evoiceTaxScheme"},
-    {&AddressForm::evoiceName, "evoiceName"},               {&AddressForm::evoiceLegalName, "evoiceLegalName"},
-    {&AddressForm::evoiceCurrency, "evoiceCurrency"},
+const std::pair<BuyerField, const QString &> kBuyerFields[] = {
+    {&AddressForm::evoiceContact, attr::evoiceContact},
+    {&AddressForm::evoicePostalCode, attr::evoicePostalCode},
+    {&AddressForm::evoiceStreet, attr::evoiceStreet},
+    {&AddressForm::evoiceCity, attr::evoiceCity},
+    {&AddressForm::evoiceCountryCode, attr::evoiceCountryCode},
+    {&AddressForm::evoiceTaxScheme, attr::evoiceTaxScheme},
+    {&AddressForm::evoiceName, attr::evoiceName},
+    {&AddressForm::evoiceLegalName, attr::evoiceLegalName},
+    {&AddressForm::evoiceCurrency, attr::evoiceCurrency},
 };
 
 // A setting's text when its switch is on; "" otherwise.
@@ -87,49 +91,48 @@ void ClientActions::selectAddress(const AddressForm &form)
     ObjectContext *context = m_session.context();
     if (!document || !context)
         return;
-    document->setValue(QStringLiteral("address"), form.address);
-    const std::pair<const QString &, const char *> keptWhenEmpty[] = {
-        {form.clientNumber, "clientNumber"},
-        {form.emailAddress, "emailAddress"},
-        {form.vatId, "customerVATID"},
-        {form.clientTitle, "customerTitle"},
+    document->setValue(attr::address, form.address);
+    const std::pair<const QString &, const QString &> keptWhenEmpty[] = {
+        {form.clientNumber, attr::clientNumber},
+        {form.emailAddress, attr::emailAddress},
+        {form.vatId, attr::customerVATID},
+        {form.clientTitle, attr::customerTitle},
     };
     for (const auto &[text, attribute] : keptWhenEmpty)
         if (!text.isEmpty())
-            document->setValue(QLatin1String(attribute), text);
+            document->setValue(attribute, text);
     const qint64 pattern = m_session.defaults().value(setting::clientNamePatternTag);
     QString customerName =
         composeCustomerName(pattern, form.clientTitle, form.clientFirstName, form.clientLastName);
     // Without a picked person's name the pattern gives only blanks and a title; the name the user typed into the
     // document stays.
     if (!form.contactPicked || customerName == composeCustomerName(pattern, form.clientTitle, {}, {}))
-        customerName = document->text(QStringLiteral("customerName"));
-    document->setValue(QStringLiteral("customerName"), customerName);
-    for (const auto &[field, attribute] : kBuyerFields)
-        document->setValue(QLatin1String(attribute), form.*field);
+        customerName = document->text(attr::customerName);
+    document->setValue(attr::customerName, customerName);
+    for (const auto &[member, attribute] : kBuyerFields)
+        document->setValue(attribute, form.*member);
     m_view.closeAddressPopover();
     m_view.focusSubjectField();
 
-    const QString addressKey = QStringLiteral("address");
     for (const Record *entry : m_session.addressesController.arrangedObjects())
-        if (entry->isSet(addressKey) && entry->text(addressKey) == form.address)
+        if (entry->isSet(attr::address) && entry->text(attr::address) == form.address)
             return;
     const QDateTime now = m_session.services().clock.now();
     Record *entry = context->insert(entity::Address);
-    entry->setValue(QStringLiteral("uniqueID"), newUniqueID());
-    entry->setValue(addressKey, form.address);
-    entry->setValue(QStringLiteral("clientNumber"), form.clientNumber);
-    entry->setValue(QStringLiteral("emailAddress"), form.emailAddress);
-    entry->setValue(QStringLiteral("customerVATID"), form.vatId);
-    entry->setValue(QStringLiteral("customerTitle"), form.clientTitle);
-    entry->setValue(QStringLiteral("customerName"), customerName);
-    for (const auto &[field, attribute] : kBuyerFields)
-        entry->setValue(QLatin1String(attribute), form.*field);
-    entry->setValue(QStringLiteral("date"), now);
-    entry->setValue(QStringLiteral("misc2"), 0);
-    entry->setValue(QStringLiteral("misc3"), 0.0f);
-    entry->setValue(QStringLiteral("misc4"), false);
-    entry->setValue(QStringLiteral("misc5"), now);
+    entry->setValue(attr::uniqueID, newUniqueID());
+    entry->setValue(attr::address, form.address);
+    entry->setValue(attr::clientNumber, form.clientNumber);
+    entry->setValue(attr::emailAddress, form.emailAddress);
+    entry->setValue(attr::customerVATID, form.vatId);
+    entry->setValue(attr::customerTitle, form.clientTitle);
+    entry->setValue(attr::customerName, customerName);
+    for (const auto &[member, attribute] : kBuyerFields)
+        entry->setValue(attribute, form.*member);
+    entry->setValue(attr::date, now);
+    entry->setValue(attr::misc2, 0);
+    entry->setValue(attr::misc3, 0.0f);
+    entry->setValue(attr::misc4, false);
+    entry->setValue(attr::misc5, now);
     m_session.addressesController.rearrange();
     m_session.saveContext();
 }
@@ -141,12 +144,13 @@ void ClientActions::selectRecentAdress()
     if (selected.isEmpty() || !document)
         return;
     const Record &entry = *selected.first();
-    document->setValue(QStringLiteral("address"), entry.value(QStringLiteral("address")));
-    for (const char *attribute : {"clientNumber", "emailAddress", "customerVATID", "customerTitle", "customerName",
-                                  "evoiceContact", "evoicePostalCode", "evoiceStreet", "evoiceCity",
-                                  "evoiceCountryCode", "evoiceTaxScheme", "evoiceName", "evoiceLegalName",
-                                  "evoiceCurrency"})
-        document->setValue(QLatin1String(attribute), entry.text(QLatin1String(attribute)));
+    document->setValue(attr::address, entry.value(attr::address));
+    for (const QString &attribute :
+         {attr::clientNumber, attr::emailAddress, attr::customerVATID, attr::customerTitle, attr::customerName,
+          attr::evoiceContact, attr::evoicePostalCode, attr::evoiceStreet, attr::evoiceCity,
+          attr::evoiceCountryCode, attr::evoiceTaxScheme, attr::evoiceName, attr::evoiceLegalName,
+          attr::evoiceCurrency})
+        document->setValue(attribute, entry.text(attribute));
     m_view.closeAddressPopover();
     m_view.focusSubjectField();
 }

@@ -311,7 +311,7 @@ Record *clone(const Record &source)
 QList<Record *> cloneItems(const Record &owner)
 {
     QList<Record *> copies;
-    for (const Record *item : owner.relatedSet(QStringLiteral("items")))
+    for (const Record *item : owner.relatedSet(relation::items))
         copies.append(clone(*item));
     return copies;
 }

@@ -3,15 +3,21 @@
 #include "records/calc/fields.h"
 #include "records/calc/listcounts.h"
 #include "records/session/session.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 
 namespace keft {
 
 namespace {
 
-bool isInvoiceWithStatus(const Record &document, qint64 status)
+DocumentStatus statusOf(const Record &document)
 {
-    const InvoiceFields &f = invoiceFields();
-    return document.integer(f.kind) == 1 && document.integer(f.status) == status;
+    return DocumentStatus(document.integer(invoiceFields().status));
+}
+
+bool isInvoiceWithStatus(const Record &document, DocumentStatus status)
+{
+    return isInvoice(DocumentKind(document.integer(invoiceFields().kind))) && statusOf(document) == status;
 }
 
 ListController::Predicate datedWithin(qint64 seconds, const QDateTime &now)
@@ -36,12 +42,12 @@ ListController::Predicate listFilterPredicate(quint64 filterTag, const QDateTime
         return {};
     case 2:
         return [](const Record &d) {
-            return isInvoiceWithStatus(d, 2) || d.integer(invoiceFields().status) == 4;
+            return isInvoiceWithStatus(d, DocumentStatus::Overdue) || statusOf(d) == DocumentStatus::PartlyPaid;
         };
     case 3:
-        return [](const Record &d) { return isInvoiceWithStatus(d, 3); };
+        return [](const Record &d) { return isInvoiceWithStatus(d, DocumentStatus::Paid); };
     case 4:
-        return [](const Record &d) { return d.integer(invoiceFields().kind) == 0; };
+        return [](const Record &d) { return isQuote(DocumentKind(d.integer(invoiceFields().kind))); };
     case 5:
         return datedWithin(43200, now);
     case 6:
@@ -51,7 +57,7 @@ ListController::Predicate listFilterPredicate(quint64 filterTag, const QDateTime
     case 8:
         return datedWithin(15768000, now);
     default:
-        return [](const Record &d) { return isInvoiceWithStatus(d, 1); };
+        return [](const Record &d) { return isInvoiceWithStatus(d, DocumentStatus::Sent); };
     }
 }
 

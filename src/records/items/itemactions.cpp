@@ -33,7 +33,7 @@ void ItemActions::addItem(const ItemForm &form)
     UndoStep step(context);
     const QDateTime now = m_session.services().clock.now();
     Record *item = insertItem(*context, form, *document, m_session.defaults(), now);
-    document->addToSet(QStringLiteral("items"), item);
+    document->addToSet(relation::items, item);
     m_session.itemsController.rearrange();
     m_session.itemsController.setSelectedObjects({item});
     calculateInvoice(m_session, *document);
@@ -54,16 +54,16 @@ bool ItemActions::addItemRecent(ItemForm &form)
     if (selected.isEmpty())
         return false;
     const Record &entry = *selected.first();
-    form.title = entry.text(QStringLiteral("title"));
-    form.subtitle = entry.text(QStringLiteral("subtitle"));
-    form.unit = entry.text(QStringLiteral("unit"));
-    form.sku = entry.text(QStringLiteral("sku"));
-    form.note = entry.text(QStringLiteral("note"));
-    form.price = float(entry.real(QStringLiteral("baseAmount")));
+    form.title = entry.text(attr::title);
+    form.subtitle = entry.text(attr::subtitle);
+    form.unit = entry.text(attr::unit);
+    form.sku = entry.text(attr::sku);
+    form.note = entry.text(attr::note);
+    form.price = float(entry.real(attr::baseAmount));
     const UserDefaults &defaults = m_session.defaults();
     auto taken = [&](int n) {
         return defaults.value(setting::taxEnabled(n))
-               && entry.flag(QStringLiteral("isTax%1Applied").arg(n));
+               && entry.flag(attr::isTaxApplied[size_t(n - 1)]);
     };
     form.tax1 = taken(1);
     form.tax2 = taken(2);
@@ -126,13 +126,13 @@ void ItemActions::sortOrder()
     std::vector<SortKey> keys;
     switch (m_session.defaults().value(setting::itemSortOrder)) {
     case 1:
-        keys = {{QStringLiteral("misc5"), true}};
+        keys = {{attr::misc5, true}};
         break;
     case 2:
-        keys = {{QStringLiteral("title"), true, false}};
+        keys = {{attr::title, true, false}};
         break;
     case 3:
-        keys = {{QStringLiteral("amount"), true}};
+        keys = {{attr::amount, true}};
         break;
     default:
         break;

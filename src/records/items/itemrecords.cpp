@@ -10,19 +10,19 @@ namespace {
 
 void setCommon(Record &record, const ItemForm &form, const QDateTime &now)
 {
-    record.setValue(QStringLiteral("uniqueID"), newUniqueID());
-    record.setValue(QStringLiteral("title"), form.title);
-    record.setValue(QStringLiteral("subtitle"), form.subtitle);
-    record.setValue(QStringLiteral("unit"), form.unit);
-    record.setValue(QStringLiteral("sku"), form.sku);
-    record.setValue(QStringLiteral("note"), form.note);
-    record.setValue(QStringLiteral("baseAmount"), form.price);
-    record.setValue(QStringLiteral("subAmount"), 0.0);
-    record.setValue(QStringLiteral("misc1"), QString(QLatin1String("")));
-    record.setValue(QStringLiteral("misc2"), 0);
-    record.setValue(QStringLiteral("misc3"), 0.0);
-    record.setValue(QStringLiteral("misc4"), false);
-    record.setValue(QStringLiteral("misc5"), now);
+    record.setValue(attr::uniqueID, newUniqueID());
+    record.setValue(attr::title, form.title);
+    record.setValue(attr::subtitle, form.subtitle);
+    record.setValue(attr::unit, form.unit);
+    record.setValue(attr::sku, form.sku);
+    record.setValue(attr::note, form.note);
+    record.setValue(attr::baseAmount, form.price);
+    record.setValue(attr::subAmount, 0.0);
+    record.setValue(attr::misc1, QString(QLatin1String("")));
+    record.setValue(attr::misc2, 0);
+    record.setValue(attr::misc3, 0.0);
+    record.setValue(attr::misc4, false);
+    record.setValue(attr::misc5, now);
 }
 
 QString numbered(const char *pattern, int n)
@@ -37,7 +37,7 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &d
 {
     Record *item = context.insert(entity::Item);
     setCommon(*item, form, now);
-    item->setValue(QStringLiteral("unitCount"), form.quantity);
+    item->setValue(attr::unitCount, form.quantity);
     const bool ticked[] = {form.tax1, form.tax2, form.tax3};
     for (int n = 1; n <= 3; ++n) {
         item->setValue(numbered("isTax%1Applied", n), ticked[n - 1]);
@@ -47,9 +47,9 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &d
                                                                    : float(defaults.value(setting::taxRate(n))));
         item->setValue(numbered("tax%1Amount", n), 0.0);
     }
-    item->setValue(QStringLiteral("isTax2Compound"), defaults.value(setting::tax2IsCompound));
-    item->setValue(QStringLiteral("isTax3Compound"), defaults.value(setting::tax3IsCompound));
-    item->setValue(QStringLiteral("amount"), 0.0);
+    item->setValue(attr::isTax2Compound, defaults.value(setting::tax2IsCompound));
+    item->setValue(attr::isTax3Compound, defaults.value(setting::tax3IsCompound));
+    item->setValue(attr::amount, 0.0);
     return item;
 }
 
@@ -67,11 +67,11 @@ Record *insertRecentItem(ObjectContext &context, const ItemForm &form, const Use
 
 Record *findRecentItemDuplicate(const QList<Record *> &entries, const ItemForm &form)
 {
-    const QString title = QStringLiteral("title"), sku = QStringLiteral("sku");
     for (Record *entry : entries) {
-        const bool sameTitleAndPrice = entry->isSet(title) && entry->text(title) == form.title
-                                       && float(entry->real(QStringLiteral("baseAmount"))) == form.price;
-        const bool sameSku = !form.sku.isEmpty() && entry->isSet(sku) && entry->text(sku) == form.sku;
+        const bool sameTitleAndPrice = entry->isSet(attr::title) && entry->text(attr::title) == form.title
+                                       && float(entry->real(attr::baseAmount)) == form.price;
+        const bool sameSku =
+            !form.sku.isEmpty() && entry->isSet(attr::sku) && entry->text(attr::sku) == form.sku;
         if (sameTitleAndPrice || sameSku)
             return entry;
     }

@@ -10,6 +10,7 @@
 #include "records/lifecycle/numbering.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
+#include "records/store/documentstatus.h"
 #include "records/store/objectcontext.h"
 
 #include <QPointer>
@@ -19,11 +20,6 @@ namespace keft {
 namespace {
 
 // Alert texts are looked up in the one string table of the application, by their English text.
-
-bool isInvoice(const Record &document)
-{
-    return document.integer(QStringLiteral("kind")) == qint64(DocumentKind::Invoice);
-}
 
 // Lists `document` and makes it the current one.
 void listAndSelect(Session &session, Record *document)
@@ -107,29 +103,27 @@ void duplicateInvoice(Session &session, DocumentWindow &window, qint64 senderTag
         UndoStep step(session.context());
         // "isPaid" goes too: the copy is unpaid, and its paid date must be stamped when it is paid.
         copy = cloneBySkippingAttributes(
-            *source, {QStringLiteral("number"), QStringLiteral("dispatchNumber"), QStringLiteral("uniqueID"),
-                      QStringLiteral("status"), QStringLiteral("isDispatched"), QStringLiteral("date"),
-                      QStringLiteral("due"), QStringLiteral("paid"), QStringLiteral("sent"),
-                      QStringLiteral("dispatched"), QStringLiteral("paidAmount"), QStringLiteral("dueAmount"),
-                      QStringLiteral("isPaid")});
+            *source, {attr::number, attr::dispatchNumber, attr::uniqueID, attr::status, attr::isDispatched,
+                      attr::date, attr::due, attr::paid, attr::sent, attr::dispatched, attr::paidAmount,
+                      attr::dueAmount, attr::isPaid});
         if (senderTag == 1)
             for (Record *item : cloneItems(*source))
-                copy->addToSet(QStringLiteral("items"), item);
+                copy->addToSet(relation::items, item);
 
         const QDateTime now = session.services().clock.now();
-        copy->setValue(QStringLiteral("uniqueID"), newUniqueID());
+        copy->setValue(attr::uniqueID, newUniqueID());
         if (session.defaults().value(setting::invHaveNumber))
             setDocumentNumber(*copy, invoiceNumberString(session));
         else
-            copy->setValue(QStringLiteral("number"), QString());
-        copy->setValue(QStringLiteral("due"), dueDateOfNewDocument(session, DocumentKind::Invoice));
-        copy->setValue(QStringLiteral("dispatchNumber"), QString());
-        for (const char *name : {"date", "paid", "sent", "dispatched"})
-            copy->setValue(QLatin1String(name), now);
-        copy->setValue(QStringLiteral("status"), 0);
-        copy->setValue(QStringLiteral("paidAmount"), 0.0);
-        copy->setValue(QStringLiteral("dueAmount"), 0.0);
-        copy->setValue(QStringLiteral("isDispatched"), false);
+            copy->setValue(attr::number, QString());
+        copy->setValue(attr::due, dueDateOfNewDocument(session, DocumentKind::Invoice));
+        copy->setValue(attr::dispatchNumber, QString());
+        for (const QString &name : {attr::date, attr::paid, attr::sent, attr::dispatched})
+            copy->setValue(name, now);
+        setDocumentStatus(*copy, DocumentStatus::Created);
+        copy->setValue(attr::paidAmount, 0.0);
+        copy->setValue(attr::dueAmount, 0.0);
+        copy->setValue(attr::isDispatched, false);
     }
     listAndSelect(session, copy);
     window.showAddressTab();
@@ -143,7 +137,7 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
     if (!document)
         return;
     Alerts &alerts = session.services().alerts;
-    if (isInvoice(*document)) {
+    if (isInvoice(documentKind(*document))) {
         alerts.runModal({localizedString("Sorry!"), localizedString("You can't convert an invoice into a quote."),
                          {QStringLiteral("OK")}});
         return;
@@ -157,14 +151,14 @@ void convertQuoteToInvoice(Session &session, DocumentWindow &window)
         return;
 
     clearListFilter(session, window);
-    document->setValue(QStringLiteral("kind"), qint64(DocumentKind::Invoice));
+    document->setValue(attr::kind, qint64(DocumentKind::Invoice));
     // Counted as an invoice from now on, so its number counts it already.
     calculateDatabase(session);
-    document->setValue(QStringLiteral("due"), dueDateOfNewDocument(session, DocumentKind::Invoice));
+    document->setValue(attr::due, dueDateOfNewDocument(session, DocumentKind::Invoice));
     if (session.defaults().value(setting::invHaveNumber))
         setDocumentNumber(*document, convertedInvoiceNumberString(session));
     else
-        document->setValue(QStringLiteral("number"), QString());
+        document->setValue(attr::number, QString());
     setBoilerplateTexts(*document, DocumentKind::Invoice, session);
     session.invoicesController.rearrange();
     // The user was told the conversion cannot be undone, and the invoice counter has moved on: no Undo reaches back
@@ -179,7 +173,7 @@ void deleteInvoice(Session &session, DocumentWindow &window)
     if (!document)
         return;
     Alerts &alerts = session.services().alerts;
-    const DocumentKind kind = isInvoice(*document) ? DocumentKind::Invoice : DocumentKind::Quote;
+    const DocumentKind kind = isInvoice(documentKind(*document)) ? DocumentKind::Invoice : DocumentKind::Quote;
     if (kind == DocumentKind::Invoice && session.isCurrentInvoiceSent()) {
         alerts.runModal({localizedString("Error!"),
                          localizedString("The selected invoice is marked as already sent. If you really need to delete "
@@ -208,7 +202,7 @@ void setDispatched(Session &session, DocumentWindow &window)
     Record *document = session.currentInvoice();
     if (!document)
         return;
-    document->setValue(QStringLiteral("dispatched"), session.services().clock.now());
+    document->setValue(attr::dispatched, session.services().clock.now());
     window.focusDispatchNumber();
 }
 

@@ -3,7 +3,7 @@
 #include "records/lifecycle/numbering.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
-#include "records/store/record.h"
+#include "records/store/documentstatus.h"
 
 #include <QUuid>
 
@@ -49,7 +49,7 @@ void setBoilerplateTexts(Record &document, DocumentKind kind, const Session &ses
 
 void setDocumentNumber(Record &document, const std::optional<QString> &number)
 {
-    document.setValue(QStringLiteral("number"), number ? QVariant(*number) : QVariant());
+    document.setValue(attr::number, number ? QVariant(*number) : QVariant());
 }
 
 void giveNewDocumentValues(Record &document, DocumentKind kind, const Session &session)
@@ -58,42 +58,41 @@ void giveNewDocumentValues(Record &document, DocumentKind kind, const Session &s
     const UserDefaults &defaults = session.defaults();
     const QDateTime now = session.services().clock.now();
 
-    document.setValue(QStringLiteral("uniqueID"), newUniqueID());
-    document.setValue(QStringLiteral("kind"), qint64(kind));
+    document.setValue(attr::uniqueID, newUniqueID());
+    document.setValue(attr::kind, qint64(kind));
     document.setValue(QStringLiteral("status"), 0);
     if (defaults.value(invoice ? setting::invHaveNumber : setting::quotHaveNumber))
         setDocumentNumber(document, invoice ? invoiceNumberString(session) : quoteNumberString(session));
     else
-        document.setValue(QStringLiteral("number"), QString());
+        document.setValue(attr::number, QString());
     setBoilerplateTexts(document, kind, session);
-    document.setValue(QStringLiteral("currency"), defaults.value(setting::prefsCurrency));
+    document.setValue(attr::currency, defaults.value(setting::prefsCurrency));
 
-    QStringList emptyTexts = {QStringLiteral("address"), QStringLiteral("clientNumber"),
-                              QStringLiteral("customerTitle"), QStringLiteral("customerName"),
-                              QStringLiteral("customerVATID"), QStringLiteral("notes"),
-                              QStringLiteral("dispatchNumber"), QStringLiteral("shippingTitle"),
-                              QStringLiteral("shippingSubtitle"), QStringLiteral("discountTitle"),
-                              QStringLiteral("discountSubtitle"), QStringLiteral("miscString1"),
-                              QStringLiteral("miscString2"), QStringLiteral("miscString3")};
+    QStringList emptyTexts = {attr::address,         attr::clientNumber,     attr::customerTitle,
+                              attr::customerName,    attr::customerVATID,    attr::notes,
+                              attr::dispatchNumber,  attr::shippingTitle,    attr::shippingSubtitle,
+                              attr::discountTitle,   attr::discountSubtitle, attr::miscString1,
+                              attr::miscString2,     attr::miscString3};
     // A new quote leaves these two unset.
     if (invoice)
-        emptyTexts << QStringLiteral("subject") << QStringLiteral("invoiceMisc2");
+        emptyTexts << attr::subject << attr::invoiceMisc2;
     for (const QString &name : std::as_const(emptyTexts))
         document.setValue(name, QString());
 
-    for (const char *name : {"date", "sent", "dispatched", "paid", "misc5"})
-        document.setValue(QLatin1String(name), now);
-    document.setValue(QStringLiteral("due"), dueDateOfNewDocument(session, kind));
+    for (const QString &name : {attr::date, attr::sent, attr::dispatched, attr::paid, attr::misc5})
+        document.setValue(name, now);
+    document.setValue(attr::due, dueDateOfNewDocument(session, kind));
 
-    for (const char *name : {"amount", "subAmount", "paidAmount", "dueAmount", "tax1Amount", "tax2Amount",
-                             "tax3Amount", "shippingAmount", "discountAmount", "misc3"})
-        document.setValue(QLatin1String(name), 0.0);
-    for (const char *name : {"tax1Kind", "tax2Kind", "tax3Kind", "discountKind", "misc2"})
-        document.setValue(QLatin1String(name), 0);
-    for (const char *name : {"isDispatched", "misc4"})
-        document.setValue(QLatin1String(name), false);
+    for (const QString &name : {attr::amount, attr::subAmount, attr::paidAmount, attr::dueAmount, attr::tax1Amount,
+                                attr::tax2Amount, attr::tax3Amount, attr::shippingAmount, attr::discountAmount,
+                                attr::misc3})
+        document.setValue(name, 0.0);
+    for (const QString &name : {attr::tax1Kind, attr::tax2Kind, attr::tax3Kind, attr::discountKind, attr::misc2})
+        document.setValue(name, 0);
+    for (const QString &name : {attr::isDispatched, attr::misc4})
+        document.setValue(name, false);
     for (int n = 1; n <= 3; ++n)
-        document.setValue(QStringLiteral("tax%1Percent").arg(n), defaults.value(setting::taxRate(n)));
+        document.setValue(attr::taxPercent[size_t(n - 1)], defaults.value(setting::taxRate(n)));
 }
 
 } // namespace keft

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/store/documentkind.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -9,8 +11,6 @@ namespace keft {
 
 class Record;
 class Session;
-
-enum class DocumentKind : qint64 { Quote = 0, Invoice = 1 };
 
 // A new record identity: a UUID in upper-case text.
 QString newUniqueID();

@@ -1,5 +1,6 @@
 #include "records/session/session.h"
 
+#include "records/store/documentstatus.h"
 #include "records/store/objectcontext.h"
 
 #include <QDir>
@@ -11,15 +12,15 @@ Session::Session(UserDefaults &defaults, Services services, QObject *parent)
     , m_defaults(defaults)
     , m_services(services)
 {
-    invoicesController.setSortKeys({{QStringLiteral("date"), false}});
-    addressesController.setSortKeys({{QStringLiteral("date"), false}});
-    recentItemsController.setSortKeys({{QStringLiteral("title"), true}});
-    recentShippingArrayController.setSortKeys({{QStringLiteral("title"), true}});
+    invoicesController.setSortKeys({{attr::date, false}});
+    addressesController.setSortKeys({{attr::date, false}});
+    recentItemsController.setSortKeys({{attr::title, true}});
+    recentShippingArrayController.setSortKeys({{attr::title, true}});
     // Case-sensitive, as the preferences' design list: the stored "selectedDesign" index names one design in both.
-    designArrayController.setSortKeys({{QStringLiteral("title"), true, false}});
+    designArrayController.setSortKeys({{attr::title, true, false}});
     itemsController.setContentSource([this]() -> QList<Record *> {
         Record *document = currentInvoice();
-        return document ? document->relatedSet(QStringLiteral("items")) : QList<Record *>{};
+        return document ? document->relatedSet(relation::items) : QList<Record *>{};
     });
     connect(&invoicesController, &ListController::selectionChanged, &itemsController, &ListController::rearrange);
 }
@@ -52,7 +53,7 @@ Record *Session::currentInvoice() const
 bool Session::isCurrentInvoiceSent() const
 {
     const Record *document = currentInvoice();
-    return document && qint32(document->integer(QStringLiteral("status"))) > 0;
+    return document && isSent(DocumentStatus(qint32(document->integer(attr::status))));
 }
 
 void Session::setWorkingFolder(const QString &workingFolder)

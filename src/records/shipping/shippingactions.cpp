@@ -11,10 +11,9 @@ namespace keft {
 
 Record *findRecentShippingDuplicate(const QList<Record *> &entries, const ShippingForm &form)
 {
-    const QString title = QStringLiteral("title");
     for (Record *entry : entries)
-        if (entry->isSet(title) && entry->text(title) == form.title
-            && float(entry->real(QStringLiteral("amount"))) == form.amount)
+        if (entry->isSet(attr::title) && entry->text(attr::title) == form.title
+            && float(entry->real(attr::amount)) == form.amount)
             return entry;
     return nullptr;
 }
@@ -22,20 +21,20 @@ Record *findRecentShippingDuplicate(const QList<Record *> &entries, const Shippi
 Record *insertRecentShipping(ObjectContext &context, const ShippingForm &form, const QDateTime &now)
 {
     Record *entry = context.insert(entity::RecentShipping);
-    entry->setValue(QStringLiteral("uniqueID"), newUniqueID());
-    entry->setValue(QStringLiteral("title"), form.title);
-    entry->setValue(QStringLiteral("subtitle"), form.subtitle);
-    entry->setValue(QStringLiteral("note"), form.note);
-    entry->setValue(QStringLiteral("hasSubtitle"), form.hasSubtitle);
-    entry->setValue(QStringLiteral("isTax1Enabled"), form.tax1);
-    entry->setValue(QStringLiteral("isTax2Enabled"), form.tax2);
-    entry->setValue(QStringLiteral("isTax3Enabled"), form.tax3);
-    entry->setValue(QStringLiteral("amount"), form.amount);
-    entry->setValue(QStringLiteral("misc1"), QString(QLatin1String("")));
-    entry->setValue(QStringLiteral("misc2"), 0);
-    entry->setValue(QStringLiteral("misc3"), 0.0);
-    entry->setValue(QStringLiteral("misc4"), false);
-    entry->setValue(QStringLiteral("misc5"), now);
+    entry->setValue(attr::uniqueID, newUniqueID());
+    entry->setValue(attr::title, form.title);
+    entry->setValue(attr::subtitle, form.subtitle);
+    entry->setValue(attr::note, form.note);
+    entry->setValue(attr::hasSubtitle, form.hasSubtitle);
+    entry->setValue(attr::isTax1Enabled, form.tax1);
+    entry->setValue(attr::isTax2Enabled, form.tax2);
+    entry->setValue(attr::isTax3Enabled, form.tax3);
+    entry->setValue(attr::amount, form.amount);
+    entry->setValue(attr::misc1, QString(QLatin1String("")));
+    entry->setValue(attr::misc2, 0);
+    entry->setValue(attr::misc3, 0.0);
+    entry->setValue(attr::misc4, false);
+    entry->setValue(attr::misc5, now);
     return entry;
 }
 
@@ -81,14 +80,13 @@ void ShippingActions::selectRecentShipping()
         return;
     UndoStep step(m_session.context());
     const Record &entry = *selected.first();
-    document->setValue(QStringLiteral("shippingTitle"), entry.value(QStringLiteral("title")));
-    document->setValue(QStringLiteral("shippingSubtitle"), entry.value(QStringLiteral("subtitle")));
-    document->setValue(QStringLiteral("isShippingEnabled"), true);
-    document->setValue(QStringLiteral("hasShippingSubtitle"), entry.flag(QStringLiteral("hasSubtitle")));
-    for (int n = 1; n <= 3; ++n)
-        document->setValue(QStringLiteral("isShippingTax%1Enabled").arg(n),
-                           entry.flag(QStringLiteral("isTax%1Enabled").arg(n)));
-    document->setValue(QStringLiteral("shippingAmount"), float(entry.real(QStringLiteral("amount"))));
+    document->setValue(attr::shippingTitle, entry.value(attr::title));
+    document->setValue(attr::shippingSubtitle, entry.value(attr::subtitle));
+    document->setValue(attr::isShippingEnabled, true);
+    document->setValue(attr::hasShippingSubtitle, entry.flag(attr::hasSubtitle));
+    for (size_t tax = 0; tax < 3; ++tax)
+        document->setValue(attr::isShippingTaxEnabled[tax], entry.flag(attr::isTaxEnabled[tax]));
+    document->setValue(attr::shippingAmount, float(entry.real(attr::amount)));
     recalculate(*document);
     m_view.closeShippingPopover();
 }

@@ -32,76 +32,82 @@ namespace {
 
 using K = AttrKind;
 
-void add(std::vector<AttributeDef> &to, std::initializer_list<const char *> names, AttrKind kind)
+void add(std::vector<AttributeDef> &to, std::initializer_list<QString> names, AttrKind kind)
 {
-    for (const char *name : names)
-        to.push_back({QString::fromLatin1(name), kind});
+    for (const QString &name : names)
+        to.push_back({name, kind});
 }
 
 // The five general-purpose attributes that most entities carry.
 void addMisc(std::vector<AttributeDef> &to, bool withMisc1 = true)
 {
     if (withMisc1)
-        add(to, {"misc1"}, K::Text);
-    add(to, {"misc2"}, K::Integer);
-    add(to, {"misc3"}, K::Float);
-    add(to, {"misc4"}, K::Bool);
-    add(to, {"misc5"}, K::Date);
+        add(to, {attr::misc1}, K::Text);
+    add(to, {attr::misc2}, K::Integer);
+    add(to, {attr::misc3}, K::Float);
+    add(to, {attr::misc4}, K::Bool);
+    add(to, {attr::misc5}, K::Date);
 }
 
 EntityDef *makeInvoice()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "number", "title", "subject", "address", "clientNumber", "customerTitle", "customerName",
-            "customerVATID", "emailAddress", "currency", "conditions", "footer", "notes", "dispatchNumber",
-            "shippingTitle", "shippingSubtitle", "discountTitle", "discountSubtitle", "evoiceContact", "evoiceName",
-            "evoiceLegalName", "evoiceStreet", "evoicePostalCode", "evoiceCity", "evoiceCountryCode",
-            "evoiceTaxScheme", "evoiceCurrency", "invoiceMisc2", "miscString1", "miscString2", "miscString3"},
+    add(a, {attr::uniqueID, attr::number, attr::title, attr::subject, attr::address, attr::clientNumber,
+            attr::customerTitle, attr::customerName, attr::customerVATID, attr::emailAddress, attr::currency,
+            attr::conditions, attr::footer, attr::notes, attr::dispatchNumber, attr::shippingTitle,
+            attr::shippingSubtitle, attr::discountTitle, attr::discountSubtitle, attr::evoiceContact,
+            attr::evoiceName, attr::evoiceLegalName, attr::evoiceStreet, attr::evoicePostalCode, attr::evoiceCity,
+            attr::evoiceCountryCode, attr::evoiceTaxScheme, attr::evoiceCurrency, attr::invoiceMisc2,
+            attr::miscString1, attr::miscString2, attr::miscString3},
         K::Text);
-    add(a, {"kind", "status", "tax1Kind", "tax2Kind", "tax3Kind", "discountKind"}, K::Integer);
-    add(a, {"date", "due", "sent", "dispatched", "paid", "reminderSentDate"}, K::Date);
-    add(a, {"isPaid", "isDispatched", "hasInvoiceTaxableAmounts", "isShippingEnabled", "hasShippingSubtitle",
-            "isShippingTax1Enabled", "isShippingTax2Enabled", "isShippingTax3Enabled", "isDiscountEnabled",
-            "hasDiscountSubtitle", "isReminderSent"},
+    add(a, {attr::kind, attr::status, attr::tax1Kind, attr::tax2Kind, attr::tax3Kind, attr::discountKind},
+        K::Integer);
+    add(a, {attr::date, attr::due, attr::sent, attr::dispatched, attr::paid, attr::reminderSentDate}, K::Date);
+    add(a, {attr::isPaid, attr::isDispatched, attr::hasInvoiceTaxableAmounts, attr::isShippingEnabled,
+            attr::hasShippingSubtitle, attr::isShippingTax1Enabled, attr::isShippingTax2Enabled,
+            attr::isShippingTax3Enabled, attr::isDiscountEnabled, attr::hasDiscountSubtitle, attr::isReminderSent},
         K::Bool);
-    add(a, {"amount", "subAmount", "paidAmount", "dueAmount", "tax1Percent", "tax2Percent", "tax3Percent",
-            "tax1Amount", "tax2Amount", "tax3Amount", "tax1TaxableAmount", "tax2TaxableAmount", "tax3TaxableAmount",
-            "taxExclusiveAmount", "invoiceDiscountSum", "discountAmount", "discountPercent"},
+    add(a, {attr::amount, attr::subAmount, attr::paidAmount, attr::dueAmount, attr::tax1Percent,
+            attr::tax2Percent, attr::tax3Percent, attr::tax1Amount, attr::tax2Amount, attr::tax3Amount,
+            attr::tax1TaxableAmount, attr::tax2TaxableAmount, attr::tax3TaxableAmount, attr::taxExclusiveAmount,
+            attr::invoiceDiscountSum, attr::discountAmount, attr::discountPercent},
         K::Double);
-    add(a, {"shippingAmount"}, K::Float);
+    add(a, {attr::shippingAmount}, K::Float);
     addMisc(a);
     auto *invoice = new EntityDef(entity::Invoice, entity::Invoice, std::move(a),
-                                  {{QStringLiteral("items"), entity::Item, true, QStringLiteral("invoice")}});
+                                  {{relation::items, entity::Item, true, relation::invoice}});
     // What the document list shows, sorts, filters and counts; 100,000 documents stay light in memory.
-    invoice->setListAttributes({QStringLiteral("uniqueID"), QStringLiteral("number"), QStringLiteral("title"),
-                                QStringLiteral("customerName"), QStringLiteral("clientNumber"), QStringLiteral("currency"),
-                                QStringLiteral("kind"), QStringLiteral("status"), QStringLiteral("date"),
-                                QStringLiteral("due"), QStringLiteral("paid"), QStringLiteral("sent"),
-                                QStringLiteral("isPaid"), QStringLiteral("amount"), QStringLiteral("subAmount"),
-                                QStringLiteral("paidAmount"), QStringLiteral("dueAmount")});
+    invoice->setListAttributes({attr::uniqueID, attr::number, attr::title, attr::customerName, attr::clientNumber,
+                                attr::currency, attr::kind, attr::status, attr::date, attr::due, attr::paid,
+                                attr::sent, attr::isPaid, attr::amount, attr::subAmount, attr::paidAmount,
+                                attr::dueAmount});
     return invoice;
 }
 
 EntityDef *makeItem()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "title", "subtitle", "unit", "sku", "note", "tax1Title", "tax2Title", "tax3Title"}, K::Text);
-    add(a, {"unitCount", "baseAmount", "tax1Percent", "tax2Percent", "tax3Percent"}, K::Float);
-    add(a, {"isTax1Applied", "isTax2Applied", "isTax3Applied", "isTax2Compound", "isTax3Compound"}, K::Bool);
-    add(a, {"subAmount", "tax1Amount", "tax2Amount", "tax3Amount", "amount"}, K::Double);
+    add(a, {attr::uniqueID, attr::title, attr::subtitle, attr::unit, attr::sku, attr::note, attr::tax1Title,
+            attr::tax2Title, attr::tax3Title},
+        K::Text);
+    add(a, {attr::unitCount, attr::baseAmount, attr::tax1Percent, attr::tax2Percent, attr::tax3Percent}, K::Float);
+    add(a, {attr::isTax1Applied, attr::isTax2Applied, attr::isTax3Applied, attr::isTax2Compound,
+            attr::isTax3Compound},
+        K::Bool);
+    add(a, {attr::subAmount, attr::tax1Amount, attr::tax2Amount, attr::tax3Amount, attr::amount}, K::Double);
     addMisc(a);
     return new EntityDef(entity::Item, entity::Item, std::move(a),
-                         {{QStringLiteral("invoice"), entity::Invoice, false, QStringLiteral("items")},
-                          {QStringLiteral("template"), entity::Template, false, QStringLiteral("items")}});
+                         {{relation::invoice, entity::Invoice, false, relation::items},
+                          {relation::template_, entity::Template, false, relation::items}});
 }
 
 EntityDef *makeRecentItem()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "title", "subtitle", "unit", "sku", "note"}, K::Text);
-    add(a, {"isTax1Applied", "isTax2Applied", "isTax3Applied"}, K::Bool);
-    add(a, {"baseAmount"}, K::Float);
-    add(a, {"subAmount"}, K::Double);
+    add(a, {attr::uniqueID, attr::title, attr::subtitle, attr::unit, attr::sku, attr::note}, K::Text);
+    add(a, {attr::isTax1Applied, attr::isTax2Applied, attr::isTax3Applied}, K::Bool);
+    add(a, {attr::baseAmount}, K::Float);
+    add(a, {attr::subAmount}, K::Double);
     addMisc(a);
     return new EntityDef(entity::RecentItem, entity::RecentItem, std::move(a), {});
 }
@@ -109,9 +115,9 @@ EntityDef *makeRecentItem()
 EntityDef *makeRecentShipping()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "title", "subtitle", "note", "notes"}, K::Text);
-    add(a, {"hasSubtitle", "isTax1Enabled", "isTax2Enabled", "isTax3Enabled"}, K::Bool);
-    add(a, {"amount"}, K::Float);
+    add(a, {attr::uniqueID, attr::title, attr::subtitle, attr::note, attr::notes}, K::Text);
+    add(a, {attr::hasSubtitle, attr::isTax1Enabled, attr::isTax2Enabled, attr::isTax3Enabled}, K::Bool);
+    add(a, {attr::amount}, K::Float);
     addMisc(a);
     return new EntityDef(entity::RecentShipping, entity::RecentShipping, std::move(a), {});
 }
@@ -119,13 +125,14 @@ EntityDef *makeRecentShipping()
 EntityDef *makeAddress()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "address", "emailAddress", "clientNumber", "customerVATID", "customerTitle", "customerName",
-            "evoiceContact", "evoiceName", "evoiceLegalName", "evoiceStreet", "evoicePostalCode", "evoiceCity",
-            "evoiceCountryCode", "evoiceTaxScheme", "evoiceCurrency", "street", "streetNumber", "zip", "city",
-            "country", "phone", "ibanNumber", "customerEmail", "customerFirstName", "customerLastName",
-            "customerSurName", "customerReference", "customerReferenceCode"},
+    add(a, {attr::uniqueID, attr::address, attr::emailAddress, attr::clientNumber, attr::customerVATID,
+            attr::customerTitle, attr::customerName, attr::evoiceContact, attr::evoiceName, attr::evoiceLegalName,
+            attr::evoiceStreet, attr::evoicePostalCode, attr::evoiceCity, attr::evoiceCountryCode,
+            attr::evoiceTaxScheme, attr::evoiceCurrency, attr::street, attr::streetNumber, attr::zip, attr::city,
+            attr::country, attr::phone, attr::ibanNumber, attr::customerEmail, attr::customerFirstName,
+            attr::customerLastName, attr::customerSurName, attr::customerReference, attr::customerReferenceCode},
         K::Text);
-    add(a, {"date"}, K::Date);
+    add(a, {attr::date}, K::Date);
     addMisc(a);
     return new EntityDef(entity::Address, entity::Address, std::move(a), {});
 }
@@ -133,29 +140,34 @@ EntityDef *makeAddress()
 EntityDef *makeTemplate()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "notes", "address", "clientNumber", "customerTitle", "customerName", "customerVATID", "title",
-            "subject", "shippingTitle", "shippingSubtitle", "discountTitle", "discountSubtitle", "conditions",
-            "footer", "dispatchNumber", "number", "currency", "miscString1", "miscString2", "miscString3"},
+    add(a, {attr::uniqueID, attr::notes, attr::address, attr::clientNumber, attr::customerTitle,
+            attr::customerName, attr::customerVATID, attr::title, attr::subject, attr::shippingTitle,
+            attr::shippingSubtitle, attr::discountTitle, attr::discountSubtitle, attr::conditions, attr::footer,
+            attr::dispatchNumber, attr::number, attr::currency, attr::miscString1, attr::miscString2,
+            attr::miscString3},
         K::Text);
-    add(a, {"kind", "status", "tax1Kind", "tax2Kind", "tax3Kind", "discountKind"}, K::Integer);
-    add(a, {"due", "date", "paid", "sent", "dispatched"}, K::Date);
-    add(a, {"isShippingEnabled", "hasShippingSubtitle", "isShippingTax1Enabled", "isShippingTax2Enabled",
-            "isShippingTax3Enabled", "isDiscountEnabled", "hasDiscountSubtitle", "isDispatched"},
+    add(a, {attr::kind, attr::status, attr::tax1Kind, attr::tax2Kind, attr::tax3Kind, attr::discountKind},
+        K::Integer);
+    add(a, {attr::due, attr::date, attr::paid, attr::sent, attr::dispatched}, K::Date);
+    add(a, {attr::isShippingEnabled, attr::hasShippingSubtitle, attr::isShippingTax1Enabled,
+            attr::isShippingTax2Enabled, attr::isShippingTax3Enabled, attr::isDiscountEnabled,
+            attr::hasDiscountSubtitle, attr::isDispatched},
         K::Bool);
-    add(a, {"amount", "subAmount", "paidAmount", "dueAmount", "tax1Amount", "tax2Amount", "tax3Amount",
-            "tax1Percent", "tax2Percent", "tax3Percent", "discountAmount", "discountPercent"},
+    add(a, {attr::amount, attr::subAmount, attr::paidAmount, attr::dueAmount, attr::tax1Amount, attr::tax2Amount,
+            attr::tax3Amount, attr::tax1Percent, attr::tax2Percent, attr::tax3Percent, attr::discountAmount,
+            attr::discountPercent},
         K::Double);
-    add(a, {"shippingAmount"}, K::Float);
+    add(a, {attr::shippingAmount}, K::Float);
     addMisc(a);
     return new EntityDef(entity::Template, QStringLiteral("NSManagedObject"), std::move(a),
-                         {{QStringLiteral("items"), entity::Item, true, QStringLiteral("template")}});
+                         {{relation::items, entity::Item, true, relation::template_}});
 }
 
 EntityDef *makeDesign()
 {
     std::vector<AttributeDef> a;
-    add(a, {"uniqueID", "title", "invoice", "item", "css"}, K::Text);
-    add(a, {"isDefault"}, K::Bool);
+    add(a, {attr::uniqueID, attr::title, attr::invoice, attr::item, attr::css}, K::Text);
+    add(a, {attr::isDefault}, K::Bool);
     return new EntityDef(entity::Design, entity::Design, std::move(a), {});
 }
 

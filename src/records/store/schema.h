@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/store/attributenames.h"
+
 #include <QHash>
 #include <QString>
 

@@ -12,8 +12,6 @@ namespace keft {
 
 namespace {
 
-const QString kItems = QStringLiteral("items");
-
 // One group of fields that a setting includes in a template; without it the template gets `offValues`.
 struct Group
 {
@@ -56,20 +54,21 @@ const std::vector<Group> &groups()
 }
 
 // Copied into every template, whatever the settings say.
-const QStringList kAlwaysCopied = {
-    "conditions", "footer",     "misc1",      "currency",   "due",         "date",        "paid",
-    "sent",       "dispatched", "kind",       "status",     "tax1Kind",    "tax2Kind",    "tax3Kind",
-    "isDispatched", "amount",   "subAmount",  "paidAmount", "dueAmount",   "tax1Amount",  "tax2Amount",
-    "tax3Amount", "tax1Percent", "tax2Percent", "tax3Percent", "miscString1", "miscString2", "miscString3"};
+const QStringList kAlwaysCopied = {attr::conditions, attr::footer, attr::misc1, attr::currency, attr::due,
+    attr::date, attr::paid, attr::sent, attr::dispatched, attr::kind, attr::status, attr::tax1Kind,
+    attr::tax2Kind, attr::tax3Kind, attr::isDispatched, attr::amount, attr::subAmount, attr::paidAmount,
+    attr::dueAmount, attr::tax1Amount, attr::tax2Amount, attr::tax3Amount, attr::tax1Percent, attr::tax2Percent,
+    attr::tax3Percent, attr::miscString1, attr::miscString2, attr::miscString3};
 
 // Taken from the template when it is applied, in this order.
-const QStringList kApplied = {
-    "notes", "address", "clientNumber", "title", "subject", "isShippingEnabled", "isShippingTax1Enabled",
-    "isShippingTax2Enabled", "isShippingTax3Enabled", "hasShippingSubtitle", "shippingSubtitle", "shippingTitle",
-    "shippingAmount", "isDiscountEnabled", "hasDiscountSubtitle", "discountSubtitle", "discountTitle",
-    "discountAmount", "discountPercent", "discountKind", "conditions", "footer", "misc1", "dispatchNumber",
-    "currency", "tax1Kind", "tax2Kind", "tax3Kind", "amount", "subAmount", "paidAmount", "dueAmount", "tax1Amount",
-    "tax2Amount", "tax3Amount", "tax1Percent", "tax2Percent", "tax3Percent"};
+const QStringList kApplied = {attr::notes, attr::address, attr::clientNumber, attr::title, attr::subject,
+    attr::isShippingEnabled, attr::isShippingTax1Enabled, attr::isShippingTax2Enabled, attr::isShippingTax3Enabled,
+    attr::hasShippingSubtitle, attr::shippingSubtitle, attr::shippingTitle, attr::shippingAmount,
+    attr::isDiscountEnabled, attr::hasDiscountSubtitle, attr::discountSubtitle, attr::discountTitle,
+    attr::discountAmount, attr::discountPercent, attr::discountKind, attr::conditions, attr::footer, attr::misc1,
+    attr::dispatchNumber, attr::currency, attr::tax1Kind, attr::tax2Kind, attr::tax3Kind, attr::amount,
+    attr::subAmount, attr::paidAmount, attr::dueAmount, attr::tax1Amount, attr::tax2Amount, attr::tax3Amount,
+    attr::tax1Percent, attr::tax2Percent, attr::tax3Percent};
 
 void copy(const Record &from, Record &to, const QStringList &attributes)
 {
@@ -79,10 +78,10 @@ void copy(const Record &from, Record &to, const QStringList &attributes)
 
 void resetMisc(Record &record, const QDateTime &now)
 {
-    record.setValue(QStringLiteral("misc2"), 0);
-    record.setValue(QStringLiteral("misc3"), 0.0);
-    record.setValue(QStringLiteral("misc4"), false);
-    record.setValue(QStringLiteral("misc5"), now);
+    record.setValue(attr::misc2, 0);
+    record.setValue(attr::misc3, 0.0);
+    record.setValue(attr::misc4, false);
+    record.setValue(attr::misc5, now);
 }
 
 } // namespace
@@ -90,8 +89,8 @@ void resetMisc(Record &record, const QDateTime &now)
 bool prepareTemplatePopover(Session &session, TemplateForm &form)
 {
     form.name.clear();
-    if (const Record *document = session.currentInvoice(); document && !document->text(QStringLiteral("notes")).isEmpty())
-        form.notes = document->text(QStringLiteral("notes"));
+    if (const Record *document = session.currentInvoice(); document && !document->text(attr::notes).isEmpty())
+        form.notes = document->text(attr::notes);
     const bool listFirst = session.defaults().value(setting::alwaysShowRecentTemplates);
     session.defaults().set(setting::templatesTabViewIndex, listFirst ? 1 : 0);
     return !listFirst;
@@ -112,8 +111,8 @@ void TemplateActions::createNewTemplate(const TemplateForm &form)
     UndoStep step(context);
     const UserDefaults &defaults = m_session.defaults();
     Record *templ = context->insert(entity::Template);
-    templ->setValue(QStringLiteral("uniqueID"), form.name);
-    templ->setValue(QStringLiteral("notes"), form.notes);
+    templ->setValue(attr::uniqueID, form.name);
+    templ->setValue(attr::notes, form.notes);
     for (const Group &group : groups()) {
         if (defaults.value(group.setting)) {
             copy(*document, *templ, group.copied);
@@ -124,10 +123,10 @@ void TemplateActions::createNewTemplate(const TemplateForm &form)
     }
     if (defaults.value(setting::templateIncludeItems))
         for (Record *item : cloneItems(*document))
-            templ->addToSet(kItems, item);
+            templ->addToSet(relation::items, item);
     resetMisc(*templ, m_session.services().clock.now());
-    templ->setValue(QStringLiteral("dispatchNumber"), QString(QLatin1String("")));
-    templ->setValue(QStringLiteral("number"), QString(QLatin1String("")));
+    templ->setValue(attr::dispatchNumber, QString(QLatin1String("")));
+    templ->setValue(attr::number, QString(QLatin1String("")));
     copy(*document, *templ, kAlwaysCopied);
     m_session.templatesController.rearrange();
     m_view.closeTemplatePopover();
@@ -145,10 +144,10 @@ void TemplateActions::selectTemplate()
     UndoStep step(context);
     const Record &templ = *selected.first();
     // The lines that leave the document belong to nothing any more: they are deleted, not left behind in the store.
-    for (Record *item : document->relatedSet(kItems))
+    for (Record *item : document->relatedSet(relation::items))
         context->remove(item);
     for (Record *item : cloneItems(templ))
-        document->addToSet(kItems, item);
+        document->addToSet(relation::items, item);
     resetMisc(*document, m_session.services().clock.now());
     copy(templ, *document, kApplied);
     m_session.invoicesController.rearrange();

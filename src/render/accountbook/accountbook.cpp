@@ -203,15 +203,15 @@ std::unique_ptr<PrinterDocument> accountBookDocument(const QList<Record *> &docu
     for (const Record *document : documents) {
         AccountBookEntry &entry = entries.emplace_back();
         entry.number = int(entries.size());
-        entry.date = shortDate(locale, document->date(QStringLiteral("date")));
-        entry.due = shortDate(locale, document->date(QStringLiteral("due")));
-        entry.documentNumber = document->text(QStringLiteral("number"));
-        entry.title = document->text(QStringLiteral("title"));
-        entry.subject = document->text(QStringLiteral("subject"));
-        entry.clientNumber = document->text(QStringLiteral("clientNumber"));
-        entry.address = document->text(QStringLiteral("address"));
-        entry.amount = amounts.stringFromNumber(document->value(QStringLiteral("amount")));
-        entry.subAmount = amounts.stringFromNumber(document->value(QStringLiteral("subAmount")));
+        entry.date = shortDate(locale, document->date(attr::date));
+        entry.due = shortDate(locale, document->date(attr::due));
+        entry.documentNumber = document->text(attr::number);
+        entry.title = document->text(attr::title);
+        entry.subject = document->text(attr::subject);
+        entry.clientNumber = document->text(attr::clientNumber);
+        entry.address = document->text(attr::address);
+        entry.amount = amounts.stringFromNumber(document->value(attr::amount));
+        entry.subAmount = amounts.stringFromNumber(document->value(attr::subAmount));
     }
 
     std::vector<PrinterItem> items;

@@ -21,8 +21,7 @@ DesignTexts DesignTexts::of(const Record *design)
 {
     if (!design)
         return {};
-    return {textOf(*design, QStringLiteral("invoice")), textOf(*design, QStringLiteral("item")),
-            textOf(*design, QStringLiteral("css"))};
+    return {textOf(*design, attr::invoice), textOf(*design, attr::item), textOf(*design, attr::css)};
 }
 
 QString brokenDesignText()

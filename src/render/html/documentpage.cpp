@@ -1,7 +1,7 @@
 #include "render/html/documentpage.h"
 
 #include "render/html/pagesteps.h"
-#include "records/store/record.h"
+#include "records/store/documentkind.h"
 
 namespace keft {
 
@@ -87,19 +87,19 @@ QString titleWithSubtitle(const Record &document, const QString &hasSubtitle, co
 
 bool isDiscountOn(const DocumentPage &page)
 {
-    return page.document.flag(u"isDiscountEnabled"_s);
+    return page.document.flag(attr::isDiscountEnabled);
 }
 
 bool isPercentDiscount(const DocumentPage &page)
 {
-    return page.document.integer(u"discountKind"_s) != 0;
+    return page.document.integer(attr::discountKind) != 0;
 }
 
 QString discountTitle(const DocumentPage &page, QLatin1String)
 {
     if (!isDiscountOn(page))
         return {};
-    return titleWithSubtitle(page.document, u"hasDiscountSubtitle"_s, u"discountTitle"_s, u"discountSubtitle"_s);
+    return titleWithSubtitle(page.document, attr::hasDiscountSubtitle, attr::discountTitle, attr::discountSubtitle);
 }
 
 QString discountKindChar(const DocumentPage &page, QLatin1String)
@@ -114,27 +114,27 @@ QString discount(const DocumentPage &page, QLatin1String)
     if (!isDiscountOn(page))
         return {};
     if (!isPercentDiscount(page))
-        return amount(page, "discountAmount"_L1);
-    if (!page.document.isSet(u"discountPercent"_s))
+        return amountOf(page, attr::discountAmount);
+    if (!page.document.isSet(attr::discountPercent))
         return {};
-    return page.formats.decimalStringFromNumber(float(page.document.real(u"discountPercent"_s)) * 100.0f);
+    return page.formats.decimalStringFromNumber(float(page.document.real(attr::discountPercent)) * 100.0f);
 }
 
 bool isShippingOn(const DocumentPage &page)
 {
-    return page.document.flag(u"isShippingEnabled"_s);
+    return page.document.flag(attr::isShippingEnabled);
 }
 
 QString shipping(const DocumentPage &page, QLatin1String)
 {
-    return isShippingOn(page) ? amount(page, "shippingAmount"_L1) : QString();
+    return isShippingOn(page) ? amountOf(page, attr::shippingAmount) : QString();
 }
 
 QString shippingTitle(const DocumentPage &page, QLatin1String)
 {
     if (!isShippingOn(page))
         return {};
-    return titleWithSubtitle(page.document, u"hasShippingSubtitle"_s, u"shippingTitle"_s, u"shippingSubtitle"_s);
+    return titleWithSubtitle(page.document, attr::hasShippingSubtitle, attr::shippingTitle, attr::shippingSubtitle);
 }
 
 // A tax's amount and rate follow the settings' tax switches, not the document's amounts.

@@ -31,8 +31,8 @@ QString documentRows(const UserDefaults &settings, const ValueFormatter &formats
             [item](const QString &attribute) { return item->value(attribute); },
             ++position,
             currency,
-            {item->flag(u"isTax1Applied"_s), item->flag(u"isTax2Applied"_s), item->flag(u"isTax3Applied"_s)},
-            {item->text(u"tax1Title"_s), item->text(u"tax2Title"_s), item->text(u"tax3Title"_s)},
+            {item->flag(attr::isTax1Applied), item->flag(attr::isTax2Applied), item->flag(attr::isTax3Applied)},
+            {item->text(attr::tax1Title), item->text(attr::tax2Title), item->text(attr::tax3Title)},
             showsTaxAmounts,
         };
         rows += itemRowText(*design.row, row, RowStepOrder::Document);
@@ -121,7 +121,7 @@ QString invoiceHTMLStringFromInvoice(Session &session, const HtmlBuilder &builde
 QList<Record *> itemsInListOrder(const Session &session, const Record &document)
 {
     ListController items;
-    items.setContentSource([&document] { return document.relatedSet(u"items"_s); });
+    items.setContentSource([&document] { return document.relatedSet(relation::items); });
     items.setSortKeys(session.itemsController.sortKeys());
     items.rearrange();
     return items.arrangedObjects();

@@ -3,6 +3,7 @@
 #include "render/html/pagesteps.h"
 #include "render/html/valueformatter.h"
 #include "records/settings/userdefaults.h"
+#include "records/store/attributenames.h"
 
 #include <vector>
 
@@ -64,7 +65,7 @@ QString grossAmount(const ItemRow &row, QLatin1String tax)
     const int index = taxIndex(tax);
     if (!row.taxApplies[size_t(index)])
         return index == 2 ? amount(row, "baseAmount"_L1) : QString(singleGrossToken);
-    const QVariant base = row.field(u"baseAmount"_s);
+    const QVariant base = row.field(attr::baseAmount);
     if (!base.isValid())
         return {};
     const float price = float(base.toDouble());

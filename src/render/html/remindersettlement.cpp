@@ -8,10 +8,10 @@ namespace keft {
 
 QString reminderConditions(const QString &conditions, const Record &document, const ValueFormatter &formatter)
 {
-    const double paid = document.real(QStringLiteral("paidAmount"));
+    const double paid = document.real(attr::paidAmount);
     if (!(paid > 0))
         return conditions;
-    const double due = document.real(QStringLiteral("amount")) - paid;
+    const double due = document.real(attr::amount) - paid;
     const QString inCurrency = QStringLiteral("%1 %CURRENCY%");
     const QString settlement =
         localizedString("Invoice total: %1\nAlready paid: %2\nAmount due: %3")

@@ -1,6 +1,8 @@
 #include "render/report/reportfigures.h"
 
 #include "records/calc/fields.h"
+#include "records/store/documentkind.h"
+#include "records/store/documentstatus.h"
 #include "records/store/record.h"
 
 #include <limits>
@@ -31,22 +33,22 @@ ReportFigures reportFigures(const QList<Record *> &documents)
     const InvoiceFields &f = invoiceFields();
     ReportFigures figures;
     for (const Record *document : documents) {
-        if (document->integer(f.kind) != 1)
+        if (!isInvoice(DocumentKind(document->integer(f.kind))))
             continue;
-        const qint64 status = document->integer(f.status);
+        const auto status = DocumentStatus(document->integer(f.status));
         switch (status) {
-        case 0: ++figures.created; continue;
-        case 1: ++figures.sent; break;
-        case 2: ++figures.overdue; break;
-        case 3: ++figures.paid; break;
-        case 4: ++figures.partlyPaid; break;
+        case DocumentStatus::Created: ++figures.created; continue;
+        case DocumentStatus::Sent: ++figures.sent; break;
+        case DocumentStatus::Overdue: ++figures.overdue; break;
+        case DocumentStatus::Paid: ++figures.paid; break;
+        case DocumentStatus::PartlyPaid: ++figures.partlyPaid; break;
         default: continue;
         }
         figures.total += document->real(f.amount);
         figures.totalNet += document->real(f.subAmount);
-        if (status == 2 || status == 4)
+        if (countsAsDue(status))
             figures.dueSum += document->real(f.dueAmount);
-        if (status == 3 || status == 4)
+        if (countsAsPaid(status))
             figures.paidSum += document->real(f.paidAmount);
     }
     figures.invoices = figures.sent + figures.overdue + figures.paid + figures.partlyPaid;

@@ -54,11 +54,10 @@ Record *insertDesign(ObjectContext &context, const QString &path, bool isDefault
     QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
     if (dictionary.isEmpty())
         return nullptr;
-    const QString page = QStringLiteral("invoice");
-    dictionary.insert(page, withLocalizedLabels(dictionary.value(page).toString()));
+    dictionary.insert(attr::invoice, withLocalizedLabels(dictionary.value(attr::invoice).toString()));
     Record *design = createManagedObjectFromDictionary(dictionary, context, error);
     if (design)
-        design->setValue(QStringLiteral("isDefault"), isDefault);
+        design->setValue(attr::isDefault, isDefault);
     return design;
 }
 
