@@ -134,6 +134,98 @@ const QString &withPrivateFile(const QString &filePath)
     return filePath;
 }
 
+// The lenient typed reads of a stored value; an invalid value (nothing stored) reads as zero or empty.
+QString stringOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    case QMetaType::Double:
+        return realText(value.toDouble());
+    default:
+        return {};
+    }
+}
+
+qint64 integerOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return leadingInteger(value.toString());
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        return qint64(std::min<quint64>(value.toULongLong(), std::numeric_limits<qint64>::max()));
+    case QMetaType::Double:
+        return truncated(value.toDouble());
+    default:
+        return 0;
+    }
+}
+
+double realOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return leadingReal(value.toString());
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        return 0.0;
+    }
+}
+
+bool booleanOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        if (text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        return leadingInteger(text) != 0;
+    }
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::LongLong:
+        return value.toLongLong() != 0;
+    case QMetaType::ULongLong:
+        return value.toULongLong() != 0;
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    default:
+        return false;
+    }
+}
+
+QDateTime dateOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+}
+
+QByteArray dataOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+// One lookup: the stored value read the lenient way, or the table's default while nothing is stored.
+template <typename T, typename Read>
+T valueOr(const QVariant &value, const Setting<T> &setting, Read read)
+{
+    return value.isValid() ? read(value) : setting.defaultValue();
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
@@ -165,56 +257,17 @@ QVariant UserDefaults::object(const QString &key) const
 
 QString UserDefaults::string(const QString &key) const
 {
-    const QVariant value = object(key);
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toString();
-    case QMetaType::Double:
-        return realText(value.toDouble());
-    default:
-        return {};
-    }
+    return stringOf(object(key));
 }
 
 qint64 UserDefaults::integer(const QString &key) const
 {
-    const QVariant value = object(key);
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return leadingInteger(value.toString());
-    case QMetaType::Bool:
-        return value.toBool() ? 1 : 0;
-    case QMetaType::LongLong:
-        return value.toLongLong();
-    case QMetaType::ULongLong:
-        return qint64(std::min<quint64>(value.toULongLong(), std::numeric_limits<qint64>::max()));
-    case QMetaType::Double:
-        return truncated(value.toDouble());
-    default:
-        return 0;
-    }
+    return integerOf(object(key));
 }
 
 double UserDefaults::real(const QString &key) const
 {
-    const QVariant value = object(key);
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return leadingReal(value.toString());
-    case QMetaType::Bool:
-        return value.toBool() ? 1.0 : 0.0;
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return value.toDouble();
-    default:
-        return 0.0;
-    }
+    return realOf(object(key));
 }
 
 float UserDefaults::realSingle(const QString &key) const
@@ -224,38 +277,17 @@ float UserDefaults::realSingle(const QString &key) const
 
 bool UserDefaults::boolean(const QString &key) const
 {
-    const QVariant value = object(key);
-    switch (value.typeId()) {
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        if (text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
-            || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        return leadingInteger(text) != 0;
-    }
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::LongLong:
-        return value.toLongLong() != 0;
-    case QMetaType::ULongLong:
-        return value.toULongLong() != 0;
-    case QMetaType::Double:
-        return value.toDouble() != 0.0;
-    default:
-        return false;
-    }
+    return booleanOf(object(key));
 }
 
 QDateTime UserDefaults::date(const QString &key) const
 {
-    const QVariant value = object(key);
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+    return dateOf(object(key));
 }
 
 QByteArray UserDefaults::data(const QString &key) const
 {
-    const QVariant value = object(key);
-    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+    return dataOf(object(key));
 }
 
 QVariantMap UserDefaults::dictionary(const QString &key) const
@@ -344,32 +376,32 @@ QVariantMap UserDefaults::dictionaryRepresentation() const
 
 bool UserDefaults::value(const Setting<bool> &setting) const
 {
-    return contains(setting) ? boolean(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, booleanOf);
 }
 
 qint64 UserDefaults::value(const Setting<qint64> &setting) const
 {
-    return contains(setting) ? integer(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, integerOf);
 }
 
 double UserDefaults::value(const Setting<double> &setting) const
 {
-    return contains(setting) ? real(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, realOf);
 }
 
 QString UserDefaults::value(const Setting<QString> &setting) const
 {
-    return contains(setting) ? string(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, stringOf);
 }
 
 QDateTime UserDefaults::value(const Setting<QDateTime> &setting) const
 {
-    return contains(setting) ? date(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, dateOf);
 }
 
 QByteArray UserDefaults::value(const Setting<QByteArray> &setting) const
 {
-    return contains(setting) ? data(setting.key()) : setting.defaultValue();
+    return valueOr(object(setting.key()), setting, dataOf);
 }
 
 } // namespace keft
