@@ -58,17 +58,21 @@ typedef int (*PathAtFunction)(int, const char *, int);
     if (!next_##name)                                                                                             \
     next_##name = (type)dlsym(RTLD_NEXT, #name)
 
+/* Only an open that creates passes a mode, and only it is a step; va_start needs the open's own frame. */
+#define CREATING_OPEN_STEP(flags, mode)                                                                          \
+    if (creates(flags)) {                                                                                         \
+        va_list args;                                                                                             \
+        va_start(args, flags);                                                                                    \
+        mode = va_arg(args, mode_t);                                                                              \
+        va_end(args);                                                                                             \
+        step();                                                                                                   \
+    }
+
 int open(const char *path, int flags, ...)
 {
     NEXT(open, OpenFunction);
     mode_t mode = 0;
-    if (creates(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-        step();
-    }
+    CREATING_OPEN_STEP(flags, mode);
     return next_open(path, flags, mode);
 }
 
@@ -76,13 +80,7 @@ int open64(const char *path, int flags, ...)
 {
     NEXT(open64, OpenFunction);
     mode_t mode = 0;
-    if (creates(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-        step();
-    }
+    CREATING_OPEN_STEP(flags, mode);
     return next_open64(path, flags, mode);
 }
 
@@ -90,13 +88,7 @@ int openat(int dir, const char *path, int flags, ...)
 {
     NEXT(openat, OpenAtFunction);
     mode_t mode = 0;
-    if (creates(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-        step();
-    }
+    CREATING_OPEN_STEP(flags, mode);
     return next_openat(dir, path, flags, mode);
 }
 
@@ -104,13 +96,7 @@ int openat64(int dir, const char *path, int flags, ...)
 {
     NEXT(openat64, OpenAtFunction);
     mode_t mode = 0;
-    if (creates(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-        step();
-    }
+    CREATING_OPEN_STEP(flags, mode);
     return next_openat64(dir, path, flags, mode);
 }
 
