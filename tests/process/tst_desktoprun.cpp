@@ -117,6 +117,20 @@ private:
     QList<qint64> m_adopted;
 };
 
+// The main window that a relaunch opens (its process is no child of the test), or "" when none opens.
+QString relaunchedWindow()
+{
+    QStringList relaunched;
+    QTest::qWaitFor(
+        [&] {
+            relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QStringLiteral("^Keft$")});
+            return !relaunched.isEmpty();
+        },
+        30000);
+    return relaunched.value(0);
+}
+
 } // namespace
 
 class TestDesktopRun : public QObject
@@ -337,15 +351,9 @@ private slots:
         // The run ends by itself, and a new one opens on the imported store.
         QVERIFY2(keft.waitForExit(15000) >= 0, "the importing run did not end");
         QVERIFY2(keft.endedWell(), qPrintable(keft.howItEnded()));
-        QStringList relaunched;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QStringLiteral("^Keft$")});
-                return !relaunched.isEmpty();
-            },
-            30000));
-        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched.first()}).value(0).toLongLong();
+        const QString relaunched = relaunchedWindow();
+        QVERIFY(!relaunched.isEmpty());
+        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched}).value(0).toLongLong();
         QVERIFY(pid > 0 && pid != keft.pid());
         QTest::qWait(1000);
         screenshot(QStringLiteral("relaunch-2-new-run"));
@@ -454,15 +462,9 @@ private slots:
         QVERIFY2(ended, "the moving run did not end");
         QVERIFY2(keft.endedWell(), qPrintable(keft.howItEnded() + QLatin1Char('\n') + QString::fromUtf8(home.log())));
         QCOMPARE(documentsIn(home.path(QStringLiteral("Before the move.keft2db"))), QStringList{"1/0"});
-        QStringList relaunched;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QStringLiteral("^Keft$")});
-                return !relaunched.isEmpty();
-            },
-            30000));
-        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched.first()}).value(0).toLongLong();
+        const QString relaunched = relaunchedWindow();
+        QVERIFY(!relaunched.isEmpty());
+        const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched}).value(0).toLongLong();
         QVERIFY(pid > 0 && pid != movingPid);
         reaper.adopt(pid);
         QTest::qWait(1000);
@@ -476,9 +478,9 @@ private slots:
                  settings.constData());
 
         // The new run works on the moved store and ends as any run does.
-        pressKeys(relaunched.first(), {QStringLiteral("ctrl+shift+n")});
+        pressKeys(relaunched, {QStringLiteral("ctrl+shift+n")});
         QTest::qWait(500);
-        pressKeys(relaunched.first(), {QStringLiteral("ctrl+q")});
+        pressKeys(relaunched, {QStringLiteral("ctrl+q")});
         QCOMPARE(reaper.waitForExit(pid, 15000), 0);
         QCOMPARE(documentsIn(movedStore), QStringList({"1/0", "0/0"}));
     }
