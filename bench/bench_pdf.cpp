@@ -1,8 +1,8 @@
 // From a document to its finished PDF: a one-page, a ten-page and a fifty-page invoice through the warm engine
-// (the cost of a page must not grow with the length of the document), with the stages of ours around the engine's
-// load and print (the page's HTML with its rows, the page footer stamped on the ten pages), beside
-// headless Chromium printing the same HTML file (a process start per print) and beside a fixed 0.95 s wait before
-// every print; and 100 accounting PDFs in one burst.
+// (the cost of a page must not grow with the length of the document), one page printed right after ten, with the
+// stages of ours around the engine's load and print (the page's HTML with its rows, the page footer stamped on the
+// ten pages), beside headless Chromium printing the same HTML file (a process start per print) and beside a fixed
+// 0.95 s wait before every print; and 100 accounting PDFs in one burst.
 #include "common/benchutil.h"
 #include "doubles/memorylog.h"
 #include "doubles/recordingdesktop.h"
@@ -280,6 +280,17 @@ int main(int argc, char **argv)
             bench::report("pdf.warm_fifty_pages.ms", fiftyPagesMs, "ms");
         if (bench::wanted("pdf.pages_50_to_10"))
             bench::report("pdf.pages_50_to_10.ratio", fiftyPagesMs / tenPagesMs, "x");
+    }
+    if (bench::wanted("pdf.one_page_after_ten")) {
+        // Documents of both lengths in turn, as a user goes through a list: the short one must not pay for the
+        // long one before it.
+        const QString path = bench.dir.filePath(QStringLiteral("in-turn.pdf"));
+        std::vector<double> runs;
+        for (int i = 0; i < 10; ++i) {
+            bench.documentToPdfMs(*tenPages, path);
+            runs.push_back(bench.documentToPdfMs(*onePage, path));
+        }
+        bench::report("pdf.one_page_after_ten.ms", median(runs), "ms");
     }
     if (bench::wanted("pdf.ten_pages_html"))
         bench::report("pdf.ten_pages_html.ms", stageMs([&] { bench.html(*tenPages); }), "ms");

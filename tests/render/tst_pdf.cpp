@@ -75,6 +75,8 @@ private slots:
     void pageIsHiddenFromTheScreenOnlyWhereThatIsSafe();
     void relativeImagesLoadFromTheBaseFolder_data();
     void relativeImagesLoadFromTheBaseFolder();
+    void textIsReadAsUtf8WhateverThePageDeclares_data();
+    void textIsReadAsUtf8WhateverThePageDeclares();
     void pagesRunNoScriptAndReachNoNetwork();
     void failuresAreReportedAndWriteNothing_data();
     void failuresAreReportedAndWriteNothing();
@@ -241,9 +243,8 @@ void PdfTest::relativeImagesLoadFromTheBaseFolder_data()
     QTest::addColumn<QString>("padding");
     QTest::addColumn<QString>("element");
     const QString image = QStringLiteral("<img src=\"Logo.png\" style=\"width:300px;height:300px\">");
-    QTest::newRow("passed inline") << QString() << image;
-    QTest::newRow("too large to pass inline") << QString(1700 * 1024, QLatin1Char('x')) << image;
-    // Small enough to pass inline by its size, but most of it grows threefold in the data URL that carries it.
+    QTest::newRow("small page") << QString() << image;
+    QTest::newRow("larger than a data URL may be") << QString(2100 * 1024, QLatin1Char('x')) << image;
     QTest::newRow("dense markup") << QStringLiteral("<b>\u00e9</b>").repeated(100 * 1024) << image;
     // Fetched only for an element the engine renders, so only where the page is laid out before its print.
     QTest::newRow("style background") << QString()
@@ -272,8 +273,47 @@ void PdfTest::relativeImagesLoadFromTheBaseFolder()
     const QColor pixel = image.pixelColor(60, 60);
     QVERIFY2(pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60, qPrintable(pixel.name()));
     QVERIFY(pdf.getAllText(0).text().contains(QStringLiteral("after the logo")));
-    // The staged copy of a large page is gone.
+    // The staged copy of the page is gone.
     QCOMPARE(filesIn(folder.path()), QStringList{"Logo.png"});
+}
+
+// The builder hands over UTF-8 whatever a design declares, and a design may declare nothing: the engine reads it
+// as UTF-8 both from the staged file and, where the folder takes no file, from a data URL.
+void PdfTest::textIsReadAsUtf8WhateverThePageDeclares_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<bool>("folderTakesFiles");
+    const QList<std::pair<const char *, QString>> heads = {
+        {"no declaration", QString()},
+        {"declares Latin-1", QStringLiteral("<meta charset=\"iso-8859-1\">")},
+        {"declares Latin-1 in a header", QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">")},
+        {"own byte order mark", QStringLiteral("\uFEFF")}};
+    for (const auto &[name, head] : heads) {
+        QTest::addRow("%s, staged", name) << head << true;
+        QTest::addRow("%s, data URL", name) << head << false;
+    }
+}
+
+void PdfTest::textIsReadAsUtf8WhateverThePageDeclares()
+{
+    QFETCH(QString, head);
+    QFETCH(bool, folderTakesFiles);
+
+    QTemporaryDir folder;
+    const QString base = folderTakesFiles ? folder.path() : folder.filePath(QStringLiteral("missing"));
+    const QString text = QStringLiteral("Gr\u00fc\u00dfe aus M\u00fcnchen: 12,50 \u20ac \u2013 \u0141\u00f3d\u017a");
+    const bool leadingMark = head.startsWith(QChar(0xFEFF));
+    const QString html = leadingMark ? head + QStringLiteral("<!DOCTYPE html><html><body><p>%1</p></body></html>").arg(text)
+                                     : QStringLiteral("<!DOCTYPE html><html><head>%1</head><body><p>%2</p></body></html>")
+                                           .arg(head, text);
+    const QString out = m_dir.filePath(QStringLiteral("utf8-%1.pdf").arg(QTest::currentDataTag()));
+    const auto result = renderAndWait(m_engine, {html, base, borderlessA4(), out});
+    QVERIFY(result);
+    QVERIFY2(result->written(), qPrintable(result->error));
+    const QStringList texts = pageTexts(out);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
+    QVERIFY(filesIn(folder.path()).isEmpty());
 }
 
 void PdfTest::pagesRunNoScriptAndReachNoNetwork()
@@ -313,7 +353,8 @@ void PdfTest::failuresAreReportedAndWriteNothing_data()
 
     QTest::newRow("watchdog") << QString() << borderlessA4() << 1 << 0;
     QTest::newRow("no paper to print on") << QString() << QPageLayout() << 30000 << 0;
-    QTest::newRow("large page cannot be staged") << "/nonexistent/folder" << borderlessA4() << 30000 << 1700 * 1024;
+    // A folder that cannot take the staged page leaves only a data URL, and this page is too large for one.
+    QTest::newRow("large page cannot be staged") << "/nonexistent/folder" << borderlessA4() << 30000 << 2100 * 1024;
 }
 
 void PdfTest::failuresAreReportedAndWriteNothing()

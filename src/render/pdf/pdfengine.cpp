@@ -21,11 +21,10 @@ namespace keft {
 
 namespace {
 
-// Larger pages always load from a staged file.
-constexpr qsizetype kInlineHtmlLimit = 1536 * 1024;
 // setHtml hands the page over as a percent-encoded data URL, which the engine refuses above 2 MB.
 constexpr qsizetype kMaxDataUrlSize = 2 * 1024 * 1024;
 constexpr qsizetype kDataUrlPrefixSize = sizeof("data:text/html;charset=UTF-8,") - 1;
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 bool isUnreserved(char c)
 {
@@ -37,12 +36,35 @@ bool isUnreserved(char c)
 // to know whether it passes.
 bool passesInline(const QByteArray &utf8)
 {
-    if (utf8.size() > kInlineHtmlLimit)
+    if (utf8.size() > kMaxDataUrlSize)
         return false;
     qsizetype urlSize = kDataUrlPrefixSize;
     for (const char c : utf8)
         urlSize += isUnreserved(c) ? 1 : 3;
     return urlSize <= kMaxDataUrlSize;
+}
+
+// The page is read as UTF-8 whatever it declares, as setHtml would read it: a byte order mark outranks any
+// charset a design names, and it does not count as content before the doctype.
+QByteArray stagedBytes(const QString &html)
+{
+    QByteArray bytes = html.toUtf8();
+    if (!bytes.startsWith(kUtf8Bom))
+        bytes.prepend(kUtf8Bom);
+    return bytes;
+}
+
+// Beside the working files, so that the page's relative references resolve as they would inline.
+std::unique_ptr<QTemporaryFile> stagePage(const QString &folder, const QString &html, QString *error)
+{
+    const QByteArray bytes = stagedBytes(html);
+    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.keft-page-XXXXXX.html"));
+    if (!file->open() || file->write(bytes) != bytes.size() || !file->flush()) {
+        *error = file->errorString();
+        return nullptr;
+    }
+    file->close();
+    return file;
 }
 
 // A page that only goes where it is sent: a design's meta refresh or link cannot replace the document
@@ -152,7 +174,7 @@ struct PdfEngine::Slot
     bool cancelled = false;
     PdfJob job;
     Done done;
-    std::unique_ptr<QTemporaryFile> staged; // a page too large to pass inline
+    std::unique_ptr<QTemporaryFile> staged; // the page the engine loads
     QTimer watchdog;
 };
 
@@ -299,22 +321,23 @@ void PdfEngine::start(Slot &slot, Queued queued)
     auto &page = static_cast<DocumentPage &>(pageOf(slot));
     const QString folder = QDir(slot.job.baseFolder).absolutePath();
     const QString html = printOnlyPage(slot.job.html);
-    const QByteArray utf8 = html.toUtf8();
-    if (passesInline(utf8)) {
+    // Every page loads from a staged file. A data URL costs more than the whole load of a long document (it is
+    // copied and parsed several times on its way to the renderer), and switching a page between data URLs and
+    // files moves it to another renderer, whose first print is slow.
+    QString reason;
+    slot.staged = stagePage(folder, html, &reason);
+    if (slot.staged) {
+        page.expectLoad();
+        page.load(QUrl::fromLocalFile(slot.staged->fileName()));
+        return;
+    }
+    // A folder that cannot take the file still prints what fits in a data URL.
+    if (passesInline(html.toUtf8())) {
         page.expectLoad();
         page.setHtml(html, QUrl::fromLocalFile(folder + QLatin1Char('/')));
         return;
     }
-    // Staged beside the working files, so that its relative references resolve as they would inline.
-    slot.staged = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.keft-page-XXXXXX.html"));
-    if (!slot.staged->open() || slot.staged->write(utf8) != utf8.size() || !slot.staged->flush()) {
-        const QString reason = slot.staged->errorString();
-        finish(slot, {PdfResult::Failed, tr("The page could not be staged for loading: %1").arg(reason)}, false);
-        return;
-    }
-    slot.staged->close();
-    page.expectLoad();
-    page.load(QUrl::fromLocalFile(slot.staged->fileName()));
+    finish(slot, {PdfResult::Failed, tr("The page could not be staged for loading: %1").arg(reason)}, false);
 }
 
 void PdfEngine::onLoadFinished(Slot &slot, bool ok)
