@@ -16,11 +16,43 @@ constexpr QLatin1String kScreenHidden = "<style>@media screen { html { display: 
 constexpr std::array kRenderedResources = {"url("_L1, "image-set("_L1, "@import"_L1, "@font-face"_L1,
                                            "<link"_L1, "loading="_L1, "<iframe"_L1, "<object"_L1, "<embed"_L1};
 
-bool namesRenderedResources(const QString &html)
+char16_t asciiLower(char16_t c)
 {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// HTML and CSS keywords ignore the case of ASCII letters only.
+bool startsWithKeyword(QStringView text, QLatin1String keyword)
+{
+    if (text.size() < keyword.size())
+        return false;
+    for (qsizetype i = 0; i < keyword.size(); ++i) {
+        if (asciiLower(text[i].unicode()) != keyword[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The markers' first characters, so that most of a page is passed over at a glance.
+constexpr auto kMarkerStarts = [] {
+    std::array<bool, 128> starts{};
     for (const QLatin1String marker : kRenderedResources)
-        if (html.contains(marker, Qt::CaseInsensitive))
-            return true;
+        starts[marker.front().unicode()] = true;
+    return starts;
+}();
+
+// One pass over the page, not one per marker: a long document's page is searched at every rendering.
+bool namesRenderedResources(QStringView html)
+{
+    for (qsizetype at = 0; at < html.size(); ++at) {
+        const char16_t c = asciiLower(html[at].unicode());
+        if (c >= kMarkerStarts.size() || !kMarkerStarts[c])
+            continue;
+        for (const QLatin1String marker : kRenderedResources) {
+            if (c == marker.front().unicode() && startsWithKeyword(html.mid(at), marker))
+                return true;
+        }
+    }
     return false;
 }
 
