@@ -1,6 +1,7 @@
 #include "widgets/pdfpreviewparts.h"
 
 #include "records/helpers/localizedstring.h"
+#include "widgets/busyindicator.h"
 #include "widgets/fittedpdfview.h"
 #include "widgets/pdfcollectionview.h"
 
@@ -16,19 +17,13 @@ PdfPreviewParts::PdfPreviewParts(QWidget &window)
     : document(new QPdfDocument(&window))
     , pdfView(new FittedPdfView(&window))
     , strip(new ZKPDFCollectionView(&window))
-    , indicator(new QProgressBar(&window))
+    , indicator(makeBusyIndicator(&window, QStringLiteral("pdfIndicator"), localizedString("Rendering"), 160))
 {
     pdfView->setObjectName(QStringLiteral("pdfView"));
     pdfView->setAccessibleName(localizedString("Document"));
     pdfView->showDocument(document);
     strip->setAccessibleName(localizedString("Pages"));
     strip->setPdfView(pdfView);
-    indicator->setObjectName(QStringLiteral("pdfIndicator"));
-    indicator->setAccessibleName(localizedString("Rendering"));
-    indicator->setRange(0, 0);
-    indicator->setTextVisible(false);
-    indicator->setMaximumWidth(160);
-    indicator->hide();
 }
 
 void PdfPreviewParts::layOut(QWidget &window, const QList<QWidget *> &buttons)

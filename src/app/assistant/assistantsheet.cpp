@@ -13,6 +13,7 @@
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "render/seeding/builtindesigns.h"
+#include "widgets/busyindicator.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -188,13 +189,7 @@ QWidget *AssistantSheet::makeSubscribePage()
     m_subscribe = field("assiSubscribeField", "Email address", page);
     m_subscribe->setPlaceholderText(localizedString("Email address"));
     m_subscribeButton = actionButton(QT_TR_NOOP("Subscribe"), "subscribeAction:", page);
-    m_spinner = new QProgressBar(page);
-    m_spinner->setObjectName(QStringLiteral("subscribeSpinner"));
-    m_spinner->setAccessibleName(localizedString("Subscribing"));
-    m_spinner->setRange(0, 0);
-    m_spinner->setTextVisible(false);
-    m_spinner->setMaximumWidth(60);
-    m_spinner->hide();
+    m_spinner = makeBusyIndicator(page, QStringLiteral("subscribeSpinner"), localizedString("Subscribing"), 60);
     auto *row = new QHBoxLayout;
     row->addWidget(m_subscribe, 1);
     row->addWidget(m_subscribeButton);

@@ -1,6 +1,7 @@
 #include "app/preview/designsheet.h"
 
 #include "records/helpers/localizedstring.h"
+#include "widgets/busyindicator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ DesignSheet::DesignSheet(QWidget *parent)
     , m_designs(new QListWidget(this))
     , m_document(new QPdfDocument(this))
     , m_pdfView(new FittedPdfView(this))
-    , m_spinner(new QProgressBar(this))
+    , m_spinner(makeBusyIndicator(this, QStringLiteral("templateSpinner"), localizedString("Rendering"), 160))
     , m_ok(new QPushButton(localizedString("OK"), this))
 {
     setObjectName(QStringLiteral("templateSheet"));
@@ -32,12 +33,6 @@ DesignSheet::DesignSheet(QWidget *parent)
     m_pdfView->setObjectName(QStringLiteral("templatePDFView"));
     m_pdfView->setAccessibleName(localizedString("Document"));
     m_pdfView->showDocument(m_document);
-    m_spinner->setObjectName(QStringLiteral("templateSpinner"));
-    m_spinner->setAccessibleName(localizedString("Rendering"));
-    m_spinner->setRange(0, 0);
-    m_spinner->setTextVisible(false);
-    m_spinner->setMaximumWidth(160);
-    m_spinner->hide();
     m_ok->setObjectName(QStringLiteral("templateOKButton"));
     m_ok->setAccessibleName(m_ok->text());
     m_ok->setDefault(true);

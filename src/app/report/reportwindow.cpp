@@ -8,6 +8,7 @@
 #include "render/pdf/localonlyinterceptor.h"
 #include "render/report/reportgenerator.h"
 #include "render/report/reportprintmargins.h"
+#include "widgets/busyindicator.h"
 #include "widgets/closekeys.h"
 #include "widgets/screenfit.h"
 
@@ -79,13 +80,7 @@ ReportWindow::ReportWindow(Session &session, QPageLayout &printSettings, QWidget
     connect(m_view, &QWebEngineView::loadFinished, this, &ReportWindow::reportLoaded);
     connect(m_view, &QWebEngineView::printFinished, this, &ReportWindow::printEnd);
 
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("progressIndicator"));
-    m_progress->setAccessibleName(localizedString("Report"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setMaximumWidth(120);
-    m_progress->hide();
+    m_progress = makeBusyIndicator(this, QStringLiteral("progressIndicator"), localizedString("Report"), 120);
 
     m_dateButton = button("showDatePopover:", localizedString("Date Range"), this);
     auto *refresh = button("generateReportAction:", localizedString("Refresh"), this);
