@@ -31,8 +31,8 @@ bool readFreeEditionSettings(const QString &file, QVariantMap *settings, QString
         return false;
     }
     *settings = root.toMap();
-    settings->remove(setting::useCustomPath.key());
-    settings->remove(setting::customDatabasePath.key());
+    settings->remove(setting::useCustomPath);
+    settings->remove(setting::customDatabasePath);
     return true;
 }
 
