@@ -2308,6 +2308,10 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
         <translation>Die Rechnung braucht einen Titel (er wird als Käuferreferenz übermittelt).</translation>
     </message>
     <message>
+        <source>The invoice prints its amounts in %1, while the E-Invoice would state them in %2. Both must be the same currency (the E-Invoice&apos;s is set in the Company preferences and in the E-Invoice Details).</source>
+        <translation>Die Rechnung druckt ihre Beträge in %1, die E-Rechnung würde sie in %2 angeben. Beides muss dieselbe Währung sein (die der E-Rechnung wird in den Einstellungen unter „Firma“ und in den E-Rechnungsdetails festgelegt).</translation>
+    </message>
+    <message>
         <source>The invoice total (%1) differs from the sum of its items, discount and taxes (%2) by %3, more than rounding its %4 lines to cents explains (%5 at most).</source>
         <translation>Der Rechnungsbetrag (%1) weicht von der Summe aus Positionen, Rabatt und Steuern (%2) um %3 ab, mehr als das Runden seiner %4 Zeilen auf Cent erklärt (höchstens %5).</translation>
     </message>
