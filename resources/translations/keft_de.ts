@@ -32,6 +32,10 @@
         <translation>%1 enthält unter „%2“ noch einmal seinen Besitzer.</translation>
     </message>
     <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
         <source>&apos;Send To&apos; is obsolete. Please directly import invoices from within Ledvar.
 
 Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</source>
@@ -2194,6 +2198,10 @@ Keft verwendet weiter die Datenbank an ihrem bisherigen Ort.</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation>Die Datei %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The file %1 is unreadable: it is no Keft document.</source>
