@@ -13,7 +13,7 @@
 #include "records/services/scheduler.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
-#include "widgets/clickingtoggles.h"
+#include "widgets/accessibility.h"
 #include "widgets/screenfit.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ int runApplication(int argc, char *argv[])
     QApplication app(argc, argv);
     nameApplication();
     keepWindowsOnScreen(app);
-    installClickingToggles();
+    installAccessibleInterfaces();
     installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -55,6 +56,19 @@ struct PreviewFixture : MainWindowFixture
     {
         QSignalSpy spy(sender, signal);
         return spy.wait(60000);
+    }
+
+    // Opens the export sheet by `action`, waits for its PDF and presses OK.
+    bool exportBy(const char *action)
+    {
+        trigger(action);
+        if (!waitFor(&exports(), &ExportActions::sheetReady))
+            return false;
+        QPushButton *ok = exports().sheet()->okButton();
+        if (!ok->isEnabled() || !exports().sheet()->isVisible())
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return !exports().sheet()->isVisible();
     }
 };
 

@@ -23,7 +23,7 @@
 
 #include "../records/sessionfixture.h"
 
-#include "widgets/clickingtoggles.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const int top = window.geometry().top();
         items.last()->trigger();
-        QCOMPARE(window.windowTitle(), "iCloud");
+        QCOMPARE(window.windowTitle(), "Data");
         QCOMPARE(window.currentPane(), 8);
         items.at(6)->trigger();
         QCOMPARE(window.windowTitle(), "Design");
@@ -327,7 +327,7 @@ private slots:
     // window, which a screen reader finds by its name.
     void paneButtonsAndKeysReachEveryPane()
     {
-        installClickingToggles();
+        installAccessibleInterfaces();
         WindowFixture fixture;
         PreferencesWindow &window = fixture.window;
         QCOMPARE(window.accessibleName(), QStringLiteral("Preferences"));

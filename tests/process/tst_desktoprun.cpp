@@ -419,7 +419,7 @@ private slots:
         const QString preferences = nextWindow(2, "preferences");
         QVERIFY2(!preferences.isEmpty(), "no preferences window");
         QTest::qWait(500);
-        const bool dataPane = showPreferencePane(preferences, QStringLiteral("iCloud"));
+        const bool dataPane = showPreferencePane(preferences, QStringLiteral("Data"));
         if (!dataPane)
             screenshot(shot + QStringLiteral("-no-data-pane"));
         QVERIFY2(dataPane, "the Data pane did not come");

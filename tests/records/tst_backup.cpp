@@ -273,14 +273,16 @@ private slots:
         QCOMPARE(fileHash(f->storePath() + QStringLiteral(".bak")), kept);
     }
 
-    // Backups hold client data: the user's alone, whatever the umask allows.
-    void backupsArePrivate()
+    // A backup the user names is theirs to share, as the umask says; the automatic backup and the store restored
+    // from a backup are Keft's own and hold client data: the user's alone, whatever the umask allows.
+    void backupsFollowTheUmaskOrArePrivate()
     {
         addDocuments(1);
         const mode_t previous = ::umask(0);
         const QStringList written{f->dir.filePath(QStringLiteral("Monthly.keft2db")), f->dir.filePath(QStringLiteral("copy.sqlite")),
                                   f->dir.filePath(QStringLiteral("all.keftinvoices")), f->dir.filePath(QStringLiteral("all.keftitems")),
                                   f->session.backupPath(), f->storePath()};
+        const QStringList named = written.mid(0, 4);
         f->panels.answerNext(f->dir.filePath(QStringLiteral("Monthly.zdat")));
         stores->backupCompleteKeftData();
         f->panels.answerNext(written[1]);
@@ -297,7 +299,9 @@ private slots:
         for (const QString &path : written) {
             struct stat info;
             QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
-            QVERIFY2((info.st_mode & 0777) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
+            const mode_t expected = named.contains(path) ? 0666 : 0600;
+            QVERIFY2((info.st_mode & 0777) == expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
         }
     }
 

@@ -467,8 +467,8 @@ void PdfDesignsTest::printsWhatThePagePrintsAsWritten()
     footer.printDetails = true;
     footer.pageOf = QStringLiteral("Page %ld of %ld");
     footer.jobTitle = QStringLiteral("Invoice ") + invoice->text("number");
-    QVERIFY(stampPageFooter(printed, printed, footer));
-    QVERIFY(stampPageFooter(asWritten, asWritten, footer));
+    QVERIFY(stampPageFooter(printed, printed, footer, FileMode::Private));
+    QVERIFY(stampPageFooter(asWritten, asWritten, footer, FileMode::Private));
     const QStringList stamped = keft::testing::pageTexts(asWritten);
     QCOMPARE(keft::testing::pageTexts(printed), stamped);
     const QString lastFooter = QStringLiteral("Page %1 of %1").arg(pages.size());

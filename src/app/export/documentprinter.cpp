@@ -125,7 +125,7 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     // The printed pages are the pages shown, with the footer stamped on: the same file whichever printer takes it.
     const QString stamped = QDir(m_workingFolder).filePath(QStringLiteral("Print.pdf"));
     QString error;
-    if (!stampPageFooter(pdfPath, stamped, PageFooter::fromSettings(m_settings), &error))
+    if (!stampPageFooter(pdfPath, stamped, PageFooter::fromSettings(m_settings), FileMode::Private, &error))
         return failed(error);
 
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();

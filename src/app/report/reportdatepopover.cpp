@@ -28,6 +28,7 @@ ReportDatePopover::ReportDatePopover(UserDefaults &settings, QWidget *parent)
     : QFrame(parent, Qt::Popup), m_settings(settings)
 {
     setObjectName(QStringLiteral("datePopover"));
+    setAccessibleName(localizedString("Date Range"));
     setFrameShape(QFrame::StyledPanel);
     const QString rangeLabel = localizedString("Limit to date range");
     const QString fromLabel = localizedString("From");

@@ -1,5 +1,6 @@
 #include "app/report/reportwindow.h"
 
+#include "app/helpers/namedwebview.h"
 #include "app/report/reportdatepopover.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/session.h"
@@ -75,7 +76,7 @@ ReportWindow::ReportWindow(Session &session, QPageLayout &printSettings, QWidget
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("reportView"));
-    m_view->setAccessibleName(localizedString("Report"));
+    nameWebView(*m_view, localizedString("Report"));
     m_view->setPage(new QWebEnginePage(m_profile, m_view));
     connect(m_view, &QWebEngineView::loadFinished, this, &ReportWindow::reportLoaded);
     connect(m_view, &QWebEngineView::printFinished, this, &ReportWindow::printEnd);

@@ -12,7 +12,7 @@ const QList<PreferencePane> &preferencePanes()
         {6, "View7ItemIdentifier", QT_TR_NOOP("Clients"), QT_TR_NOOP("Clients"), "prefs_clients_Template"},
         {3, "View4ItemIdentifier", QT_TR_NOOP("Template"), QT_TR_NOOP("Template"), "prefs_template_Template"},
         {4, "View5ItemIdentifier", "Design", "Design", "prefs_design_Template"},
-        {8, "View9ItemIdentifier", QT_TR_NOOP("Data"), QT_TR_NOOP("iCloud"), "prefs_data_Template"},
+        {8, "View9ItemIdentifier", QT_TR_NOOP("Data"), QT_TR_NOOP("Data"), "prefs_data_Template"},
     };
     return panes;
 }

@@ -165,6 +165,10 @@ QWidget *PreferencesWindow::buildPane(int tag)
     // A pane scrolls rather than outgrow a small screen; the long ones always do.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(pane->objectName() + QStringLiteral("Scroll"));
+    // The keyboard stops on the pane to scroll it: it reads as the pane.
+    for (const PreferencePane &entry : preferencePanes())
+        if (entry.tag == tag)
+            scroll->setAccessibleName(localizedString(entry.title));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(pane);
     scroll->setWidgetResizable(true);

@@ -67,7 +67,7 @@ void backup(Session &session, const Kind &kind)
     const std::optional<QString> path = session.services().filePanels.askSavePath(
         {localizedString(kind.saveTitle), localizedString(kind.proposedName), {kind.extension}, QString()});
     QString error;
-    if (path && !writeFileAtomically(*path, bytes, &error))
+    if (path && !writeFileAtomically(*path, bytes, FileMode::UsersChoice, &error))
         session.services().alerts.runModal({localizedString("Error!"), localizedString(kBackupFailed).arg(error), {QStringLiteral("OK")}});
 }
 
@@ -142,7 +142,8 @@ void RecordBackups::doTheNewBackup()
     if (!context)
         return;
     QString error;
-    if (!writeFileAtomically(m_session.backupPath(), recordBackupBytes(context->fetchAll(entity::Invoice)), &error))
+    if (!writeFileAtomically(m_session.backupPath(), recordBackupBytes(context->fetchAll(entity::Invoice)),
+                             FileMode::Private, &error))
         m_session.services().log.line(QStringLiteral("Unable to write the automatic backup: %1").arg(error));
 }
 

@@ -13,6 +13,11 @@
 
 namespace keft {
 
+// Reads a settings file of another edition or an earlier version: a property-list dictionary in a regular file
+// (InputFile) of at most kMaxSettingsFileBytes. A logo of a few megabytes is the largest thing a settings file holds.
+inline constexpr qint64 kMaxSettingsFileBytes = qint64(64) << 20;
+bool readSettingsFile(const QString &path, QVariantMap *settings, QString *error);
+
 // The application's settings: a property-list dictionary in one file, with typed values (string, integer,
 // real, boolean, date, data, arrays, dictionaries) and the lenient typed reads of the platform's user defaults.
 // Keys are flat: a "." or an inner "/" is part of the name, never a group (the underlying QSettings drops a

@@ -77,7 +77,8 @@ void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle form)
 
 } // namespace
 
-bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, QString *error)
+bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, FileMode mode,
+                     QString *error)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
@@ -118,7 +119,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
     }
 
     QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly)
+    if (!output.open(QIODevice::WriteOnly) || !applyFileMode(output, mode)
         || output.write(reinterpret_cast<const char *>(stamped->getBuffer()), qint64(stamped->getSize()))
             != qint64(stamped->getSize())
         || !output.commit())
