@@ -365,8 +365,10 @@ void MainWindow::setSession(Session *session)
     m_sessionConnections << connect(&list, &ListController::selectionChanged, this, &MainWindow::onSelectionChanged);
     m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
     m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {
-        const qint64 index = m_session->defaults().integer(key);
-        if (key == setting::mainTabIndex.key() && index >= 0 && index <= 2)
+        if (key != setting::mainTabIndex.key())
+            return;
+        const qint64 index = m_session->defaults().value(setting::mainTabIndex);
+        if (index >= 0 && index <= 2)
             m_tabs.stack->setCurrentIndex(int(index));
     });
     // The design chosen last time is selected again once the design list has first been filled.
@@ -553,8 +555,9 @@ void MainWindow::showStatus()
 void MainWindow::validateActions()
 {
     Record *current = m_session ? m_session->currentInvoice() : nullptr;
-    for (QAction *action : m_actions->actions()) {
-        const ItemValidation validation = validateUserInterfaceItem(ActionRegistry::command(action), current);
+    for (int id = 0; id < int(ActionId::Count); ++id) {
+        const ItemValidation validation = validateUserInterfaceItem(ActionId(id), current);
+        QAction *action = m_actions->action(ActionId(id));
         action->setEnabled(validation.enabled);
         if (!validation.title.isEmpty())
             action->setText(validation.title);

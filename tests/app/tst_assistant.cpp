@@ -98,7 +98,14 @@ struct AssistantFixture : test::SessionFixture
         sheet->beginAssistantSheet();
         sheet->firstAssiTabAction();
         sheet->subscribeAssiTabAction();
+        subscribeAgain(address);
+    }
+
+    // On the subscription page: the field holds `address` alone when Subscribe is clicked.
+    void subscribeAgain(const QString &address)
+    {
         auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"));
+        field->clear();
         QTest::keyClicks(field, address);
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("subscribeAction:")), Qt::LeftButton);
     }
@@ -152,8 +159,12 @@ private slots:
             QCOMPARE(server.requests, 1);
         } else {
             QCOMPARE(f.lastAlert(), QStringLiteral("Please provide a valid email address."));
-            QTest::qWait(100);
-            QCOMPARE(server.requests, 0);
+            // A request sent anyway would be on its way before one sent after it is answered.
+            f.subscribeAgain(QStringLiteral("anna@example.com"));
+            QTRY_COMPARE(f.alerts.shown().size(), size_t(2));
+            QCOMPARE(f.alerts.shown().back().title, QStringLiteral("Success!"));
+            QCOMPARE(server.requests, 1);
+            QVERIFY2(server.body.contains("anna@example.com"), server.body.constData());
         }
     }
 

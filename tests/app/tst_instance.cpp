@@ -33,6 +33,19 @@ QString runToEnd(const QString &program, const QStringList &arguments, const QPr
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+// Whatever reached the listener at `path` before this call has been handled once a request handed over after it
+// has arrived and every connection is closed: a signal that any of them would give has come by then. The marker
+// request is taken off `received` again.
+bool earlierHandOversHandled(const SingleInstance &instance, QSignalSpy &received, const QString &path)
+{
+    const QString marker = QStringLiteral("keft://marker");
+    if (!handOverRequests({marker}, path)
+        || !QTest::qWaitFor([&] { return !received.isEmpty() && received.last().first().toString() == marker; }))
+        return false;
+    received.removeLast();
+    return QTest::qWaitFor([&] { return instance.findChildren<QLocalSocket *>().isEmpty(); });
+}
+
 } // namespace
 
 class TestInstance : public QObject
@@ -131,8 +144,9 @@ void TestInstance::handOverReachesTheListener()
     // A connection that says nothing (looking for a listener) is no request to come to the front.
     QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
     QVERIFY(instancesocket::send({}, QFile::encodeName(path).toStdString()));
-    QTest::qWait(100);
+    QVERIFY(earlierHandOversHandled(instance, received, path));
     QCOMPARE(reopened.size(), 0);
+    QCOMPARE(received.size(), 2);
     QVERIFY(log.lines.isEmpty());
 }
 
@@ -165,8 +179,7 @@ void TestInstance::launcherHandsItsStartOver()
     start.start(launcher, arguments);
     QVERIFY(start.waitForFinished(10000));
     QCOMPARE(start.exitCode(), 0);
-    QTRY_COMPARE(received.size() + reopened.size(), requests.size() + reopens);
-    QTest::qWait(100);
+    QVERIFY(earlierHandOversHandled(instance, received, dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))));
     QCOMPARE(reopened.size(), reopens);
     QStringList got;
     for (const QList<QVariant> &signal : received)

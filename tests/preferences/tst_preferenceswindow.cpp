@@ -182,7 +182,7 @@ private slots:
         const PreferenceField &f = *field(key);
         UserDefaults &settings = fixture.session.defaults;
         fixture.window.changePanes(f.pane);
-        QWidget *control = fixture.window.findChild<QWidget *>(QLatin1String(f.objectName));
+        QWidget *control = fixture.window.findChild<QWidget *>(f.objectName());
         QVERIFY(control);
         QVERIFY(!control->accessibleName().isEmpty());
         // The user enters a value: it is stored under the key.
@@ -284,7 +284,7 @@ private slots:
         QStringList names;
         for (const PreferenceField &f : preferenceFields())
             if (f.kind == PreferenceField::Text)
-                names << f.objectName;
+                names << f.objectName();
         names.sort();
         QStringList expected = {"addressField",       "invoiceConditions", "invoiceFooter", "quoteConditions",
                                 "quoteFooter",        "reminderConditions", "reminderFooter", "cssField",

@@ -389,6 +389,43 @@ private slots:
             << before << Values{{"tax1Percent", 0.09975}}
             << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.09975}}}
             << Values{{"tax1Amount", 9.98}} << QVariantList{Values{{"tax1Amount", 9.97}}} << standardBefore;
+
+        // Quantities count to three decimals, as prices do (R3 of each, both stored in single precision): the
+        // item's net, taxes and gross and the item subtotal, in each calculation.
+        auto pricedLine = [](double price, double quantity, const Values &taxes = {}) {
+            Values item{{"baseAmount", single(price)}, {"unitCount", single(quantity)}};
+            item.insert(taxes);
+            return item;
+        };
+        auto itemFigures = [](double net, double gross, const Values &taxes) {
+            Values item{{"subAmount", net}, {"amount", gross}};
+            item.insert(taxes);
+            return item;
+        };
+
+        QTest::newRow("without taxes: 12.345 x 2.345 and 0.99 x 10.125")
+            << Values{} << Values{} << QVariantList{pricedLine(12.345, 2.345), pricedLine(0.99, 10.125)}
+            << Values{{"subAmount", 38.97}}
+            << QVariantList{itemFigures(28.949025000000002, 28.95, {{"tax1Amount", 0}}),
+                            itemFigures(10.02375, 10.02, {{"tax1Amount", 0}})}
+            << QStringList{"calculateInvoice"};
+
+        const Values at19{{"isTax1Applied", true}, {"tax1Percent", single(0.19)}};
+        const Values at7{{"isTax2Applied", true}, {"tax2Percent", single(0.07)}};
+        QTest::newRow("standard: 19.99 x 0.333 at 19 %, 4.5 x 1.875 at 7 %")
+            << Values{{"beforeTaxesBool", true}} << Values{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}}
+            << QVariantList{pricedLine(19.99, 0.333, at19), pricedLine(4.5, 1.875, at7)} << Values{{"subAmount", 15.1}}
+            << QVariantList{itemFigures(6.65667, 7.92, {{"tax1Amount", 1.26}, {"tax2Amount", 0}}),
+                            itemFigures(8.4375, 9.03, {{"tax1Amount", 0}, {"tax2Amount", 0.59}})}
+            << QStringList{"calculateInvoice", "calculateInvoiceTaxesStandard", "discountBefore"};
+
+        QTest::newRow("compound: 100 x 2.345, tax 2 on tax 1")
+            << Values{} << Values{{"tax1Percent", single(0.05)}, {"tax2Percent", single(0.09975)}}
+            << QVariantList{pricedLine(100, 2.345, {{"isTax1Applied", true}, {"isTax2Applied", true}, {"isTax2Compound", true},
+                                              {"tax1Percent", single(0.05)}, {"tax2Percent", single(0.09975)}})}
+            << Values{{"subAmount", 234.5}}
+            << QVariantList{itemFigures(234.50000000000003, 270.85, {{"tax1Amount", 11.73}, {"tax2Amount", 24.62}})}
+            << QStringList{"calculateInvoice"};
     }
 
     void calculate()

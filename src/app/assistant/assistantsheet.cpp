@@ -114,7 +114,7 @@ QWidget *AssistantSheet::makeLanguagePage()
                              "invoices: Keft fills in the texts, labels and number patterns for it."),
                   page));
     m_language = new QComboBox(page);
-    m_language->setObjectName(QStringLiteral("languageDefaults"));
+    m_language->setObjectName(setting::languageDefaults.key());
     m_language->setAccessibleName(localizedString("Language of the invoices"));
     for (const char *language : kLanguages)
         m_language->addItem(localizedString(language));

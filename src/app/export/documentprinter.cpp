@@ -134,7 +134,7 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     const QPageLayout paper = documentPageLayout(m_settings);
     printer.setPageLayout(paper);
     // A check box in the preferences, but read as the number it is stored as: only 1 shows the panel.
-    if (panel == PanelAlways || m_settings.integer(setting::printBehavior.key()) == 1) {
+    if (panel == PanelAlways || m_settings.integer(setting::printBehavior) == 1) {
         if (!m_panel(printer, parent))
             return Cancelled;
         // Qt's print panel hands back the queue's own paper in place of the one set; the pages are laid out for
