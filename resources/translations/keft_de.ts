@@ -2064,6 +2064,14 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Das Kontenbuch konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
+        <source>The automatic backup could not be written to %1.
+
+%2</source>
+        <translation>Die automatische Sicherung konnte nicht nach %1 geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The backup could not be restored. Your data is left as it was.
 
 %1</source>

@@ -385,7 +385,6 @@ private slots:
                  return path;
              })},
             {"automatic backup", Write([](Scene &s) {
-                 QDir().mkpath(QFileInfo(s.session.backupPath()).absolutePath());
                  s.records.doTheNewBackup();
                  return s.session.backupPath();
              })},
