@@ -7,6 +7,7 @@
 #include "app/instance/ownerlock.h"
 #include "app/instance/singleinstance.h"
 #include "app/sessionend.h"
+#include "app/startup/enginesandbox.h"
 #include "app/startup/processentry.h"
 #include "app/translations.h"
 #include "app/version.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace keft {
 
@@ -65,6 +68,7 @@ int runApplication(int argc, char *argv[])
     if (!ownerLock.owned())
         instanceLog.line(QStringLiteral("cannot tell whether another Keft runs: %1")
                              .arg(QString::fromStdString(ownerLock.error())));
+    startEngineWithoutSandboxForRoot(::geteuid(), instanceLog);
     QApplication app(argc, argv);
     nameApplication();
     keepWindowsOnScreen(app);
