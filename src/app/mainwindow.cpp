@@ -11,6 +11,7 @@
 #include "app/mainwindow/popovertoggle.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/mainwindow/validation.h"
+#include "app/mainwindow/windowmanagerclose.h"
 #include "app/popovers/addresspopover.h"
 #include "app/popovers/documentediting.h"
 #include "app/services/sheetframe.h"
@@ -85,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("window"));
     setWindowTitle(QStringLiteral("Keft"));
     addActions(m_actions->actions());
+    // The close box is Quit, as in closeEvent(), also while a sheet or a dialog keeps Qt's close event away.
+    new WindowManagerClose(*this, [this] { m_actions->action(ActionId::terminate)->trigger(); });
     for (TextSheet *sheet : {m_reminderSheet, m_slipSheet})
         dressAsSheet(*sheet, this);
     dressSheetsOf(*this);
