@@ -11,23 +11,6 @@
 using namespace keft;
 using namespace keft::test;
 
-namespace {
-
-// Opens the sheet by `action`, waits for its PDF and presses OK.
-bool exportBy(PreviewFixture &f, const char *action)
-{
-    f.trigger(action);
-    if (!PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady))
-        return false;
-    QPushButton *ok = f.exports().sheet()->okButton();
-    if (!ok->isEnabled() || !f.exports().sheet()->isVisible())
-        return false;
-    QTest::mouseClick(ok, Qt::LeftButton);
-    return !f.exports().sheet()->isVisible();
-}
-
-} // namespace
-
 class ExportTest : public QObject
 {
     Q_OBJECT
