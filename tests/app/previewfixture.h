@@ -72,6 +72,19 @@ struct PreviewFixture : MainWindowFixture
     }
 };
 
+// Opens the export sheet by `action`, waits for its PDF and presses OK.
+inline bool exportBy(PreviewFixture &f, const char *action)
+{
+    f.trigger(action);
+    if (!PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady))
+        return false;
+    QPushButton *ok = f.exports().sheet()->okButton();
+    if (!ok->isEnabled() || !f.exports().sheet()->isVisible())
+        return false;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return !f.exports().sheet()->isVisible();
+}
+
 // The text of every page of a PDF file, pages joined by a form feed.
 inline QString pdfText(const QString &path)
 {
