@@ -138,6 +138,9 @@ private slots:
         QWidget *popover = f.window.popovers().frame(Popover::Item);
         QTest::keyClicks(popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverTitleView")),
                          QStringLiteral("Half-leather binding"));
+        auto *price = popover->findChild<QLineEdit *>(QStringLiteral("itemPopoverBaseAmountView"));
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("48.5"));
         QTest::mouseClick(popover->findChild<QPushButton *>(QStringLiteral("itemPopoverAddButton")), Qt::LeftButton);
         QCOMPARE(invoice->relatedSet(QStringLiteral("items")).size(), 1);
 

@@ -694,6 +694,94 @@ private slots:
         }
     }
 
+    // Every tax box names its tax with the rate it charges, the rate in the user's locale: two taxes of one title
+    // are told apart in the item popover, the shipping popover and the item sheet.
+    void taxBoxesNameTitleAndRate_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<double>>("rates");
+        QTest::addColumn<QStringList>("shown"); // each followed by a non-breaking space and "%"
+        QTest::newRow("German, two taxes called USt.") << true << QStringList{"USt.", "USt.", "Steuer"}
+            << QList<double>{0.19, 0.07, 0.0} << QStringList{"USt. 19", "USt. 7", "Steuer 0"};
+        QTest::newRow("German, decimal comma") << true << QStringList{"MwSt.", "MwSt.", "USt."}
+            << QList<double>{0.055, 0.105, 0.19125} << QStringList{"MwSt. 5,5", "MwSt. 10,5", "USt. 19,125"};
+        QTest::newRow("English, two taxes called VAT") << false << QStringList{"VAT", "VAT", "Sales Tax"}
+            << QList<double>{0.2, 0.075, 0.0825} << QStringList{"VAT 20", "VAT 7.5", "Sales Tax 8.25"};
+        QTest::newRow("English, taxes without a title") << false << QStringList{"", "GST", ""}
+            << QList<double>{0.1, 0.05, 0.15} << QStringList{"Tax 1 10", "GST 5", "Tax 3 15"};
+    }
+    void taxBoxesNameTitleAndRate()
+    {
+        QFETCH(bool, german);
+        QFETCH(QStringList, titles);
+        QFETCH(QList<double>, rates);
+        QFETCH(QStringList, shown);
+        useGermanNumbers(german);
+        Fixture f;
+        for (int n = 1; n <= 3; ++n) {
+            f.defaults.setValue(QStringLiteral("tax%1Enabled").arg(n), true);
+            f.defaults.setValue(QStringLiteral("tax%1Title").arg(n), titles[n - 1]);
+            f.defaults.setValue(QStringLiteral("tax%1Rate").arg(n), rates[n - 1]);
+        }
+        f.trigger("addInvoice:");
+        const auto expectBoxes = [&](QWidget *in, const QString &prefix) {
+            for (int n = 1; n <= 3; ++n) {
+                auto *box = in->findChild<QCheckBox *>(prefix + QString::number(n) + QStringLiteral("Button"));
+                QVERIFY2(box, qPrintable(prefix));
+                QCOMPARE(box->text(), shown[n - 1] + QStringLiteral("\u00a0%"));
+                QCOMPARE(box->accessibleName(), box->text());
+            }
+        };
+        f.trigger("showItemPopover:");
+        expectBoxes(f.frame(Popover::Item), QStringLiteral("itemPopoverTax"));
+        if (QTest::currentTestFailed())
+            return;
+        f.type(f.in(Popover::Item, "itemPopoverTitleView"), QStringLiteral("Chair"));
+        f.click(Popover::Item, "itemPopoverAddButton");
+        f.trigger("showShippingPopover:");
+        expectBoxes(f.frame(Popover::Shipping), QStringLiteral("shippingPopoverTax"));
+        if (QTest::currentTestFailed())
+            return;
+        f.click(Popover::Shipping, "shippingPopoverCancelButton");
+        f.child<QTableView>("itemsTableView")->selectRow(0);
+        QTest::mouseClick(f.child<QPushButton>("editItemButton"), Qt::LeftButton);
+        ItemSheet *sheet = f.window.editing()->itemSheet();
+        QVERIFY(sheet->isVisible());
+        expectBoxes(sheet, QStringLiteral("itemSheetTax"));
+    }
+
+    // A title or rate changed in the preferences shows in the open popover at once. A box shows the rate its tax
+    // charges the current document, which keeps the rates it was made with: a new document charges the new rate,
+    // and the line it gets is taxed at what its box said.
+    void taxBoxesFollowThePreferences()
+    {
+        Fixture f;
+        f.trigger("addInvoice:");
+        f.trigger("showItemPopover:");
+        auto *box = f.in<QCheckBox>(Popover::Item, "itemPopoverTax1Button");
+        QCOMPARE(box->text(), QStringLiteral("VAT 19\u00a0%"));
+        f.defaults.setValue(QStringLiteral("tax1Title"), QStringLiteral("USt."));
+        QCOMPARE(box->text(), QStringLiteral("USt. 19\u00a0%"));
+        QCOMPARE(box->accessibleName(), box->text());
+        f.defaults.setValue(QStringLiteral("tax1Rate"), 0.16);
+        QCOMPARE(box->text(), QStringLiteral("USt. 19\u00a0%"));
+        f.click(Popover::Item, "itemPopoverCancelButton");
+
+        f.trigger("addInvoice:");
+        f.trigger("showItemPopover:");
+        QCOMPARE(box->text(), QStringLiteral("USt. 16\u00a0%"));
+        f.defaults.setValue(QStringLiteral("tax1Rate"), 0.07);
+        f.type(f.in(Popover::Item, "itemPopoverTitleView"), QStringLiteral("Chair"));
+        box->setChecked(true);
+        f.click(Popover::Item, "itemPopoverAddButton");
+        QCOMPARE(f.items().size(), 1);
+        QCOMPARE(f.items().first()->real(QStringLiteral("tax1Percent")), double(0.16f));
+        QCOMPARE(f.items().first()->text(QStringLiteral("tax1Title")), QStringLiteral("USt."));
+        f.trigger("showShippingPopover:");
+        QCOMPARE(f.in<QCheckBox>(Popover::Shipping, "shippingPopoverTax1Button")->text(), QStringLiteral("USt. 16\u00a0%"));
+    }
+
     void itemSheetEditsTheItemWithUndo()
     {
         useGermanNumbers(true);

@@ -2,14 +2,19 @@
 
 #include "app/mainwindow/textfields.h"
 #include "records/helpers/localizedstring.h"
+#include "records/items/itemrecords.h"
 #include "records/settings/userdefaults.h"
+#include "records/store/record.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace keft {
 
@@ -86,13 +91,46 @@ void addTaxRows(QFormLayout *form, const char *prefix, QCheckBox *(&boxes)[3])
     }
 }
 
-void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults)
+QString taxBoxText(const QString &title, int n, double fraction)
+{
+    // Rates are kept in single precision (0.19 is 0.1899999976), so the percentage is rounded back to what was typed.
+    const double percent = std::round(double(float(fraction)) * 100000.0) / 1000.0;
+    const QString rate = QLocale().toString(percent, 'f', QLocale::FloatingPointShortest) + QStringLiteral("\u00a0%");
+    return (title.isEmpty() ? localizedString("Tax %1").arg(n) : title) + QLatin1Char(' ') + rate;
+}
+
+namespace {
+
+void labelTaxBox(QCheckBox *box, const QString &text)
+{
+    box->setText(text);
+    box->setAccessibleName(text);
+}
+
+} // namespace
+
+void labelTaxBoxes(QCheckBox *const (&boxes)[3], const UserDefaults &defaults, const Record *document)
 {
     for (int n = 1; n <= 3; ++n) {
-        const QString title = defaults.value(setting::taxTitle(n));
-        boxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
-        boxes[n - 1]->setAccessibleName(boxes[n - 1]->text());
+        const double rate = document ? newLineTaxRate(*document, defaults, n) : defaults.value(setting::taxRate(n));
+        labelTaxBox(boxes[n - 1], taxBoxText(defaults.value(setting::taxTitle(n)), n, rate));
     }
+}
+
+void labelTaxBoxes(QCheckBox *const (&boxes)[3], const Record &item)
+{
+    for (int n = 1; n <= 3; ++n)
+        labelTaxBox(boxes[n - 1], taxBoxText(item.text(attr::taxTitle[size_t(n - 1)]), n,
+                                             item.real(attr::taxPercent[size_t(n - 1)])));
+}
+
+bool namesTaxBoxes(const QString &settingKey)
+{
+    for (int n = 1; n <= 3; ++n) {
+        if (settingKey == setting::taxTitle(n).key() || settingKey == setting::taxRate(n).key())
+            return true;
+    }
+    return false;
 }
 
 } // namespace keft

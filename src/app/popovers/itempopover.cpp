@@ -1,7 +1,6 @@
 #include "app/popovers/itempopover.h"
 
 #include "app/popovers/cataloguetable.h"
-#include "app/popovers/formparts.h"
 #include "app/popovers/itemfields.h"
 #include "app/popovers/typednumber.h"
 #include "records/helpers/localizedstring.h"
@@ -10,68 +9,32 @@
 #include "records/settings/userdefaults.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace keft {
 
 ItemPopover::ItemPopover(Session &session, ItemActions &actions, Perform perform, QWidget *parent)
-    : QWidget(parent)
-    , m_session(session)
+    : CataloguePopover(session, std::move(perform), "itemPopoverContent", localizedString("Add Item"), "itemTabView",
+                       setting::itemTabViewIndex, parent)
     , m_actions(actions)
-    , m_perform(std::move(perform))
-    , m_tabs(new QTabWidget(this))
-    , m_hint(makeHint(this))
+    , m_fields(new ItemFields("Popover"))
 {
-    setObjectName(QStringLiteral("itemPopoverContent"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeHeading(localizedString("Add Item"), this));
-    m_tabs->setObjectName(QStringLiteral("itemTabView"));
-    layout->addWidget(m_tabs);
-
-    m_fields = new ItemFields("Popover");
-    labelTaxBoxes(m_fields->taxBoxes(), session.defaults());
-    m_tabs->addTab(m_fields, localizedString("New Item"));
-
-    m_catalogue = new CatalogueTable(session.recentItemsController,
-                                     {{attr::title, QStringLiteral("Title")},
-                                      {attr::unit, QStringLiteral("Unit")},
-                                      {attr::baseAmount, QStringLiteral("Price")}},
-                                     "recentItemsTableView");
-    m_catalogue->setDeletion([this] { return m_session.context(); });
-    m_tabs->addTab(m_catalogue, localizedString("Catalogue"));
+    addPages(m_fields, localizedString("New Item"),
+             new CatalogueTable(session.recentItemsController,
+                                {{attr::title, QStringLiteral("Title")},
+                                 {attr::unit, QStringLiteral("Unit")},
+                                 {attr::baseAmount, QStringLiteral("Price")}},
+                                "recentItemsTableView"));
     connect(m_catalogue, &CatalogueTable::taken, this, [this] {
         ItemForm form;
         if (m_actions.addItemRecent(form))
             showForm(form);
     });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().set(setting::itemTabViewIndex, index);
-    });
-
-    layout->addWidget(m_hint);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *add = makeButton("itemPopoverAddButton", QT_TR_NOOP("Add"), this);
-    add->setDefault(true);
-    buttons->addButton(add, QDialogButtonBox::AcceptRole);
-    buttons->addButton(makeButton("itemPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ItemPopover::add);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ItemPopover::cancelled);
-    layout->addWidget(buttons);
-    setMinimumWidth(380);
-}
-
-void ItemPopover::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        prepare();
+    setTaxBoxes(m_fields->taxBoxes());
+    addButtons("itemPopoverAddButton", QT_TR_NOOP("Add"), "itemPopoverCancelButton", [this] { add(); },
+               [this] { emit cancelled(); });
 }
 
 void ItemPopover::prepare()
@@ -79,14 +42,11 @@ void ItemPopover::prepare()
     m_fields->showTexts({});
     m_fields->quantityField()->setText(displayNumber(1.0));
     m_fields->priceField()->setText(displayNumber(0.0));
-    m_hint->hide();
-    labelTaxBoxes(m_fields->taxBoxes(), m_session.defaults());
     // The boxes start as the settings enable the taxes, then keep what the user last chose.
     for (int n = 0; n < 3 && !m_taxesSet; ++n)
         m_fields->taxBoxes()[n]->setChecked(m_session.defaults().value(setting::taxEnabled(n + 1)));
     m_taxesSet = true;
-    m_tabs->setCurrentIndex(m_session.defaults().value(setting::itemTabViewIndex) == 1 ? 1 : 0);
-    m_catalogue->searchField()->clear();
+    prepareFrame();
     if (m_tabs->currentIndex() == 0)
         m_fields->titleField()->setFocus(Qt::PopupFocusReason);
 }

@@ -42,6 +42,7 @@ ItemSheet::ItemSheet(QWidget *parent)
     // The sheet's own margins frame the fields.
     m_fields->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_fields);
+    // Named before any line is edited too; editing a line names them with its taxes and rates.
     const auto &taxes = m_fields->taxBoxes();
     for (int n = 1; n <= 3; ++n) {
         taxes[n - 1]->setText(localizedString("Tax %1").arg(n));
@@ -68,13 +69,11 @@ void ItemSheet::edit(Record &item)
     m_fields->showTexts(form);
     m_fields->quantityField()->setText(QLocale().toString(item.real(attr::unitCount), 'g', 6));
     m_fields->priceField()->setText(displayNumber(item.real(attr::baseAmount)));
+    // The line keeps the titles and rates it was made with: the boxes name those, whatever the settings say now.
     const auto &taxes = m_fields->taxBoxes();
-    for (int n = 1; n <= 3; ++n) {
-        const QString title = item.text(attr::taxTitle[size_t(n - 1)]);
-        taxes[n - 1]->setText(title.isEmpty() ? localizedString("Tax %1").arg(n) : title);
-        taxes[n - 1]->setAccessibleName(taxes[n - 1]->text());
+    labelTaxBoxes(taxes, item);
+    for (int n = 1; n <= 3; ++n)
         taxes[n - 1]->setChecked(item.flag(attr::isTaxApplied[size_t(n - 1)]));
-    }
     m_hint->hide();
     adjustSize();
     open();

@@ -10,32 +10,17 @@
 #include "records/shipping/shippingactions.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace keft {
 
 ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Perform perform, QWidget *parent)
-    : QWidget(parent)
-    , m_session(session)
+    : CataloguePopover(session, std::move(perform), "shippingPopoverContent", localizedString("Shipping"),
+                       "shippingTabView", setting::shippingTabViewIndex, parent)
     , m_actions(actions)
-    , m_perform(std::move(perform))
-    , m_tabs(new QTabWidget(this))
-    , m_hint(makeHint(this))
 {
-    setObjectName(QStringLiteral("shippingPopoverContent"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeHeading(localizedString("Shipping"), this));
-    m_tabs->setObjectName(QStringLiteral("shippingTabView"));
-    layout->addWidget(m_tabs);
-
     auto *page = new QWidget;
     auto *form = makeForm();
     page->setLayout(form);
@@ -45,49 +30,28 @@ ShippingPopover::ShippingPopover(Session &session, ShippingActions &actions, Per
     m_hasSubtitle = addCheckRow(form, "shippingPopoverHasSubtitleButton", QT_TR_NOOP("Show subtitle"));
     m_amount = addNumberRow(form, "shippingPopoverAmountView", "Amount");
     addTaxRows(form, "shippingPopoverTax", m_taxes);
-    labelTaxBoxes(m_taxes, session.defaults());
     m_note = addTextRow(form, "shippingPopoverNoteView", QT_TR_NOOP("Note"));
-    m_tabs->addTab(page, localizedString("Charge"));
-
-    m_catalogue = new CatalogueTable(session.recentShippingArrayController,
-                                     {{attr::title, QStringLiteral("Title")},
-                                      {attr::amount, QStringLiteral("Amount")}},
-                                     "recentShippingTableView");
-    m_catalogue->setDeletion([this] { return m_session.context(); });
-    m_tabs->addTab(m_catalogue, localizedString("Catalogue"));
+    addPages(page, localizedString("Charge"),
+             new CatalogueTable(session.recentShippingArrayController,
+                                {{attr::title, QStringLiteral("Title")},
+                                 {attr::amount, QStringLiteral("Amount")}},
+                                "recentShippingTableView"));
     connect(m_catalogue, &CatalogueTable::taken, this,
             [this] { m_perform([this] { m_actions.selectRecentShipping(); }); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session.defaults().set(setting::shippingTabViewIndex, index);
-    });
-
-    layout->addWidget(m_hint);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = makeButton("shippingPopoverOKButton", "OK", this);
-    ok->setDefault(true);
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(makeButton("shippingPopoverCancelButton", "Cancel", this), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (const std::optional<ShippingForm> form = readForm())
-            m_perform([this, form] { m_actions.closeShippingPopover(*form); });
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_actions.cancelShippingPopover(); });
-    layout->addWidget(buttons);
-    setMinimumWidth(380);
-}
-
-void ShippingPopover::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        prepare();
+    setTaxBoxes(m_taxes);
+    addButtons(
+        "shippingPopoverOKButton", "OK", "shippingPopoverCancelButton",
+        [this] {
+            if (const std::optional<ShippingForm> form = readForm())
+                m_perform([this, form] { m_actions.closeShippingPopover(*form); });
+        },
+        [this] { m_actions.cancelShippingPopover(); });
 }
 
 void ShippingPopover::prepare()
 {
     const Record *document = m_session.currentInvoice();
     const ShippingForm form = document ? ShippingForm::fromDocument(*document) : ShippingForm();
-    labelTaxBoxes(m_taxes, m_session.defaults());
     m_enabled->setChecked(form.enabled);
     setFieldText(m_title, form.title);
     setFieldText(m_subtitle, form.subtitle);
@@ -97,9 +61,7 @@ void ShippingPopover::prepare()
     for (int n = 0; n < 3; ++n)
         m_taxes[n]->setChecked(taxes[n]);
     setFieldText(m_note, QString());
-    m_hint->hide();
-    m_catalogue->searchField()->clear();
-    m_tabs->setCurrentIndex(m_session.defaults().value(setting::shippingTabViewIndex) == 1 ? 1 : 0);
+    prepareFrame();
 }
 
 std::optional<ShippingForm> ShippingPopover::readForm()

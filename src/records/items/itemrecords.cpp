@@ -32,6 +32,12 @@ QString numbered(const char *pattern, int n)
 
 } // namespace
 
+float newLineTaxRate(const Record &document, const UserDefaults &defaults, int n)
+{
+    const QString &rate = attr::taxPercent[size_t(n - 1)];
+    return document.isSet(rate) ? float(document.real(rate)) : float(defaults.value(setting::taxRate(n)));
+}
+
 Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &document, const UserDefaults &defaults,
                    const QDateTime &now)
 {
@@ -42,9 +48,7 @@ Record *insertItem(ObjectContext &context, const ItemForm &form, const Record &d
     for (int n = 1; n <= 3; ++n) {
         item->setValue(numbered("isTax%1Applied", n), ticked[n - 1]);
         item->setValue(numbered("tax%1Title", n), defaults.object(setting::taxTitle(n)));
-        const QString documentRate = numbered("tax%1Percent", n);
-        item->setValue(documentRate, document.isSet(documentRate) ? float(document.real(documentRate))
-                                                                   : float(defaults.value(setting::taxRate(n))));
+        item->setValue(attr::taxPercent[size_t(n - 1)], newLineTaxRate(document, defaults, n));
         item->setValue(numbered("tax%1Amount", n), 0.0);
     }
     item->setValue(attr::isTax2Compound, defaults.value(setting::tax2IsCompound));

@@ -11,6 +11,10 @@ class ObjectContext;
 class Record;
 class UserDefaults;
 
+// The rate (a fraction) at which tax `n` (1 to 3) charges a new line of `document`: the document's own, the
+// settings' where the document has none.
+float newLineTaxRate(const Record &document, const UserDefaults &defaults, int n);
+
 // A new line of `document` from the popover. Its tax rates are the document's own (the settings' where the document
 // has none), so a document is always taxed at the rates its totals print, however the settings changed since it
 // was made; titles and compounding are copied from the settings now, so later changes of the settings leave
