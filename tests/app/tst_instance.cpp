@@ -52,6 +52,15 @@ bool earlierHandOversHandled(const SingleInstance &instance, QSignalSpy &receive
     return QTest::qWaitFor([&] { return instance.findChildren<QLocalSocket *>().isEmpty(); });
 }
 
+// A single instance in a folder of its own, not yet listening.
+struct Listener
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("keft.socket"));
+    MemoryLog log;
+    SingleInstance instance{log};
+};
+
 } // namespace
 
 class TestInstance : public QObject
@@ -137,29 +146,26 @@ void TestInstance::requestsFromTheCommandLine()
 
 void TestInstance::handOverReachesTheListener()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("keft.socket"));
-    QVERIFY(!handOverRequests({QStringLiteral("keft://action")}, path));
+    Listener listener;
+    QVERIFY(!handOverRequests({QStringLiteral("keft://action")}, listener.path));
 
-    MemoryLog log;
-    SingleInstance instance(log);
-    QVERIFY(instance.listen(path));
-    instance.startDelivering();
+    QVERIFY(listener.instance.listen(listener.path));
+    listener.instance.startDelivering();
     // Owner-only: neither group nor others may connect.
-    QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
-    QSignalSpy received(&instance, &SingleInstance::requestReceived);
+    QCOMPARE(QFile::permissions(listener.path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    QSignalSpy received(&listener.instance, &SingleInstance::requestReceived);
     const QStringList requests{QStringLiteral("keft://action?key=ä&kind=x"), QStringLiteral("/tmp/a b.keft")};
-    QVERIFY(handOverRequests(requests, path));
+    QVERIFY(handOverRequests(requests, listener.path));
     QTRY_COMPARE(received.size(), 2);
     QCOMPARE(received[0][0].toString(), requests[0]);
     QCOMPARE(received[1][0].toString(), requests[1]);
     // A connection that says nothing (looking for a listener) is no request to come to the front.
-    QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
-    QVERIFY(instancesocket::send({}, QFile::encodeName(path).toStdString()));
-    QVERIFY(earlierHandOversHandled(instance, received, path));
+    QSignalSpy reopened(&listener.instance, &SingleInstance::reopenRequested);
+    QVERIFY(instancesocket::send({}, QFile::encodeName(listener.path).toStdString()));
+    QVERIFY(earlierHandOversHandled(listener.instance, received, listener.path));
     QCOMPARE(reopened.size(), 0);
     QCOMPARE(received.size(), 2);
-    QVERIFY(log.lines.isEmpty());
+    QVERIFY(listener.log.lines.isEmpty());
 }
 
 void TestInstance::launcherHandsItsStartOver_data()
@@ -202,18 +208,15 @@ void TestInstance::launcherHandsItsStartOver()
 
 void TestInstance::aRequestMayRunAModalLoop()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("keft.socket"));
-    MemoryLog log;
-    SingleInstance instance(log);
-    QVERIFY(instance.listen(path));
-    instance.startDelivering();
+    Listener listener;
+    QVERIFY(listener.instance.listen(listener.path));
+    listener.instance.startDelivering();
     QStringList handled;
     // As the alert of a handed-over file does: a loop of its own, in which the process that handed the file over
     // has long gone and its connection is cleaned up.
-    connect(&instance, &SingleInstance::requestReceived, this, [&](const QString &request) {
+    connect(&listener.instance, &SingleInstance::requestReceived, this, [&](const QString &request) {
         QList<QPointer<QLocalSocket>> sockets;
-        for (QLocalSocket *socket : instance.findChildren<QLocalSocket *>())
+        for (QLocalSocket *socket : listener.instance.findChildren<QLocalSocket *>())
             sockets << socket;
         QEventLoop modal;
         QTimer poll;
@@ -226,9 +229,9 @@ void TestInstance::aRequestMayRunAModalLoop()
         modal.exec();
         handled << request;
     });
-    QVERIFY(handOverRequests({QStringLiteral("/tmp/a.keft"), QStringLiteral("/tmp/b.keft")}, path));
+    QVERIFY(handOverRequests({QStringLiteral("/tmp/a.keft"), QStringLiteral("/tmp/b.keft")}, listener.path));
     QTRY_COMPARE(handled, QStringList({"/tmp/a.keft", "/tmp/b.keft"}));
-    QVERIFY(handOverRequests({QStringLiteral("/tmp/c.keft")}, path));
+    QVERIFY(handOverRequests({QStringLiteral("/tmp/c.keft")}, listener.path));
     QTRY_COMPARE(handled.size(), 3);
 }
 
@@ -253,24 +256,21 @@ void TestInstance::requestsWaitForTheirReceiver()
 {
     // The application listens before its store is open and its handlers are connected: what arrives meanwhile is
     // kept, not signalled to nobody.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("keft.socket"));
-    MemoryLog log;
-    SingleInstance instance(log);
-    QVERIFY(instance.listen(path));
-    QSignalSpy received(&instance, &SingleInstance::requestReceived);
+    Listener listener;
+    QVERIFY(listener.instance.listen(listener.path));
+    QSignalSpy received(&listener.instance, &SingleInstance::requestReceived);
     QLocalSocket later;
-    later.connectToServer(path);
+    later.connectToServer(listener.path);
     QVERIFY(later.waitForConnected());
     later.write("/tmp/a.keft\nkeft://action?key=b\n");
     QVERIFY(later.waitForBytesWritten());
-    QTRY_COMPARE(instance.findChildren<QLocalSocket *>().size(), 1);
+    QTRY_COMPARE(listener.instance.findChildren<QLocalSocket *>().size(), 1);
     later.disconnectFromServer();
     // Read, closed and deleted: every request is in, and a delivery would have come before the deletion.
-    QTRY_VERIFY(instance.findChildren<QLocalSocket *>().isEmpty());
+    QTRY_VERIFY(listener.instance.findChildren<QLocalSocket *>().isEmpty());
     QCOMPARE(received.size(), 0);
 
-    instance.startDelivering();
+    listener.instance.startDelivering();
     QTRY_COMPARE(received.size(), 2);
     QCOMPARE(received[0][0].toString(), QStringLiteral("/tmp/a.keft"));
     QCOMPARE(received[1][0].toString(), QStringLiteral("keft://action?key=b"));

@@ -80,6 +80,20 @@ QString waitForWindows(qint64 pid, int count)
     return {};
 }
 
+// Chooses `item` of the menu bar's menu `menu` and answers the question it asks with its first button, once the
+// screen is kept as `shot`; false when no question came.
+bool chooseAndConfirm(qint64 pid, const QString &menu, const QString &item, const QString &shot)
+{
+    if (!chooseMenuItem(pid, menu, item))
+        return false;
+    const QString question = waitForWindows(pid, 2);
+    if (question.isEmpty())
+        return false;
+    screenshot(shot);
+    pressKeys(question, {QStringLiteral("Return")});
+    return true;
+}
+
 // Waits for the run's window titled `title`; "" when it did not come.
 QString waitForWindowTitled(qint64 pid, const QString &title)
 {
@@ -185,14 +199,12 @@ private:
 QString relaunchedWindow()
 {
     QStringList relaunched;
-    QTest::qWaitFor(
-        [&] {
-            relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QStringLiteral("^Keft$")});
-            return !relaunched.isEmpty();
-        },
-        30000);
-    return relaunched.value(0);
+    const auto shows = [&] {
+        relaunched = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QStringLiteral("^Keft$")});
+        return !relaunched.isEmpty();
+    };
+    return QTest::qWaitFor(shows, 30000) ? relaunched.value(0) : QString();
 }
 
 } // namespace
@@ -285,11 +297,9 @@ private slots:
             // (Document > Status…, its choice Paid).
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+shift+n")});
             QVERIFY(waitForDocuments(keft.pid(), 2));
-            QVERIFY(chooseMenuItem(keft.pid(), QStringLiteral("File"), QStringLiteral("Convert into Invoice")));
-            const QString question = waitForWindows(keft.pid(), 2);
-            QVERIFY2(!question.isEmpty(), "no question before the conversion");
-            screenshot(QStringLiteral("restart-1-convert"));
-            pressKeys(question, {QStringLiteral("Return")});
+            QVERIFY2(chooseAndConfirm(keft.pid(), QStringLiteral("File"), QStringLiteral("Convert into Invoice"),
+                                      QStringLiteral("restart-1-convert")),
+                     "no question before the conversion");
             QVERIFY(!waitForWindows(keft.pid(), 1).isEmpty());
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+t")});
             QVERIFY2(AccessibleRun(keft.pid()).click(QStringLiteral("list item"), QStringLiteral("Paid")),
@@ -525,12 +535,9 @@ private slots:
         QVERIFY(keft.start());
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+n")});
         QVERIFY(waitForDocuments(keft.pid(), 1));
-        // Keft > Import from Keft Free…; its question answered with its first button.
-        QVERIFY(chooseMenuItem(keft.pid(), QStringLiteral("Keft"), QStringLiteral("Import from Keft Free…")));
-        const QString question = waitForWindows(keft.pid(), 2);
-        QVERIFY2(!question.isEmpty(), "no question before the import");
-        screenshot(QStringLiteral("relaunch-1-question"));
-        pressKeys(question, {QStringLiteral("Return")});
+        QVERIFY2(chooseAndConfirm(keft.pid(), QStringLiteral("Keft"), QStringLiteral("Import from Keft Free…"),
+                                  QStringLiteral("relaunch-1-question")),
+                 "no question before the import");
 
         // The run ends by itself, and a new one opens on the imported store.
         QVERIFY2(keft.waitForExit(15000) >= 0, "the importing run did not end");
