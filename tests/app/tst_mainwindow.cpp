@@ -268,7 +268,7 @@ private slots:
             f.document(kind, status, true, {{"due", f.clock.now().addDays(status == 2 ? -1 : 10)}});
         // The menu re-checks before it shows; the selection change already did.
         QMetaObject::invokeMethod(f.window.menuBar()->findChild<QMenu *>(QStringLiteral("fileMenu")), "aboutToShow");
-        QCOMPARE(f.action("deleteInvoice:")->text(), deleteTitle);
+        QCOMPARE(f.action("deleteInvoice:")->iconText(), deleteTitle);
         QCOMPARE(f.action("deleteInvoice:")->isEnabled(), deleteEnabled);
         QCOMPARE(f.action("duplicateInvoice:")->isEnabled(), duplicateEnabled);
         QCOMPARE(f.action("duplicateInvoiceWithoutItems:")->isEnabled(), duplicateEnabled);
@@ -307,7 +307,7 @@ private slots:
         for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
             QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
         QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
-        QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
+        QCOMPARE(f.action("deleteInvoice:")->iconText(), QStringLiteral("Delete Invoice"));
 
         // A click on the lit button clears the filter without opening the popover.
         f.trigger("openFilterPopover:");

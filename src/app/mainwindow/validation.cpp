@@ -10,9 +10,9 @@ ItemValidation validateUserInterfaceItem(const QString &command, const Record *c
 {
     if (command == QLatin1String("deleteInvoice:")) {
         if (!current)
-            return {false, localizedString("Delete Invoice")};
-        return {true, isInvoice(documentKind(*current)) ? localizedString("Delete Invoice")
-                                                        : localizedString("Delete Quote")};
+            return {false, localizedString("De&lete Invoice")};
+        return {true, isInvoice(documentKind(*current)) ? localizedString("De&lete Invoice")
+                                                        : localizedString("De&lete Quote")};
     }
     if (command == QLatin1String("duplicateInvoice:"))
         return {current && isInvoice(documentKind(*current)), {}};

@@ -28,9 +28,9 @@ PreviewWindow::PreviewWindow(QWidget *parent)
         const char *text;
         void (PreviewWindow::*signal)();
     };
-    for (const ButtonEntry &entry : {ButtonEntry{"printInvoice:", "Print…", &PreviewWindow::printRequested},
-                                   ButtonEntry{"pdfInvoice:", "Save as PDF…", &PreviewWindow::pdfRequested},
-                                   ButtonEntry{"emailInvoice:", "Mail as PDF…", &PreviewWindow::mailRequested}}) {
+    for (const ButtonEntry &entry : {ButtonEntry{"printInvoice:", QT_TR_NOOP("Print…"), &PreviewWindow::printRequested},
+                                   ButtonEntry{"pdfInvoice:", QT_TR_NOOP("Save as PDF…"), &PreviewWindow::pdfRequested},
+                                   ButtonEntry{"emailInvoice:", QT_TR_NOOP("Mail as PDF…"), &PreviewWindow::mailRequested}}) {
         auto *button = new QPushButton(localizedString(entry.text), this);
         button->setObjectName(QLatin1String(entry.name));
         button->setAccessibleName(button->text());
