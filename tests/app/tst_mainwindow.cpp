@@ -811,8 +811,8 @@ private slots:
         QWidget *frame = sheet->findChild<QWidget *>(QStringLiteral("sheetFrame"));
         QVERIFY(frame && frame->isVisible());
         QCOMPARE(frame->geometry(), sheet->rect());
-        // Placed by its frame's corner (the desktop may add a title bar); odd widths round.
-        QVERIFY(qAbs(sheet->pos().x() + sheet->width() / 2 - f.window.geometry().center().x()) <= 1);
+        // Its frame (the desktop may add one) centred across the window's; odd widths round.
+        QVERIFY(qAbs(sheet->frameGeometry().center().x() - f.window.frameGeometry().center().x()) <= 1);
         QCOMPARE(sheet->pos().y(), f.window.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
         sheet->reject();
     }

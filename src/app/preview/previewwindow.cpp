@@ -1,5 +1,7 @@
 #include "app/preview/previewwindow.h"
 
+#include "app/services/sheetframe.h"
+
 #include "widgets/pdfcollectionview.h"
 #include "records/helpers/localizedstring.h"
 #include "widgets/closekeys.h"
@@ -20,6 +22,8 @@ PreviewWindow::PreviewWindow(QWidget *parent)
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
     closeWithKeys(*this);
+    // The export sheet opened from its buttons belongs over it, as every sheet over its window.
+    dressSheetsOf(*this);
 
     QList<QWidget *> buttons;
     struct ButtonEntry
