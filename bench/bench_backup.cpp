@@ -46,7 +46,7 @@ int completeBackup(const QTemporaryDir &dir)
     bool ok = true;
     const double oursMs = bench::bestMs(runs, [&] {
         QFile::remove(ours);
-        ok = writeStoreCopy(*context, ours, &error) && ok;
+        ok = writeStoreCopy(*context, ours, FileMode::UsersChoice, &error) && ok;
     });
     bool cliOk = true;
     const double cliMs = bench::bestMs(runs, [&] {
@@ -74,7 +74,9 @@ int invoiceBackup(const QTemporaryDir &dir)
     // Each run opens the store afresh, so the records are read from the file as a user's backup reads them.
     const double oursMs = bench::bestMs(runs, [&] {
         auto context = ObjectContext::open(store, &error);
-        ok = context && writeFileAtomically(file, recordBackupBytes(context->fetchAll(entity::Invoice)), &error) && ok;
+        ok = context
+             && writeFileAtomically(file, recordBackupBytes(context->fetchAll(entity::Invoice)), FileMode::UsersChoice, &error)
+             && ok;
     });
     static const char *script = R"(
 import plistlib, sys, time

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
             const QString path = dir.filePath(QStringLiteral("ours/%1.keft").arg(i));
             QByteArray bytes;
             QString failure;
-            if (writeExportFile(path, documentFileBytes(toDictionary(*document)), &failure)
+            if (writeExportFile(path, documentFileBytes(toDictionary(*document)), FileMode::UsersChoice, &failure)
                 && readBackupFile(path, &bytes, &failure) && importDocumentFile(bytes, *context, &failure))
                 ++imported;
         }
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString dictionaryFile = dir.filePath(QStringLiteral("document.plist"));
-    writeFileAtomically(dictionaryFile, plist::writeXml(toDictionary(*document)), &error);
+    writeFileAtomically(dictionaryFile, plist::writeXml(toDictionary(*document)), FileMode::Private, &error);
     const double pythonMs = plistlibMs(dictionaryFile, dir.filePath(QStringLiteral("python")));
     if (pythonMs <= 0) {
         std::fprintf(stderr, "bench_docfile: python3 with plistlib did not run\n");

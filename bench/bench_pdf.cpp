@@ -187,7 +187,7 @@ double footerStampMs(Workbench &bench, const Record &document)
     footer.pageOf = QStringLiteral("Page %ld of %ld");
     footer.jobTitle = QStringLiteral("Invoice ") + document.text(QStringLiteral("number"));
     const QString stamped = bench.dir.filePath(QStringLiteral("ten-pages-stamped.pdf"));
-    return stageMs([&] { stampPageFooter(printed, stamped, footer); });
+    return stageMs([&] { stampPageFooter(printed, stamped, footer, FileMode::Private); });
 }
 
 double chromiumMs(Workbench &bench, const Record &document, const char *name)

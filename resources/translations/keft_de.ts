@@ -32,6 +32,10 @@
         <translation>%1 enthält unter „%2“ noch einmal seinen Besitzer.</translation>
     </message>
     <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
         <source>&amp;About Keft</source>
         <translation>Übe&amp;r Keft</translation>
     </message>
@@ -77,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Document</source>
-        <translation>&amp;Dokument</translation>
+        <translation>D&amp;okument</translation>
     </message>
     <message>
         <source>&amp;Document File…</source>
@@ -109,7 +113,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Ablage</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
@@ -157,11 +161,11 @@
     </message>
     <message>
         <source>&amp;Mail as PDF…</source>
-        <translation>Als PDF &amp;mailen…</translation>
+        <translation>Als PDF per E-&amp;Mail senden…</translation>
     </message>
     <message>
         <source>&amp;Manuals</source>
-        <translation>&amp;Anleitungen</translation>
+        <translation>H&amp;andbücher</translation>
     </message>
     <message>
         <source>&amp;New Invoice</source>
@@ -205,7 +209,7 @@
     </message>
     <message>
         <source>&amp;Screencast</source>
-        <translation>S&amp;creencast</translation>
+        <translation>&amp;Video</translation>
     </message>
     <message>
         <source>&amp;Send To</source>
@@ -257,7 +261,7 @@
 Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</source>
         <translation>„Senden an“ ist veraltet. Bitte importieren Sie Rechnungen direkt in Ledvar.
 
-Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</translation>
+Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…</translation>
     </message>
     <message>
         <source>a %1 record</source>
@@ -273,7 +277,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>A new template keeps the items</source>
-        <translation>Eine neue Vorlage übernimmt die Artikel</translation>
+        <translation>Eine neue Vorlage übernimmt die Positionen</translation>
     </message>
     <message>
         <source>A new template keeps the shipping</source>
@@ -365,7 +369,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>Back Up Data…</source>
-        <translation>Daten sichern …</translation>
+        <translation>Daten sichern…</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -377,7 +381,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>Backup Keft Items</source>
-        <translation>Keft-Artikel sichern</translation>
+        <translation>Keft-Katalogpositionen sichern</translation>
     </message>
     <message>
         <source>Backup Pelvo Database</source>
@@ -425,7 +429,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -441,11 +445,11 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>Choose Font…</source>
-        <translation>Schrift wählen …</translation>
+        <translation>Schrift wählen…</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation>Bild auswählen …</translation>
+        <translation>Bild auswählen…</translation>
     </message>
     <message>
         <source>Choose Logo Image</source>
@@ -457,7 +461,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …
     </message>
     <message>
         <source>Choose the order “In the order added” to drag items into an order of your own.</source>
-        <translation>Wählen Sie die Reihenfolge „In der Reihenfolge des Hinzufügens“, um Artikel durch Ziehen selbst zu ordnen.</translation>
+        <translation>Wählen Sie die Reihenfolge „In der Reihenfolge des Hinzufügens“, um Positionen durch Ziehen selbst zu ordnen.</translation>
     </message>
     <message>
         <source>City</source>
@@ -591,7 +595,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Could not save changes while quitting. Quit anyway?</source>
-        <translation>Die Änderungen konnten beim Beenden nicht gesichert werden. Trotzdem beenden?</translation>
+        <translation>Die Änderungen konnten beim Beenden nicht gespeichert werden. Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Could not write Ledvar/Brimsell export data.</source>
@@ -619,7 +623,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Create Reminder</source>
-        <translation>Mahnung erstellen</translation>
+        <translation>Zahlungserinnerung erstellen</translation>
     </message>
     <message>
         <source>Create Slip</source>
@@ -627,7 +631,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Create your first invoice in a minute: pick a client, add items, and save it as PDF or send it by mail. The screencast shows how, the manual explains every detail.</source>
-        <translation>Ihre erste Rechnung in einer Minute: Kunden wählen, Positionen hinzufügen und als PDF sichern oder per E-Mail senden. Das Video zeigt, wie es geht, die Anleitung erklärt jedes Detail.</translation>
+        <translation>Ihre erste Rechnung in einer Minute: Kunden wählen, Positionen hinzufügen und als PDF speichern oder per E-Mail senden. Das Video zeigt, wie es geht, das Handbuch erklärt jedes Detail.</translation>
     </message>
     <message>
         <source>Created</source>
@@ -727,7 +731,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Deleting items is permanent and cannot be undone. Do you really want to delete the selected item?</source>
-        <translation>Das Löschen von Positionen ist endgültig und kann nicht rückgängig gemacht werden. Möchten Sie die ausgewählte Position wirklich löschen?</translation>
+        <translation>Das Löschen von Positionen ist endgültig und kann nicht widerrufen werden. Möchten Sie die ausgewählte Position wirklich löschen?</translation>
     </message>
     <message>
         <source>Deleting quotes is permanent and cannot be undone. Do you really want to delete the selected quote?</source>
@@ -807,11 +811,11 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Dispatched on %1</source>
-        <translation>Versendet am %1</translation>
+        <translation>Geliefert am %1</translation>
     </message>
     <message>
         <source>Dispatched:</source>
-        <translation>Versandt:</translation>
+        <translation>Lieferdatum:</translation>
     </message>
     <message>
         <source>Do you really want to convert the selected quote into an invoice? This will also change the title, the boilerplate text, the counter for your invoice numbering, and you can&apos;t undo this action.</source>
@@ -875,7 +879,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fällig am</translation>
+        <translation>Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>Due date:</source>
@@ -947,7 +951,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Edit Item…</source>
-        <translation>Position bearbeiten …</translation>
+        <translation>Position bearbeiten…</translation>
     </message>
     <message>
         <source>Email address</source>
@@ -1019,7 +1023,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation>Exportieren …</translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>FAIL! YOUR SELECTED DESIGN IS EITHER BROKEN, CORRUPTED, OR DAMAGED! YOU NEED TO FIX THIS!</source>
@@ -1035,7 +1039,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Ablage</translation>
+        <translation type="vanished">Datei</translation>
     </message>
     <message>
         <source>Fill in the country code for new clients</source>
@@ -1089,7 +1093,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
         <source>For your own safety Keft will create a backup of your current data before moving your database to the changed location. You may want to save it temporarily on your desktop.
 
 Afterwards Keft will automatically restart.</source>
-        <translation>Zu Ihrer Sicherheit legt Keft eine Sicherung Ihrer aktuellen Daten an, bevor die Datenbank an den neuen Ort verschoben wird. Sie können sie vorübergehend auf Ihrem Schreibtisch sichern.
+        <translation>Zu Ihrer Sicherheit legt Keft eine Sicherung Ihrer aktuellen Daten an, bevor die Datenbank an den neuen Ort verschoben wird. Sie können sie vorübergehend auf Ihrem Schreibtisch speichern.
 
 Danach startet Keft automatisch neu.</translation>
     </message>
@@ -1147,7 +1151,7 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>I&amp;tems…</source>
-        <translation>&amp;Artikel…</translation>
+        <translation>Katalog&amp;positionen…</translation>
     </message>
     <message>
         <source>IBAN</source>
@@ -1159,7 +1163,7 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>iCloud</source>
-        <translation>iCloud</translation>
+        <translation type="vanished">iCloud</translation>
     </message>
     <message>
         <source>Import Document…</source>
@@ -1227,7 +1231,7 @@ The required information can be edited individually for each invoice at any time
 
 • Folgende Mindestangaben zum Kunden sind erforderlich:
     • E-Mail-Adresse
-    • Firmenname
+    • Rechtlicher Name
     • USt-IdNr.
     • Steuerschema
     • E-Mail-Adresse
@@ -1236,7 +1240,7 @@ The required information can be edited individually for each invoice at any time
     • Straße, Postleitzahl, Ort
 
 • Folgende Mindestangaben zum Verkäufer sind erforderlich:
-    • Firmenname
+    • Rechtlicher Name
     • USt-IdNr.
     • Steuerschema
     • IBAN
@@ -1343,7 +1347,7 @@ Wenn Sie möchten, können Sie jetzt alle Ihre Rechnungen und Einstellungen in d
 
 Dabei werden alle vorhandenen Rechnungen und Einstellungen ersetzt. Möchten Sie sie jetzt importieren?
 
-Sie können das auch jederzeit über das Menü „Ablage“ tun.</translation>
+Sie können das auch jederzeit über das Menü „Datei“ tun.</translation>
     </message>
     <message>
         <source>It seems that you&apos;ve already setup Pelvo and have run the setup assistant at least once before. Doing this again will delete all your customizations and replace them with the default values. Do you really want to continue?</source>
@@ -1359,7 +1363,7 @@ Sie können das auch jederzeit über das Menü „Ablage“ tun.</translation>
     </message>
     <message>
         <source>Items…</source>
-        <translation type="vanished">Artikel…</translation>
+        <translation type="vanished">Katalogpositionen…</translation>
     </message>
     <message>
         <source>JIS B4</source>
@@ -1437,7 +1441,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Keft Items</source>
-        <translation>Keft-Artikel</translation>
+        <translation>Keft-Katalogpositionen</translation>
     </message>
     <message>
         <source>Keft Website</source>
@@ -1489,7 +1493,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Legal Name</source>
-        <translation>Firmenname</translation>
+        <translation>Rechtlicher Name</translation>
     </message>
     <message>
         <source>Legal Name:</source>
@@ -1517,7 +1521,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Mail as PDF…</source>
-        <translation>Als PDF mailen…</translation>
+        <translation>Als PDF per E-Mail senden…</translation>
     </message>
     <message>
         <source>Make Default</source>
@@ -1541,11 +1545,11 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation>Anleitungen</translation>
+        <translation>Handbücher</translation>
     </message>
     <message>
         <source>Mark invoices as sent when printed, exported or mailed</source>
-        <translation>Ausgegebene Rechnungen als gesendet markieren</translation>
+        <translation>Rechnungen beim Drucken, Exportieren oder Senden per E-Mail als versendet markieren</translation>
     </message>
     <message>
         <source>Migrate data from Keft free</source>
@@ -1713,7 +1717,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Only invoices can be sent as E-Invoice, not quotes.</source>
-        <translation>Nur Rechnungen können als E-Rechnung gesendet werden, keine Angebote.</translation>
+        <translation>Nur Rechnungen können als E-Rechnung versendet werden, keine Angebote.</translation>
     </message>
     <message>
         <source>Ooops!</source>
@@ -1729,11 +1733,11 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Open the item popover on the recent items</source>
-        <translation>Artikel-Popover mit den letzten Artikeln öffnen</translation>
+        <translation>Positions-Popover mit dem Katalog öffnen</translation>
     </message>
     <message>
         <source>Open the Manual</source>
-        <translation>Anleitung öffnen</translation>
+        <translation>Handbuch öffnen</translation>
     </message>
     <message>
         <source>Open the shipping popover on the recent entries</source>
@@ -1977,7 +1981,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Quitting now will lose any changes you have made since the last successful save</source>
-        <translation>Wenn Sie jetzt beenden, gehen alle Änderungen seit dem letzten erfolgreichen Sichern verloren.</translation>
+        <translation>Wenn Sie jetzt beenden, gehen alle Änderungen seit dem letzten erfolgreichen Speichern verloren.</translation>
     </message>
     <message>
         <source>Quote</source>
@@ -2049,19 +2053,19 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation>Mahnung</translation>
+        <translation>Zahlungserinnerung</translation>
     </message>
     <message>
         <source>Reminder conditions:</source>
-        <translation>Erinnerungsbedingungen:</translation>
+        <translation>Bedingungen der Zahlungserinnerung:</translation>
     </message>
     <message>
         <source>Reminder footer:</source>
-        <translation>Erinnerungsfußzeile:</translation>
+        <translation>Fußzeile der Zahlungserinnerung:</translation>
     </message>
     <message>
         <source>Reminder text:</source>
-        <translation>Erinnerungstext:</translation>
+        <translation>Text der Zahlungserinnerung:</translation>
     </message>
     <message>
         <source>Remove Logo</source>
@@ -2085,7 +2089,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Restore Data…</source>
-        <translation>Daten wiederherstellen …</translation>
+        <translation>Daten wiederherstellen…</translation>
     </message>
     <message>
         <source>Restore Keft Invoices</source>
@@ -2093,7 +2097,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Restore Keft Items</source>
-        <translation>Keft-Artikel wiederherstellen</translation>
+        <translation>Keft-Katalogpositionen wiederherstellen</translation>
     </message>
     <message>
         <source>Restore Pelvo Database</source>
@@ -2109,7 +2113,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>RTFM</source>
-        <translation>RTFM</translation>
+        <translation>Handbuch lesen!</translation>
     </message>
     <message>
         <source>S&amp;tatus…</source>
@@ -2117,27 +2121,27 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Save as PD&amp;F…</source>
-        <translation>Als &amp;PDF sichern…</translation>
+        <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation>Als PDF sichern…</translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>Save E-Invoice XML File</source>
-        <translation>E-Rechnung als XML-Datei sichern</translation>
+        <translation>E-Rechnung als XML-Datei speichern</translation>
     </message>
     <message>
         <source>Save XML File…</source>
-        <translation>XML-Datei sichern …</translation>
+        <translation>XML-Datei speichern…</translation>
     </message>
     <message>
         <source>Save your items in the catalogue to add them again with a double click.</source>
-        <translation>Sichern Sie Ihre Positionen im Katalog, um sie per Doppelklick wieder hinzuzufügen.</translation>
+        <translation>Speichern Sie Ihre Positionen im Katalog, um sie per Doppelklick wieder hinzuzufügen.</translation>
     </message>
     <message>
         <source>Screencast</source>
-        <translation>Screencast</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2181,7 +2185,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Send per Mail…</source>
-        <translation>Per E-Mail senden …</translation>
+        <translation>Per E-Mail senden…</translation>
     </message>
     <message>
         <source>Send To</source>
@@ -2209,11 +2213,11 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Set &amp;Dispatched</source>
-        <translation>Als &amp;versendet markieren</translation>
+        <translation>&amp;Als geliefert markieren</translation>
     </message>
     <message>
         <source>Set Dispatched</source>
-        <translation type="vanished">Als versendet markieren</translation>
+        <translation type="vanished">Als geliefert markieren</translation>
     </message>
     <message>
         <source>Setup Assistant</source>
@@ -2412,6 +2416,14 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Das Kontenbuch konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
+        <source>The automatic backup could not be written to %1.
+
+%2</source>
+        <translation>Die automatische Sicherung konnte nicht nach %1 geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The backup could not be restored. Your data is left as it was.
 
 %1</source>
@@ -2437,7 +2449,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>The changes could not be saved.</source>
-        <translation>Die Änderungen konnten nicht gesichert werden.</translation>
+        <translation>Die Änderungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The currency must be an ISO 4217 code such as EUR (not &quot;%1&quot;).</source>
@@ -2537,7 +2549,7 @@ Keft verwendet weiter die Datenbank an ihrem bisherigen Ort.</translation>
     </message>
     <message>
         <source>The E-Invoice XML file could not be saved at %1: %2</source>
-        <translation>Die XML-Datei der E-Rechnung konnte nicht unter %1 gesichert werden: %2</translation>
+        <translation>Die XML-Datei der E-Rechnung konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
@@ -2546,6 +2558,10 @@ Keft verwendet weiter die Datenbank an ihrem bisherigen Ort.</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation>Die Datei %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The file %1 is unreadable: it is no Keft document.</source>
@@ -2660,6 +2676,10 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
         <translation>Die Rechnung braucht einen Titel (er wird als Käuferreferenz übermittelt).</translation>
     </message>
     <message>
+        <source>The invoice prints its amounts in %1, while the E-Invoice would state them in %2. Both must be the same currency (the E-Invoice&apos;s is set in the Company preferences and in the E-Invoice Details).</source>
+        <translation>Die Rechnung druckt ihre Beträge in %1, die E-Rechnung würde sie in %2 angeben. Beides muss dieselbe Währung sein (die der E-Rechnung wird in den Einstellungen unter „Firma“ und in den E-Rechnungsdetails festgelegt).</translation>
+    </message>
+    <message>
         <source>The invoice total (%1) differs from the sum of its items, discount and taxes (%2) by %3, more than rounding its %4 lines to cents explains (%5 at most).</source>
         <translation>Der Rechnungsbetrag (%1) weicht von der Summe aus Positionen, Rabatt und Steuern (%2) um %3 ab, mehr als das Runden seiner %4 Zeilen auf Cent erklärt (höchstens %5).</translation>
     </message>
@@ -2709,7 +2729,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>The PDF file could not be saved.</source>
-        <translation>Die PDF-Datei konnte nicht gesichert werden.</translation>
+        <translation>Die PDF-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The PDF file could not be written: %1</source>
@@ -2757,7 +2777,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The settings of Keft free cannot be read. %1</source>
@@ -2793,7 +2813,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>The year of the dispatch date (%1) must lie between 1 and 9999.</source>
-        <translation>Das Jahr des Versanddatums (%1) muss zwischen 1 und 9999 liegen.</translation>
+        <translation>Das Jahr des Lieferdatums (%1) muss zwischen 1 und 9999 liegen.</translation>
     </message>
     <message>
         <source>The year of the due date (%1) must lie between 1 and 9999.</source>
@@ -2965,7 +2985,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>Would you like to take a quick look at the illustrated and easy-to-understand instructions before you create your first invoice?</source>
-        <translation>Möchten Sie einen kurzen Blick in die bebilderte und leicht verständliche Anleitung werfen, bevor Sie Ihre erste Rechnung schreiben?</translation>
+        <translation>Möchten Sie einen kurzen Blick in das bebilderte und leicht verständliche Handbuch werfen, bevor Sie Ihre erste Rechnung schreiben?</translation>
     </message>
     <message>
         <source>XML property list</source>
@@ -2993,7 +3013,7 @@ Möchten Sie das wirklich jetzt tun?</translation>
     </message>
     <message>
         <source>You are about to restore your Keft items from a backup. This will irretrievably replace any existing items. Do you really want to do that?</source>
-        <translation>Sie sind dabei, Ihre Keft-Artikel aus einer Sicherung wiederherzustellen. Dabei werden alle vorhandenen Artikel unwiderruflich ersetzt. Möchten Sie das wirklich tun?</translation>
+        <translation>Sie sind dabei, Ihre Keft-Katalogpositionen aus einer Sicherung wiederherzustellen. Dabei werden alle vorhandenen Katalogpositionen unwiderruflich ersetzt. Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>You can&apos;t convert an invoice into a quote.</source>

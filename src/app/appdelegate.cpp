@@ -41,7 +41,7 @@ AppDelegate::AppDelegate(const QString &home, std::optional<Services> services, 
               {[this] { seedNewestDesign(); }, [this] { m_backups.backupCompleteKeftData(); }})
     , m_backups(m_session, m_store.liveStore(), home)
     , m_startup(m_session, m_store, *this, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                [this] { RecordBackups(m_session).createBackup(); })
+                [this] { m_recordBackups.createBackup(); })
     , m_termination(m_session, m_store, *this)
     , m_printSettings(initialPrintSettings())
 {
@@ -138,8 +138,8 @@ void AppDelegate::connectWindows()
     on(ActionId::showReportsWindow, [this] { reportWindow().showReportsWindow(); });
     m_window.setPreferencesWindowFactory([this] {
         PreferencesWindow::Hooks hooks{[this] { m_store.customPathChanged(); }, [this] { m_store.iCloudNF(); },
-                                       [this] { RecordBackups(m_session).backupKeftData(); },
-                                       [this] { RecordBackups(m_session).restoreKeftData(); }, {}, &m_engine,
+                                       [this] { m_recordBackups.backupKeftData(); },
+                                       [this] { m_recordBackups.restoreKeftData(); }, {}, &m_engine,
                                        // The design preview never replaces the PDF a document sheet shows.
                                        QFileInfo(m_session.pdfPath()).dir().filePath(QStringLiteral("DesignPreview.pdf"))};
         // The design preview prints as documents do, asking for the printer each time, with any failure shown on
@@ -168,10 +168,10 @@ void AppDelegate::connectWindows()
     on(ActionId::restoreCompleteKeftData, [this] { m_backups.restoreCompleteKeftData(); });
     on(ActionId::backupCDAction, [this] { m_backups.backupCDAction(); });
     on(ActionId::restoreCDAction, [this] { m_backups.restoreCDAction(); });
-    on(ActionId::backupKeftData, [this] { RecordBackups(m_session).backupKeftData(); });
-    on(ActionId::restoreKeftData, [this] { RecordBackups(m_session).restoreKeftData(); });
-    on(ActionId::backupItems, [this] { RecordBackups(m_session).backupItems(); });
-    on(ActionId::restoreItems, [this] { RecordBackups(m_session).restoreItems(); });
+    on(ActionId::backupKeftData, [this] { m_recordBackups.backupKeftData(); });
+    on(ActionId::restoreKeftData, [this] { m_recordBackups.restoreKeftData(); });
+    on(ActionId::backupItems, [this] { m_recordBackups.backupItems(); });
+    on(ActionId::restoreItems, [this] { m_recordBackups.restoreItems(); });
     on(ActionId::freeCD, [this] { m_store.freeCD(); });
     on(ActionId::printAccountBook, [this] {
         DialogPdfPrintPanel panel(&m_window);

@@ -9,6 +9,7 @@
 #include "app/startup/startup.h"
 #include "app/startup/startuphost.h"
 #include "app/startup/termination.h"
+#include "records/backup/recordbackups.h"
 #include "records/backup/storebackups.h"
 #include "records/services/applicationcontrol.h"
 #include "records/session/session.h"
@@ -93,6 +94,7 @@ private:
     Session m_session;
     StoreController m_store;
     StoreBackups m_backups;
+    RecordBackups m_recordBackups{m_session};
     Startup m_startup;
     Termination m_termination;
     QNetworkAccessManager m_network;

@@ -4,8 +4,10 @@
 #include "app/instance/desktopintegration.h"
 #include "app/instance/handover.h"
 #include "app/instance/instancesocket.h"
+#include "app/instance/ownerlock.h"
 #include "app/instance/singleinstance.h"
 #include "app/sessionend.h"
+#include "app/startup/enginesandbox.h"
 #include "app/startup/processentry.h"
 #include "app/translations.h"
 #include "app/version.h"
@@ -13,7 +15,7 @@
 #include "records/services/scheduler.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
-#include "widgets/clickingtoggles.h"
+#include "widgets/accessibility.h"
 #include "widgets/screenfit.h"
 
 #include <QApplication>
@@ -21,7 +23,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace keft {
+
+namespace {
+
+// An owner that took the lock listens within a moment of its start, and one that ends lets go within a moment of
+// its last save; one that does neither for this long hangs.
+constexpr std::chrono::seconds kOwnerPatience{60};
+
+} // namespace
 
 void nameApplication()
 {
@@ -38,14 +50,29 @@ int runApplication(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList requests = instanceRequests(arguments);
-    // A second start hands its links and files to the running Keft and ends (the launcher hands a start with
-    // links alone over itself). Before the application object: a hand-over should not wait for the desktop's set-up.
-    if (handOverRequests(requests))
+    // A later start hands its links and files to the Keft that owns the store and ends (the launcher hands a start
+    // with links alone over itself when it can). Before the application object: a hand-over should not wait for the
+    // desktop's set-up. Held until the process ends.
+    OwnerLock ownerLock;
+    switch (handOverOrTakeOwnership(requests, ownerLock, kOwnerPatience)) {
+    case StartRole::HandedOver:
         return 0;
+    case StartRole::OwnerSilent:
+        instanceLog.line(QStringLiteral("another Keft owns the store and has not answered for %1 s; nothing was handed "
+                                        "over")
+                             .arg(kOwnerPatience.count()));
+        return 1;
+    case StartRole::Owner:
+        break;
+    }
+    if (!ownerLock.owned())
+        instanceLog.line(QStringLiteral("cannot tell whether another Keft runs: %1")
+                             .arg(QString::fromStdString(ownerLock.error())));
+    startEngineWithoutSandboxForRoot(::geteuid(), instanceLog);
     QApplication app(argc, argv);
     nameApplication();
     keepWindowsOnScreen(app);
-    installClickingToggles();
+    installAccessibleInterfaces();
     installTranslations(QLocale());
     SingleInstance instance(instanceLog);
     instance.listen();
@@ -80,6 +107,7 @@ int runApplication(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::requestReceived, &delegate, handle);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
+    instance.startDelivering();
     for (const QString &request : requests)
         QTimer::singleShot(0, &delegate, [handle, request] { handle(request); });
     const int code = app.exec();

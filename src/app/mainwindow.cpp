@@ -11,6 +11,7 @@
 #include "app/mainwindow/popovertoggle.h"
 #include "app/mainwindow/textsheet.h"
 #include "app/mainwindow/validation.h"
+#include "app/mainwindow/windowmanagerclose.h"
 #include "app/popovers/addresspopover.h"
 #include "app/popovers/documentediting.h"
 #include "app/services/sheetframe.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("window"));
     setWindowTitle(QStringLiteral("Keft"));
     addActions(m_actions->actions());
+    // The close box is Quit, as in closeEvent(), also while a sheet or a dialog keeps Qt's close event away.
+    new WindowManagerClose(*this, [this] { m_actions->action(ActionId::terminate)->trigger(); });
     for (TextSheet *sheet : {m_reminderSheet, m_slipSheet})
         dressAsSheet(*sheet, this);
     dressSheetsOf(*this);
@@ -366,8 +369,10 @@ void MainWindow::setSession(Session *session)
     m_sessionConnections << connect(&list, &ListController::selectionChanged, this, &MainWindow::onSelectionChanged);
     m_sessionConnections << connect(session, &Session::contextChanged, this, &MainWindow::watchContext);
     m_sessionConnections << connect(&session->defaults(), &UserDefaults::changed, this, [this](const QString &key) {
-        const qint64 index = m_session->defaults().integer(key);
-        if (key == setting::mainTabIndex.key() && index >= 0 && index <= 2)
+        if (key != setting::mainTabIndex.key())
+            return;
+        const qint64 index = m_session->defaults().value(setting::mainTabIndex);
+        if (index >= 0 && index <= 2)
             m_tabs.stack->setCurrentIndex(int(index));
     });
     // The design chosen last time is selected again once the design list has first been filled.
@@ -554,8 +559,9 @@ void MainWindow::showStatus()
 void MainWindow::validateActions()
 {
     Record *current = m_session ? m_session->currentInvoice() : nullptr;
-    for (QAction *action : m_actions->actions()) {
-        const ItemValidation validation = validateUserInterfaceItem(ActionRegistry::command(action), current);
+    for (int id = 0; id < int(ActionId::Count); ++id) {
+        const ItemValidation validation = validateUserInterfaceItem(ActionId(id), current);
+        QAction *action = m_actions->action(ActionId(id));
         action->setEnabled(validation.enabled);
         if (!validation.title.isEmpty())
             action->setText(validation.title);

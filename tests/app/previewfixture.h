@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -56,7 +57,33 @@ struct PreviewFixture : MainWindowFixture
         QSignalSpy spy(sender, signal);
         return spy.wait(60000);
     }
+
+    // Opens the export sheet by `action`, waits for its PDF and presses OK.
+    bool exportBy(const char *action)
+    {
+        trigger(action);
+        if (!waitFor(&exports(), &ExportActions::sheetReady))
+            return false;
+        QPushButton *ok = exports().sheet()->okButton();
+        if (!ok->isEnabled() || !exports().sheet()->isVisible())
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return !exports().sheet()->isVisible();
+    }
 };
+
+// Opens the export sheet by `action`, waits for its PDF and presses OK.
+inline bool exportBy(PreviewFixture &f, const char *action)
+{
+    f.trigger(action);
+    if (!PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady))
+        return false;
+    QPushButton *ok = f.exports().sheet()->okButton();
+    if (!ok->isEnabled() || !f.exports().sheet()->isVisible())
+        return false;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return !f.exports().sheet()->isVisible();
+}
 
 // The text of every page of a PDF file, pages joined by a form feed.
 inline QString pdfText(const QString &path)

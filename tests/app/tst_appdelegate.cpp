@@ -105,8 +105,10 @@ private slots:
         // own dialog) is dismissed, as a person would; a message box of its own would be an alert past the
         // services, which no command may show.
         QStringList dialogs;
+        int sweeps = 0;
         QTimer dismiss;
         connect(&dismiss, &QTimer::timeout, this, [&] {
+            ++sweeps;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 auto *dialog = qobject_cast<QDialog *>(widget);
                 if (dialog && dialog->isVisible() && dialog->isModal()) {
@@ -132,7 +134,9 @@ private slots:
             dialogs.clear();
             command->trigger();
             scheduler.advance(5);
-            QTest::qWait(30);
+            // What the command left open is seen by a sweep that starts after it.
+            const int sweepsBefore = sweeps;
+            QTRY_VERIFY(sweeps > sweepsBefore);
             for (const Alert &alert : alerts.shown())
                 QVERIFY2(!reportsAFailure(alert), qPrintable(name + QStringLiteral(": ") + alert.title
                                                              + QStringLiteral(" / ") + alert.message));

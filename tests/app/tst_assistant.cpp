@@ -98,7 +98,14 @@ struct AssistantFixture : test::SessionFixture
         sheet->beginAssistantSheet();
         sheet->firstAssiTabAction();
         sheet->subscribeAssiTabAction();
+        subscribeAgain(address);
+    }
+
+    // On the subscription page: the field holds `address` alone when Subscribe is clicked.
+    void subscribeAgain(const QString &address)
+    {
         auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("assiSubscribeField"));
+        field->clear();
         QTest::keyClicks(field, address);
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("subscribeAction:")), Qt::LeftButton);
     }
@@ -152,8 +159,12 @@ private slots:
             QCOMPARE(server.requests, 1);
         } else {
             QCOMPARE(f.lastAlert(), QStringLiteral("Please provide a valid email address."));
-            QTest::qWait(100);
-            QCOMPARE(server.requests, 0);
+            // A request sent anyway would be on its way before one sent after it is answered.
+            f.subscribeAgain(QStringLiteral("anna@example.com"));
+            QTRY_COMPARE(f.alerts.shown().size(), size_t(2));
+            QCOMPARE(f.alerts.shown().back().title, QStringLiteral("Success!"));
+            QCOMPARE(server.requests, 1);
+            QVERIFY2(server.body.contains("anna@example.com"), server.body.constData());
         }
     }
 
@@ -284,6 +295,85 @@ private slots:
         QCOMPARE(f.defaults.string(QStringLiteral("prefsContact")), QStringLiteral("Street 1\n12345 Town, DE"));
     }
 
+    // The sender line above the envelope window's address is made of the name and the contact's first two lines
+    // while it is empty or still made of them; one the user wrote stays.
+    void senderLineFollowsNameAndContact_data()
+    {
+        QTest::addColumn<QStringList>("before");  // name, contact, sender line
+        QTest::addColumn<QStringList>("typed");   // name, contact, each over the whole field
+        QTest::addColumn<QString>("senderLine");
+        const QStringList none = {"", "", ""};
+        const QString anna = QStringLiteral("Anna Weber GmbH");
+        QTest::newRow("first run") << none << QStringList{anna, "Lindenweg 4\n86150 Augsburg\nTel. 089 123456"}
+                                   << "Anna Weber GmbH · Lindenweg 4 · 86150 Augsburg";
+        QTest::newRow("blank lines in the contact")
+            << none << QStringList{anna, "\nLindenweg 4\n\n86150 Augsburg\nTel. 089 123456"}
+            << "Anna Weber GmbH · Lindenweg 4 · 86150 Augsburg";
+        QTest::newRow("name only") << none << QStringList{anna, ""} << "Anna Weber GmbH";
+        const QStringList earlier = {"Weber KG", "Postfach 12\n86001 Augsburg"};
+        QTest::newRow("made by an earlier run") << earlier + QStringList{"Weber KG · Postfach 12 · 86001 Augsburg"}
+                                                << QStringList{anna, "Lindenweg 4\n86150 Augsburg"}
+                                                << "Anna Weber GmbH · Lindenweg 4 · 86150 Augsburg";
+        QTest::newRow("written by the user") << earlier + QStringList{"Weber KG, Postfach 12, D-86001 Augsburg"}
+                                             << QStringList{anna, "Lindenweg 4\n86150 Augsburg"}
+                                             << "Weber KG, Postfach 12, D-86001 Augsburg";
+    }
+
+    void senderLineFollowsNameAndContact()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, senderLine);
+        AssistantFixture f;
+        f.defaults.setValue(QStringLiteral("prefsName"), before[0]);
+        f.defaults.setValue(QStringLiteral("prefsContact"), before[1]);
+        f.defaults.setValue(QStringLiteral("prefsLetterbox"), before[2]);
+        f.sheet->beginAssistantSheet();
+        f.sheet->firstAssiTabAction();
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsLetterbox")), before[2]);  // showing changes nothing
+        auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
+        QCOMPARE(company->text(), before[0]);
+        company->selectAll();
+        QTest::keyClicks(company, typed[0]);
+        auto *contact = f.sheet->findChild<QPlainTextEdit *>(QStringLiteral("assiContactField"));
+        QCOMPARE(contact->toPlainText(), before[1]);
+        contact->selectAll();
+        QTest::keyClick(contact, Qt::Key_Delete);
+        const QStringList lines = typed[1].split(QLatin1Char('\n'));
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            if (n > 0)
+                QTest::keyClick(contact, Qt::Key_Return);
+            QTest::keyClicks(contact, lines[n]);
+        }
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsName")), typed[0]);
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsContact")), typed[1]);
+        QCOMPARE(f.defaults.string(QStringLiteral("prefsLetterbox")), senderLine);
+    }
+
+    // Running the assistant again resets the language's texts and labels, not who the user is.
+    void secondRunKeepsTheUsersIdentity()
+    {
+        AssistantFixture f;
+        const QVariantMap identity = {{"prefsName", "Anna Weber GmbH"},
+                                      {"prefsSlogan", "Bücher binden seit 1987"},
+                                      {"prefsContact", "Lindenweg 4\n86150 Augsburg"},
+                                      {"prefsLetterbox", "Anna Weber GmbH, Lindenweg 4, 86150 Augsburg"},
+                                      {"tempInvFooter", "Anna Weber GmbH · USt-IdNr. DE281947365"},
+                                      {"tempSlipFooter", "Lager Nord"},
+                                      {"prefsSupplierIBAN", "DE12 7015 0000 0012 3456 78"}};
+        f.defaults.merge(identity);
+        f.defaults.setValue(QStringLiteral("isAssiDone"), true);
+        f.defaults.setValue(QStringLiteral("languageDefaults"), 1);
+        f.defaults.setValue(QStringLiteral("invPattern"), QStringLiteral("R%COUNT%"));
+        f.sheet->openAssi();  // the warning answered "Continue…"
+        f.sheet->firstAssiTabAction();
+        QCOMPARE(f.defaults.string(QStringLiteral("invPattern")), QStringLiteral("RE-%YEAR%-%COUNT%"));
+        for (const auto &[key, value] : identity.asKeyValueRange())
+            QCOMPARE(f.defaults.string(key), value.toString());
+        QCOMPARE(f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"))->text(),
+                 QStringLiteral("Anna Weber GmbH"));
+    }
+
     void designsAreSeededOnceAcrossLaunches()
     {
         AssistantFixture f;
@@ -405,7 +495,7 @@ private slots:
         QCOMPARE(f.defaults.string(QStringLiteral("prefsCurrency")), QStringLiteral("EUR"));
 
         auto *company = f.sheet->findChild<QLineEdit *>(QStringLiteral("assiCompanyField"));
-        QVERIFY(!company->text().isEmpty());  // the language's sample name, replaced by typing
+        QCOMPARE(company->text(), QString());  // no sample company: the name is the user's to give
         QTest::keyClicks(company, QStringLiteral("Anna GmbH"));
         pressReturn(company);
         QCOMPARE(f.sheet->currentPage(), int(AssistantSheet::SubscribePage));

@@ -325,7 +325,7 @@ private slots:
                     field = &candidate;
             QVERIFY2(field, qPrintable(it.key()));
             preferences->findChild<QToolBar *>()->actions().at(paneIndex(field->pane))->trigger();
-            QWidget *control = preferences->findChild<QWidget *>(QLatin1String(field->objectName));
+            QWidget *control = preferences->findChild<QWidget *>(field->objectName());
             QVERIFY2(control && control->isVisible(), qPrintable(it.key()));
             if (auto *box = qobject_cast<QCheckBox *>(control)) {
                 if (box->isChecked() != it.value().toBool())

@@ -11,23 +11,6 @@
 using namespace keft;
 using namespace keft::test;
 
-namespace {
-
-// Opens the sheet by `action`, waits for its PDF and presses OK.
-bool exportBy(PreviewFixture &f, const char *action)
-{
-    f.trigger(action);
-    if (!PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady))
-        return false;
-    QPushButton *ok = f.exports().sheet()->okButton();
-    if (!ok->isEnabled() || !f.exports().sheet()->isVisible())
-        return false;
-    QTest::mouseClick(ok, Qt::LeftButton);
-    return !f.exports().sheet()->isVisible();
-}
-
-} // namespace
-
 class ExportTest : public QObject
 {
     Q_OBJECT
@@ -115,7 +98,7 @@ private slots:
         const QString target = f.dir.filePath(QStringLiteral("saved.pdf"));
         f.panels.answerNext(save ? std::optional<QString>(target) : std::nullopt);
         QSignalSpy handedOut(&f.exports(), &ExportActions::handedOut);
-        QVERIFY(exportBy(f, "pdfInvoice:"));
+        QVERIFY(f.exportBy("pdfInvoice:"));
         QCOMPARE(handedOut.size(), 1);
         QCOMPARE(document->integer(QStringLiteral("status")), expected);
         QCOMPARE(f.panels.saveRequests().back().title, QStringLiteral("Export As PDF File"));
@@ -152,7 +135,7 @@ private slots:
         f.defaults.setValue(QStringLiteral("prefsName"), QStringLiteral("Muster"));
         f.defaults.setValue(QStringLiteral("tempEmailBody"), QStringLiteral("Hallo"));
         QSignalSpy handedOut(&f.exports(), &ExportActions::handedOut);
-        QVERIFY(exportBy(f, "emailInvoice:"));
+        QVERIFY(f.exportBy("emailInvoice:"));
         QVERIFY(fake.arguments().isEmpty()); // 0.3 s later
         QCOMPARE(document->integer(QStringLiteral("status")), 0);
         f.scheduler.advance(0.3);
@@ -187,7 +170,7 @@ private slots:
             exported << &record;
             return written;
         });
-        QVERIFY(exportBy(f, "exportInvoice:"));
+        QVERIFY(f.exportBy("exportInvoice:"));
         QCOMPARE(exported, QList<Record *>{document});
         QCOMPARE(document->integer(QStringLiteral("status")), expected);
     }

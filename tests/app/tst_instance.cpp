@@ -1,6 +1,7 @@
 #include "app/instance/desktopintegration.h"
 #include "app/instance/handover.h"
 #include "app/instance/instancesocket.h"
+#include "app/instance/ownerlock.h"
 #include "app/instance/singleinstance.h"
 #include "doubles/memorylog.h"
 #include "privateenvironment.h"
@@ -18,6 +19,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace keft;
 
@@ -31,6 +37,19 @@ QString runToEnd(const QString &program, const QStringList &arguments, const QPr
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// Whatever reached the listener at `path` before this call has been handled once a request handed over after it
+// has arrived and every connection is closed: a signal that any of them would give has come by then. The marker
+// request is taken off `received` again.
+bool earlierHandOversHandled(const SingleInstance &instance, QSignalSpy &received, const QString &path)
+{
+    const QString marker = QStringLiteral("keft://marker");
+    if (!handOverRequests({marker}, path)
+        || !QTest::qWaitFor([&] { return !received.isEmpty() && received.last().first().toString() == marker; }))
+        return false;
+    received.removeLast();
+    return QTest::qWaitFor([&] { return instance.findChildren<QLocalSocket *>().isEmpty(); });
 }
 
 } // namespace
@@ -49,6 +68,11 @@ private slots:
     void launcherHandsItsStartOver();
     void aRequestMayRunAModalLoop();
     void staleSocketIsReplaced();
+    void requestsWaitForTheirReceiver();
+    void oneProcessHoldsTheOwnerLock();
+    void theLockOfAKilledOwnerIsFree();
+    void aStartHandsOverOrOwns_data();
+    void aStartHandsOverOrOwns();
     void desktopIntegrationMakesKeftTheHandler_data();
     void desktopIntegrationMakesKeftTheHandler();
     void xdgOpenStartsTheHandlerWithTheLink();
@@ -120,6 +144,7 @@ void TestInstance::handOverReachesTheListener()
     MemoryLog log;
     SingleInstance instance(log);
     QVERIFY(instance.listen(path));
+    instance.startDelivering();
     // Owner-only: neither group nor others may connect.
     QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
     QSignalSpy received(&instance, &SingleInstance::requestReceived);
@@ -131,8 +156,9 @@ void TestInstance::handOverReachesTheListener()
     // A connection that says nothing (looking for a listener) is no request to come to the front.
     QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
     QVERIFY(instancesocket::send({}, QFile::encodeName(path).toStdString()));
-    QTest::qWait(100);
+    QVERIFY(earlierHandOversHandled(instance, received, path));
     QCOMPARE(reopened.size(), 0);
+    QCOMPARE(received.size(), 2);
     QVERIFY(log.lines.isEmpty());
 }
 
@@ -157,6 +183,7 @@ void TestInstance::launcherHandsItsStartOver()
     MemoryLog log;
     SingleInstance instance(log);
     QVERIFY(instance.listen(dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))));
+    instance.startDelivering();
     QSignalSpy received(&instance, &SingleInstance::requestReceived);
     QSignalSpy reopened(&instance, &SingleInstance::reopenRequested);
 
@@ -165,8 +192,7 @@ void TestInstance::launcherHandsItsStartOver()
     start.start(launcher, arguments);
     QVERIFY(start.waitForFinished(10000));
     QCOMPARE(start.exitCode(), 0);
-    QTRY_COMPARE(received.size() + reopened.size(), requests.size() + reopens);
-    QTest::qWait(100);
+    QVERIFY(earlierHandOversHandled(instance, received, dir.filePath(QStringLiteral("com.zembrova.Keft.socket"))));
     QCOMPARE(reopened.size(), reopens);
     QStringList got;
     for (const QList<QVariant> &signal : received)
@@ -181,6 +207,7 @@ void TestInstance::aRequestMayRunAModalLoop()
     MemoryLog log;
     SingleInstance instance(log);
     QVERIFY(instance.listen(path));
+    instance.startDelivering();
     QStringList handled;
     // As the alert of a handed-over file does: a loop of its own, in which the process that handed the file over
     // has long gone and its connection is cleaned up.
@@ -220,6 +247,142 @@ void TestInstance::staleSocketIsReplaced()
         QVERIFY(leftOver.open(QIODevice::WriteOnly));
     SingleInstance second(log);
     QVERIFY(second.listen(path));
+}
+
+void TestInstance::requestsWaitForTheirReceiver()
+{
+    // The application listens before its store is open and its handlers are connected: what arrives meanwhile is
+    // kept, not signalled to nobody.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keft.socket"));
+    MemoryLog log;
+    SingleInstance instance(log);
+    QVERIFY(instance.listen(path));
+    QSignalSpy received(&instance, &SingleInstance::requestReceived);
+    QLocalSocket later;
+    later.connectToServer(path);
+    QVERIFY(later.waitForConnected());
+    later.write("/tmp/a.keft\nkeft://action?key=b\n");
+    QVERIFY(later.waitForBytesWritten());
+    QTRY_COMPARE(instance.findChildren<QLocalSocket *>().size(), 1);
+    later.disconnectFromServer();
+    // Read, closed and deleted: every request is in, and a delivery would have come before the deletion.
+    QTRY_VERIFY(instance.findChildren<QLocalSocket *>().isEmpty());
+    QCOMPARE(received.size(), 0);
+
+    instance.startDelivering();
+    QTRY_COMPARE(received.size(), 2);
+    QCOMPARE(received[0][0].toString(), QStringLiteral("/tmp/a.keft"));
+    QCOMPARE(received[1][0].toString(), QStringLiteral("keft://action?key=b"));
+}
+
+void TestInstance::oneProcessHoldsTheOwnerLock()
+{
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("keft.lock"))).toStdString();
+    auto owner = std::make_unique<OwnerLock>(path);
+    QCOMPARE(owner->tryTake(), OwnerLock::State::Owned);
+    QCOMPARE(QFile::permissions(QString::fromStdString(path)) & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    OwnerLock later(path);
+    QCOMPARE(later.tryTake(), OwnerLock::State::HeldByAnother);
+    QVERIFY(!later.owned());
+
+    // A program the owner starts (a relaunch) does not inherit the lock: it is free once the owner lets go.
+    QProcess started;
+    started.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(started.waitForStarted());
+    owner.reset();
+    QCOMPARE(later.tryTake(), OwnerLock::State::Owned);
+    started.kill();
+    started.waitForFinished();
+
+    OwnerLock nowhere(QFile::encodeName(dir.filePath(QStringLiteral("missing/keft.lock"))).toStdString());
+    QCOMPARE(nowhere.tryTake(), OwnerLock::State::Unavailable);
+    QVERIFY2(nowhere.error().find("missing/keft.lock") != std::string::npos, nowhere.error().c_str());
+}
+
+void TestInstance::theLockOfAKilledOwnerIsFree()
+{
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("keft.lock"))).toStdString();
+    int taken[2];
+    QCOMPARE(::pipe(taken), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        OwnerLock owner(path);
+        const char state = owner.tryTake() == OwnerLock::State::Owned ? 'y' : 'n';
+        [[maybe_unused]] const auto written = ::write(taken[1], &state, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(taken[1]);
+    char state = 0;
+    QCOMPARE(::read(taken[0], &state, 1), ssize_t(1));
+    ::close(taken[0]);
+    QCOMPARE(state, 'y');
+    OwnerLock next(path);
+    QCOMPARE(next.tryTake(), OwnerLock::State::HeldByAnother);
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    QCOMPARE(next.tryTake(), OwnerLock::State::Owned);
+}
+
+void TestInstance::aStartHandsOverOrOwns_data()
+{
+    QTest::addColumn<bool>("ownerExists");
+    QTest::addColumn<int>("ownerListensAfterMs"); // -1: never
+    QTest::addColumn<int>("ownerEndsAfterMs");    // -1: never
+    QTest::addColumn<int>("patienceMs");
+    QTest::addColumn<StartRole>("role");
+    QTest::newRow("no owner: the start owns") << false << -1 << -1 << 5000 << StartRole::Owner;
+    QTest::newRow("an owner that listens takes the requests") << true << 0 << -1 << 5000 << StartRole::HandedOver;
+    QTest::newRow("an owner still starting takes them once it listens")
+        << true << 400 << -1 << 5000 << StartRole::HandedOver;
+    QTest::newRow("an owner that ends before it listens leaves the store to the start")
+        << true << -1 << 400 << 5000 << StartRole::Owner;
+    QTest::newRow("an owner that neither listens nor ends") << true << -1 << -1 << 400 << StartRole::OwnerSilent;
+}
+
+void TestInstance::aStartHandsOverOrOwns()
+{
+    QFETCH(bool, ownerExists);
+    QFETCH(int, ownerListensAfterMs);
+    QFETCH(int, ownerEndsAfterMs);
+    QFETCH(int, patienceMs);
+    QFETCH(StartRole, role);
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("keft.socket"));
+    const std::string lockPath = QFile::encodeName(dir.filePath(QStringLiteral("keft.lock"))).toStdString();
+    MemoryLog log;
+    auto owner = std::make_unique<OwnerLock>(lockPath);
+    SingleInstance ownerInstance(log);
+    QSignalSpy received(&ownerInstance, &SingleInstance::requestReceived);
+    ownerInstance.startDelivering();
+    if (ownerExists) {
+        QCOMPARE(owner->tryTake(), OwnerLock::State::Owned);
+        if (ownerListensAfterMs >= 0)
+            QTimer::singleShot(ownerListensAfterMs, &ownerInstance, [&] { QVERIFY(ownerInstance.listen(socket)); });
+        if (ownerEndsAfterMs >= 0)
+            QTimer::singleShot(ownerEndsAfterMs, &ownerInstance, [&] { owner.reset(); });
+    }
+
+    // The start waits in a thread of its own, as in a process of its own, while the owner goes on here.
+    OwnerLock start(lockPath);
+    const QStringList requests{QStringLiteral("keft://action?key=late"), QStringLiteral("/tmp/c.keft")};
+    std::future<StartRole> answer = std::async(std::launch::async, [&] {
+        return handOverOrTakeOwnership(requests, start, std::chrono::milliseconds(patienceMs), socket);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                            20000));
+    QCOMPARE(answer.get(), role);
+    QCOMPARE(start.owned(), role == StartRole::Owner);
+    if (role == StartRole::HandedOver) {
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(received[0][0].toString(), requests[0]);
+        QCOMPARE(received[1][0].toString(), requests[1]);
+    }
 }
 
 void TestInstance::desktopIntegrationMakesKeftTheHandler_data()

@@ -21,7 +21,7 @@
 #include "app/popovers/typednumber.h"
 #include "records/store/objectcontext.h"
 
-#include "widgets/clickingtoggles.h"
+#include "widgets/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -1059,7 +1059,7 @@ private slots:
     // A screen reader's "Toggle" on a tab button changes the tab, as a click does.
     void accessibleToggleOfATabButtonChangesTheTab()
     {
-        installClickingToggles();
+        installAccessibleInterfaces();
         test::MainWindowFixture f;
         f.document(1, 0);
         auto *tabs = f.child<QStackedWidget>("mainTabView");

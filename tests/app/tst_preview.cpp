@@ -1,3 +1,4 @@
+#include "eventshandled.h"
 #include "previewfixture.h"
 
 #include "app/preview/designsheet.h"
@@ -131,7 +132,7 @@ private slots:
         view->setUpdatesEnabled(false); // a window system that lets the view paint late
         f.trigger("showPreview:");
         QVERIFY(PreviewFixture::waitFor(&f.preview(), &PreviewActions::previewShown));
-        QTest::qWait(300);
+        QVERIFY(test::eventsHandled());
         QCOMPARE(preview->strip()->pendingImages(), 2);
         view->setUpdatesEnabled(true);
         QTRY_COMPARE(view->paintedPage(), 0);

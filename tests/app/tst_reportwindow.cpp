@@ -191,10 +191,19 @@ private slots:
         f.window->show();
         QSignalSpy loaded(f.window.get(), &ReportWindow::reportLoaded);
         f.window->reportView()->setHtml(QStringLiteral("<img src='%1a.png'><script src='%1b.js'></script>"
-                                                       "<script>fetch('%1c');</script><iframe src='%1d'></iframe>")
+                                                       "<script>fetch('%1c').then(() => document.title = 'fetched', "
+                                                       "() => document.title = 'refused');</script>"
+                                                       "<iframe src='%1d'></iframe>")
                                             .arg(url));
         QVERIFY(loaded.wait(30000));
-        QVERIFY(!server.waitForNewConnection(1500));
+        // The image, script and frame hold the load up, the fetch its answer: a connection any of them made is
+        // waiting in the listener's queue once the fetch has settled (or, never answered, stays pending).
+        const auto title = [&] { return f.window->reportView()->title(); };
+        QTRY_VERIFY_WITH_TIMEOUT(title() == QLatin1String("refused") || title() == QLatin1String("fetched")
+                                     || server.hasPendingConnections(),
+                                 30000);
+        QVERIFY(!server.waitForNewConnection(0));
+        QCOMPARE(title(), QStringLiteral("refused"));
         QCOMPARE(f.evaluate("1 + 1").toInt(), 2);
     }
 

@@ -3,6 +3,7 @@
 #include "app/services/sheetqueue.h"
 #include "app/services/widgetalerts.h"
 #include "app/services/xdgdesktop.h"
+#include "eventshandled.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -177,7 +178,7 @@ private slots:
         alerts.showSheet({"A", "", {}}, [&](int) { answered = true; });
         alerts.showSheet({"B", "", {}}, [&](int) { answered = true; });
         delete window;
-        QTest::qWait(10);
+        QVERIFY(keft::test::eventsHandled());
         QVERIFY(!answered);
         alerts.showSheet({"C", "", {}}, {}); // the window is gone: an application-modal sheet
         auto *queue = keft::SheetQueue::of(nullptr);

@@ -7,11 +7,13 @@
 #include "app/smallwindows/tipswindow.h"
 #include "app/smallwindows/welcomewindow.h"
 #include "doubles/recordingdesktop.h"
+#include "eventshandled.h"
 #include "records/services/desktop.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -174,7 +176,10 @@ private slots:
         QNetworkAccessManager network;
         ScreencastWindow window(network, server.url(), nullptr);
         QSignalSpy shown(&window, &ScreencastWindow::contentShown);
-        QTest::qWait(50);
+        // A fetch the window started by itself would be under way by now: a reply of its network, or its view's page.
+        QVERIFY(test::eventsHandled());
+        QVERIFY(network.findChildren<QNetworkReply *>().isEmpty());
+        QVERIFY(window.view()->url().isEmpty());
         QCOMPARE(server.requests, 0);
 
         window.present();

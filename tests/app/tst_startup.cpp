@@ -1,4 +1,5 @@
 #include "app/startup/chartscript.h"
+#include "app/startup/enginesandbox.h"
 #include "app/startup/onetimeupdates.h"
 #include "app/startup/processentry.h"
 #include "app/startup/startup.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -588,6 +590,31 @@ private slots:
         }
         QCOMPARE(shown[1].buttons, (QStringList{"Trotzdem beenden", "Abbrechen"}));
         QCOMPARE(run.desktop.opened.front().host(), QStringLiteral("www.bundesfinanzministerium.de"));
+    }
+
+    void theEngineLeavesItsSandboxForRootOnly_data()
+    {
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<bool>("withoutSandbox");
+        QTest::newRow("root") << 0u << true;
+        QTest::newRow("the first user") << 1000u << false;
+        QTest::newRow("a system user") << 1u << false;
+    }
+
+    void theEngineLeavesItsSandboxForRootOnly()
+    {
+        QFETCH(uint, user);
+        QFETCH(bool, withoutSandbox);
+        const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        const auto restore = qScopeGuard([&saved] {
+            saved.isNull() ? qunsetenv("QTWEBENGINE_DISABLE_SANDBOX") : qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+        });
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        MemoryLog log;
+        QCOMPARE(startEngineWithoutSandboxForRoot(uid_t(user), log), withoutSandbox);
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), withoutSandbox ? QByteArray("1") : QByteArray());
+        QCOMPARE(log.lines, withoutSandbox ? QStringList{"running as root: the web engine starts without its sandbox"}
+                                           : QStringList());
     }
 };
 

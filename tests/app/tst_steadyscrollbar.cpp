@@ -2,6 +2,7 @@
 // leaves it looking the same, nor when the table around it is painted again for a change of focus.
 #include "app/models/draganddroparraycontroller.h"
 #include "app/views/steadyscrollbar.h"
+#include "eventshandled.h"
 #include "records/store/objectcontext.h"
 
 #include <QApplication>
@@ -71,13 +72,11 @@ class TestSteadyScrollBar : public QObject {
             controller.setArrangedObjects(rows);
         }
 
-        // Paints of the bar until the window has caught up.
+        // Paints of the bar until the window has caught up (-1: it never did).
         int settle()
         {
             counter.paints = 0;
-            QTest::qWait(20);
-            QCoreApplication::processEvents();
-            return counter.paints;
+            return test::eventsHandled() ? counter.paints : -1;
         }
 
         QRect handle() const

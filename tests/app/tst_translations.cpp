@@ -2,10 +2,13 @@
 
 #include "app/translations.h"
 #include "records/helpers/localizedstring.h"
+#include "records/plist/plistfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace keft;
@@ -75,23 +78,65 @@ private slots:
         QVERIFY2(conflicts.isEmpty(), qPrintable(conflicts.join(QLatin1Char('\n'))));
     }
 
-    // One thing has one German name wherever it is named: in a menu, a hint, an alert or a printed label.
+    // One thing has one German name wherever it is named: in a menu, a hint, an alert, a printed label or a text
+    // of the German defaults. A row: the English texts that name the thing, the German term every translation of
+    // them uses, the variants none of them may use, and the German defaults that name the thing on a document.
     void oneGermanNameForOneThing_data()
     {
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("account book") << "account book" << "Kontenbuch";
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QStringList>("defaults");
+        QTest::newRow("account book") << "account book" << "Kontenbuch" << "" << QStringList();
+        QTest::newRow("payment reminder") << "reminder" << "Zahlungserinnerung" << "Mahnung|(?<!zahlungs)erinnerung"
+                                          << QStringList{"locReminder"};
+        QTest::newRow("line of a document") << "\\bitems?\\b" << "Position" << "Artikel"
+                                            << QStringList{"tempSlipMisc"};
+        QTest::newRow("catalogue") << "catalogue|recent items" << "Katalog" << "Artikel" << QStringList();
+        QTest::newRow("shipping") << "shipping" << "Versand" << "" << QStringList{"locShipping"};
+        QTest::newRow("dispatch") << "dispatch" << "liefer" << "versand|versend" << QStringList{"locDispatched"};
+        QTest::newRow("sent") << "^sent\\b|\\bas (already )?sent\\b" << "versendet" << "gesendet" << QStringList();
+        QTest::newRow("overdue") << "overdue" << "überfällig" << "" << QStringList{"locOverdue"};
+        QTest::newRow("due date") << "due date" << "Fälligkeitsdatum" << "Fällig am" << QStringList();
+        QTest::newRow("saving") << "\\bsaved?\\b" << "speicher" << "\\bsichern\\b|gesichert" << QStringList();
+        QTest::newRow("mail") << "\\bmail(ed)?\\b" << "E-Mail" << "mailen" << QStringList();
+        QTest::newRow("manual") << "\\bmanuals?\\b" << "Handb[uü]ch" << "Anleitung" << QStringList();
+        QTest::newRow("the alert about the manual") << "^RTFM$" << "Handbuch" << "RTFM" << QStringList();
+        QTest::newRow("screencast") << "screencast" << "Video" << "Screencast" << QStringList();
+        QTest::newRow("updates") << "update" << "aktualisier" << "update" << QStringList();
+        QTest::newRow("undoing") << "\\bundo(ne)?\\b" << "widerruf" << "rückgängig" << QStringList();
+        QTest::newRow("legal name") << "legal name" << "Rechtlicher Name" << "Firmenname" << QStringList();
+        QTest::newRow("file menu") << "^file$|'file\\b" << "Datei" << "Ablage" << QStringList();
+        QTest::newRow("ellipsis") << "…" << "…" << "\\s…|\\.\\.\\." << QStringList();
     }
     void oneGermanNameForOneThing()
     {
         QFETCH(QString, english);
         QFETCH(QString, german);
-        const QDir folder(QStringLiteral(KEFT_SOURCE_DIR "/resources/translations"));
+        QFETCH(QString, wrong);
+        QFETCH(QStringList, defaults);
+        const QRegularExpression names(english, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression term(german, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression variant(wrong.isEmpty() ? QStringLiteral("(?!)") : wrong,
+                                         QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(names.isValid() && term.isValid() && variant.isValid());
         QStringList named, others;
+        const QDir folder(QStringLiteral(KEFT_SOURCE_DIR "/resources/translations"));
         for (const QString &name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files))
             for (const TableEntry &entry : test::tableEntriesOf(folder.filePath(name)))
-                if (entry.source.contains(english, Qt::CaseInsensitive))
-                    (entry.translation.contains(german, Qt::CaseInsensitive) ? named : others) << entry.translation;
+                // A link is an address, not a word anyone reads.
+                if (entry.source.contains(names) && !entry.source.startsWith(QLatin1String("http")))
+                    (entry.translation.contains(term) && !entry.translation.contains(variant) ? named : others)
+                        << entry.translation;
+        QFile file(QStringLiteral(":/defaults/defaultPrefsGerman.plist"));
+        QVariant germanDefaults;
+        QString error;
+        QVERIFY2(file.open(QIODevice::ReadOnly) && plist::readAny(file.readAll(), &germanDefaults, &error),
+                 qPrintable(error));
+        for (const QString &key : defaults) {
+            const QString text = germanDefaults.toMap().value(key).toString();
+            (text.contains(term) && !text.contains(variant) ? named : others) << key + QStringLiteral(": ") + text;
+        }
         QVERIFY(!named.isEmpty());
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
     }

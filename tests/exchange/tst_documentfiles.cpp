@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
+
 using namespace keft;
 using keft::test::SessionFixture;
 
@@ -117,8 +119,8 @@ private slots:
     void listedAndAllDocuments();
     void dumpHoldsSixArrays();
     void failedWriteIsShown();
-    void exportFileIsWholeAndPrivate_data();
-    void exportFileIsWholeAndPrivate();
+    void exportFileIsWholeOfItsMode_data();
+    void exportFileIsWholeOfItsMode();
     void textsInGerman();
 };
 
@@ -133,7 +135,6 @@ void TestDocumentFiles::documentFileRoundTrip()
     QCOMPARE(f.panels.saveRequests().back().title, QStringLiteral("Export As Keft Document"));
     QCOMPARE(f.panels.saveRequests().back().proposedName, QStringLiteral("Zembrova - Umbau - RE-2025-004"));
     QCOMPARE(f.panels.saveRequests().back().allowedExtensions, QStringList{QStringLiteral("keft")});
-    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     Record *copy = f.importFrom(path);
     QVERIFY(copy);
@@ -343,25 +344,40 @@ void TestDocumentFiles::failedWriteIsShown()
     QCOMPARE(f.alertMessages(), QStringList{QStringLiteral("The file %1 could not be written.").arg(path)});
 }
 
-void TestDocumentFiles::exportFileIsWholeAndPrivate_data()
+void TestDocumentFiles::exportFileIsWholeOfItsMode_data()
 {
     QTest::addColumn<QByteArray>("earlier");
-    QTest::newRow("new file") << QByteArray();
-    QTest::newRow("over an earlier, longer file") << QByteArray("an earlier export, longer than the new one");
+    QTest::addColumn<bool>("usersChoice");
+    QTest::addColumn<int>("mode");
+    for (const auto &[name, earlier] : {std::pair{"new file", QByteArray()},
+                                        std::pair{"over an earlier, longer file",
+                                                  QByteArray("an earlier export, longer than the new one")}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, the user's choice").arg(QLatin1String(name))))
+            << earlier << true << 0640;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Keft's own").arg(QLatin1String(name)))) << earlier << false << 0600;
+    }
 }
 
-void TestDocumentFiles::exportFileIsWholeAndPrivate()
+// Under the umask 027 a file of the user's choice is readable to the group; Keft's own is the user's alone.
+void TestDocumentFiles::exportFileIsWholeOfItsMode()
 {
     QFETCH(QByteArray, earlier);
+    QFETCH(bool, usersChoice);
+    QFETCH(int, mode);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.keft"));
     if (!earlier.isEmpty())
         writeFile(path, earlier);
     QString error;
-    QVERIFY2(writeExportFile(path, "new content", &error), qPrintable(error));
+    const mode_t previous = ::umask(027);
+    const bool written =
+        writeExportFile(path, "new content", usersChoice ? FileMode::UsersChoice : FileMode::Private, &error);
+    ::umask(previous);
+    QVERIFY2(written, qPrintable(error));
     QCOMPARE(readFile(path), QByteArray("new content"));
-    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-             QFile::Permissions());
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
     // No temporary file stays behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.keft")});
 }

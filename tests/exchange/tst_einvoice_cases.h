@@ -206,6 +206,16 @@ inline const std::vector<Case> &cases()
              f.setShipping(r, 20, 2);
              f.setDiscount(r, false, 12);
          }},
+        // Net 559.78, shipping 5.90 at 19 %, 10 % off: taxes 79.67 (19 %) and 6.29 (7 %). The printed parts add up
+        // to 595.07, which the total was a cent short of when it was rounded from the unrounded taxes.
+        {"printed-parts-595.07",
+         [](Fixture &f, Record &r) {
+             f.addItem(r, QStringLiteral("Laserdrucker"), 1, 399.99, 1);
+             f.addItem(r, QStringLiteral("Tonerkartusche"), 1, 59.99, 1);
+             f.addItem(r, QStringLiteral("Fachbuch"), 4, 24.95, 2);
+             f.setShipping(r, 5.9, 1);
+             f.setDiscount(r, true, 0.1);
+         }},
         // Half hours at 12.25: each line prints 6.12 (half to even), the document's subtotal keeps the halves.
         {"half-hours-5", [](Fixture &f, Record &r) { addHalfHours(f, r, 5); }},
         {"half-hours-12", [](Fixture &f, Record &r) { addHalfHours(f, r, 12); }},

@@ -265,6 +265,47 @@ private slots:
         QVERIFY2(keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure), qPrintable(failure));
     }
 
+    // The currency the page prints is the document's own; the e-invoice states the supplier's (and the buyer's,
+    // which must be the same). Two codes must be one; a symbol or a word that names no code is not compared.
+    void printedCurrency_data()
+    {
+        QTest::addColumn<QVariant>("printed");
+        QTest::addColumn<QString>("stated");
+        QTest::addColumn<QString>("reason");
+        const auto differ = [](const char *printed, const char *stated) {
+            return QStringLiteral("The invoice prints its amounts in %1, while the E-Invoice would state them in %2. "
+                                  "Both must be the same currency (the E-Invoice's is set in the Company preferences "
+                                  "and in the E-Invoice Details).")
+                .arg(QLatin1String(printed), QLatin1String(stated));
+        };
+        QTest::newRow("the same code") << QVariant(QStringLiteral("EUR")) << "EUR" << QString();
+        QTest::newRow("the same code in lower case") << QVariant(QStringLiteral("eur")) << "EUR" << QString();
+        QTest::newRow("a symbol") << QVariant(QStringLiteral("€")) << "EUR" << QString();
+        QTest::newRow("another currency's symbol") << QVariant(QStringLiteral("US$")) << "EUR" << QString();
+        QTest::newRow("a word") << QVariant(QStringLiteral("Euro")) << "EUR" << QString();
+        QTest::newRow("no currency") << QVariant() << "EUR" << QString();
+        QTest::newRow("another code") << QVariant(QStringLiteral("USD")) << "EUR" << differ("USD", "EUR");
+        QTest::newRow("another code in lower case") << QVariant(QStringLiteral("usd")) << "EUR" << differ("usd", "EUR");
+        QTest::newRow("another code between blanks") << QVariant(QStringLiteral(" GBP ")) << "EUR" << differ("GBP", "EUR");
+        QTest::newRow("the e-invoice in another currency") << QVariant(QStringLiteral("EUR")) << "CHF" << differ("EUR", "CHF");
+    }
+
+    void printedCurrency()
+    {
+        QFETCH(QString, stated);
+        Scene scene;
+        // The supplier's currency is the e-invoice's; the buyer's must be the same.
+        scene.fixture.defaults.setValue(QStringLiteral("prefsSupplierCurrency"), stated);
+        scene.invoice.setValue(QStringLiteral("evoiceCurrency"), stated);
+        QFETCH(QVariant, printed);
+        scene.invoice.setValue(QStringLiteral("currency"), printed);
+        QString failure;
+        const bool possible = keft::isEvoiceActionPossible(scene.invoice, scene.environment(), &failure);
+        QFETCH(QString, reason);
+        QCOMPARE(failure, reason);
+        QCOMPARE(possible, reason.isEmpty());
+    }
+
     // Five lines of 0.5 h × 12.25 at 19 % print 6.12 each, 30.60 in all, while the document's subtotal keeps the
     // halves (30.62) and its tax is 30.625 × 19 % (5.82): total 36.44, the lines and printed taxes 36.42. Half a cent
     // per line and per rate plus a cent admits up to 0.04 between the two; the tax may differ from 19 % of 30.60

@@ -1,4 +1,5 @@
 #include "tst_einvoice_cases.h"
+#include "tst_einvoice_xmlchecks.h"
 
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"
@@ -6,57 +7,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QXmlStreamReader>
 
 using namespace einvoicetest;
 Q_DECLARE_METATYPE(Change)
 using keft::evoiceSnapshot;
 using keft::evoiceXMLString;
-
-namespace {
-
-QString validatorPath()
-{
-    for (const char *relative : {"/../shared/validation/validate-xrechnung",
-                                 "/../../shared/validation/validate-xrechnung"}) {
-        const QFileInfo candidate(QStringLiteral(KEFT_SOURCE_DIR) + QLatin1String(relative));
-        if (candidate.isExecutable())
-            return candidate.canonicalFilePath();
-    }
-    return {};
-}
-
-// The text and attributes of the first element at `path` ("cac:A/cbc:B" below the root), or nothing.
-struct Found
-{
-    bool exists = false;
-    QString text;
-    QXmlStreamAttributes attributes;
-};
-
-Found find(const QString &xml, const QString &path)
-{
-    QXmlStreamReader reader(xml);
-    QStringList stack;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            stack.append(reader.qualifiedName().toString());
-            if (stack.mid(1).join(u'/') == path) {
-                Found found{true, {}, reader.attributes()};
-                found.text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                return found;
-            }
-        } else if (reader.isEndElement()) {
-            stack.removeLast();
-        }
-    }
-    return {};
-}
-
-} // namespace
 
 class TestEinvoiceXml : public QObject
 {
@@ -66,10 +21,6 @@ private slots:
     // One run of the validator over every case and the golden file (it starts a JVM, so one run for all).
     void validatorAcceptsEveryCase()
     {
-        const QString validator = validatorPath();
-        if (validator.isEmpty())
-            QFAIL("validate-xrechnung not found beside the source tree (../shared/validation)");
-
         QTemporaryDir out;
         QStringList files;
         for (const Case &c : cases()) {
@@ -87,25 +38,11 @@ private slots:
         }
         files.append(QStringLiteral(KEFT_TEST_DATA "/exchange/einvoice/golden-invoice.xml"));
 
-        QProcess process;
-        process.start(validator, files);
-        QVERIFY2(process.waitForFinished(540000), "validator did not finish");
-        const QString report = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(process.readAllStandardError()));
-
-        // Per file: "== <path>", its findings, and a line "RESULT ACCEPT|REJECT ... <path>".
-        for (const QString &path : files) {
-            const QString canonical = QFileInfo(path).canonicalFilePath();
-            const qsizetype start = report.indexOf(QStringLiteral("== ") + canonical);
-            const qsizetype resultAt = report.indexOf(QStringLiteral("RESULT "), start);
-            QVERIFY2(start >= 0 && resultAt >= 0,
-                     qPrintable(QStringLiteral("no result for %1:\n%2").arg(path, report)));
-            const QString findings = report.mid(start, report.indexOf(u'\n', resultAt) - start);
-            QVERIFY2(findings.contains(QStringLiteral("RESULT ACCEPT  0 errors")), qPrintable(findings));
-            if (!findings.contains(QStringLiteral(" 0 warnings")))
-                qWarning("%s", qPrintable(findings));
-        }
-        QCOMPARE(process.exitCode(), 0);
+        QStringList warned;
+        const QString failures = validationFailures(files, &warned);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        for (const QString &findings : std::as_const(warned))
+            qWarning("%s", qPrintable(findings));
     }
 
     void payableIsThePrintedTotal_data() { addCaseRows(); }

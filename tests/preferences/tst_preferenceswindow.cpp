@@ -23,7 +23,7 @@
 
 #include "../records/sessionfixture.h"
 
-#include "widgets/clickingtoggles.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -193,7 +193,7 @@ private slots:
         const PreferenceField &f = *field(key);
         UserDefaults &settings = fixture.session.defaults;
         fixture.window.changePanes(f.pane);
-        QWidget *control = fixture.window.findChild<QWidget *>(QLatin1String(f.objectName));
+        QWidget *control = fixture.window.findChild<QWidget *>(f.objectName());
         QVERIFY(control);
         QVERIFY(!control->accessibleName().isEmpty());
         // The user enters a value: it is stored under the key.
@@ -295,7 +295,7 @@ private slots:
         QStringList names;
         for (const PreferenceField &f : preferenceFields())
             if (f.kind == PreferenceField::Text)
-                names << f.objectName;
+                names << f.objectName();
         names.sort();
         QStringList expected = {"addressField",       "invoiceConditions", "invoiceFooter", "quoteConditions",
                                 "quoteFooter",        "reminderConditions", "reminderFooter", "cssField",
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const int top = window.geometry().top();
         items.last()->trigger();
-        QCOMPARE(window.windowTitle(), "iCloud");
+        QCOMPARE(window.windowTitle(), "Data");
         QCOMPARE(window.currentPane(), 8);
         items.at(6)->trigger();
         QCOMPARE(window.windowTitle(), "Design");
@@ -338,7 +338,7 @@ private slots:
     // window, which a screen reader finds by its name.
     void paneButtonsAndKeysReachEveryPane()
     {
-        installClickingToggles();
+        installAccessibleInterfaces();
         WindowFixture fixture;
         PreferencesWindow &window = fixture.window;
         QCOMPARE(window.accessibleName(), QStringLiteral("Preferences"));

@@ -213,7 +213,7 @@ private slots:
             QStringList names;
             for (const PreferenceField &field : preferenceFields())
                 if (QLatin1String(field.key()) == key)
-                    names << QLatin1String(field.objectName);
+                    names << field.objectName();
             if (kWindowCommands.contains(key))
                 names << kWindowCommands.value(key);
             if (names.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A private X display for the runs of the real program, and what a person does on it: keys and clicks through
-// xdotool, and screenshots of the whole screen.
+// A private X display for the runs of the real program, and what a person does on it: keys through xdotool, and
+// screenshots of the whole screen. Clicks find their targets on the accessibility bus (accessibility.h).
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -103,13 +103,6 @@ inline void typeText(const QString &window, const QString &text)
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("20"),
              text});
-}
-
-// A click at `x`, `y` inside `window`.
-inline void clickAt(const QString &window, int x, int y)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // The whole screen as a PNG in the build's folder of screenshots; its path.

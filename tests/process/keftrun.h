@@ -2,6 +2,7 @@
 
 // The built program as a person starts it: the launcher `keft` in a home of its own, on the private display.
 
+#include "accessibility.h"
 #include "desktopsession.h"
 
 #include <QElapsedTimer>
@@ -37,10 +38,15 @@ public:
         set("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         set("LC_ALL", language);
         set("LANG", language);
-        // No session bus: nothing may start one for the run, and nothing of the tester's own desktop is reached.
-        set("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
+        // The test's own session bus, which carries nothing but the accessibility bus: nothing of the tester's own
+        // desktop is reached, and the windows are there for a screen reader, as Qt publishes them on a desktop.
+        set("DBUS_SESSION_BUS_ADDRESS", accessibilityBus ? accessibilityBus->sessionAddress()
+                                                         : QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
+        set("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", QStringLiteral("1"));
+        // Started as a person starts it: nothing tells the web engine to leave its sandbox (which root's runs need).
         for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                                 "WAYLAND_DISPLAY", "SESSION_MANAGER"})
+                                 "WAYLAND_DISPLAY", "SESSION_MANAGER", "QTWEBENGINE_DISABLE_SANDBOX",
+                                 "QTWEBENGINE_CHROMIUM_FLAGS"})
             m_environment.remove(QLatin1String(name));
     }
 

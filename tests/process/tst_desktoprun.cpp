@@ -1,5 +1,7 @@
 // The built program, started as a person starts it (the launcher, a home of its own, a display of its own) and
-// driven by keys and clicks from outside: quitting in every way, what a later start hands over, a relaunch.
+// driven from outside with keys and with clicks on the controls a screen reader names: quitting in every way and
+// state, what a later start hands over, starts at the same instant, a relaunch.
+#include "accessibility.h"
 #include "desktopsession.h"
 #include "keftrun.h"
 
@@ -8,16 +10,24 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <memory>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace keft::test;
 
 namespace {
 
-// The ways a person ends a run. The keys reach the main window; the menu is opened with a click on its title,
-// the first of the menu bar, and its last entry chosen from the keyboard.
-enum class Quit { Menu, CtrlQ, CloseWindow, Terminate };
+// The ways a person ends a run.
+enum class Quit { Menu, CtrlQ, CloseKey, WindowManagerClose, Terminate };
+
+// What is open in front of the main window when the run is asked to end.
+enum class InFront { Nothing, AssistantSheet, ModalAlert, PrintDialog };
 
 // Rows of the documents table of a store: "kind/status" each, in the order they were made.
 QStringList documentsIn(const QString &store)
@@ -41,46 +51,100 @@ bool settingIsTrue(const QByteArray &settings, const char *key)
         .hasMatch();
 }
 
-void openKeftMenu(const KeftRun &keft)
+// `english`, or `german` for a run in German: the names of the controls that the German rows click.
+QString named(const QString &language, const char *english, const char *german)
 {
-    // Its top edge in view first, as a person would drag it, should the window be taller than the screen.
-    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), keft.mainWindow(), QStringLiteral("0"),
-             QStringLiteral("0")});
-    clickAt(keft.mainWindow(), 18, 8);
-    QTest::qWait(300);
+    return QString::fromUtf8(language.startsWith(QLatin1String("de")) ? german : english);
 }
 
-// Asks the run to end as `how` says.
-void askToQuit(KeftRun &keft, Quit how)
+// Chooses `item` of the menu bar's menu `menu`, each clicked where it shows.
+bool chooseMenuItem(qint64 pid, const QString &menu, const QString &item)
+{
+    AccessibleRun run(pid);
+    return run.click(QStringLiteral("menu item"), menu) && run.click(QStringLiteral("menu item"), item);
+}
+
+// Waits until the main window's list shows `count` documents.
+bool waitForDocuments(qint64 pid, int count, const QString &list = QStringLiteral("Documents"))
+{
+    AccessibleRun run(pid);
+    return QTest::qWaitFor([&] { return run.childCount(QStringLiteral("list"), list) == count; }, 30000);
+}
+
+// Waits until the run shows `count` windows: the newest of them, or "" when that did not come.
+QString waitForWindows(qint64 pid, int count)
+{
+    QStringList windows;
+    if (QTest::qWaitFor([&] { return (windows = visibleWindows(pid)).size() == count; }, 30000))
+        return windows.last();
+    return {};
+}
+
+// Waits for the run's window titled `title`; "" when it did not come.
+QString waitForWindowTitled(qint64 pid, const QString &title)
+{
+    QString found;
+    const auto shows = [&] {
+        for (const QString &window : visibleWindows(pid))
+            if (xdotool({QStringLiteral("getwindowname"), window}).value(0) == title)
+                found = window;
+        return !found.isEmpty();
+    };
+    return QTest::qWaitFor(shows, 30000) ? found : QString();
+}
+
+// Opens what `inFront` names in front of the main window; the window it shows in, or "" when it did not come.
+QString bringToFront(const KeftRun &keft, InFront inFront)
+{
+    switch (inFront) {
+    case InFront::Nothing:
+        return keft.mainWindow();
+    case InFront::AssistantSheet: {
+        // The first start's own: the assistant's sheet.
+        const QString sheet = waitForWindows(keft.pid(), 2);
+        AccessibleRun run(keft.pid());
+        const auto shows = [&] { return run.find(QStringLiteral("dialog"), QStringLiteral("Setup Assistant")).has_value(); };
+        return QTest::qWaitFor(shows, 30000) ? sheet : QString();
+    }
+    case InFront::ModalAlert:
+        return chooseMenuItem(keft.pid(), QStringLiteral("Keft"), QStringLiteral("Check for Updates…"))
+                   ? waitForWindows(keft.pid(), 2)
+                   : QString();
+    case InFront::PrintDialog: {
+        // Its hint comes first, once.
+        if (!chooseMenuItem(keft.pid(), QStringLiteral("File"), QStringLiteral("Print Account Book…")))
+            return {};
+        const QString hint = waitForWindows(keft.pid(), 2);
+        if (hint.isEmpty())
+            return {};
+        pressKeys(hint, {QStringLiteral("Return")});
+        return waitForWindowTitled(keft.pid(), QStringLiteral("Print"));
+    }
+    }
+    return {};
+}
+
+// Asks the run to end as `how` says; `front` is the window in front, which the keys reach.
+bool askToQuit(KeftRun &keft, Quit how, const QString &front, const QString &language)
 {
     switch (how) {
     case Quit::Menu:
-        openKeftMenu(keft);
-        pressKeys(keft.mainWindow(), {QStringLiteral("Up"), QStringLiteral("Return")});
-        break;
+        return chooseMenuItem(keft.pid(), QStringLiteral("Keft"), named(language, "Quit Keft", "Keft beenden"));
     case Quit::CtrlQ:
-        // Typed into the window in front, a sheet's when one is open.
-        pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("ctrl+q")});
-        break;
-    case Quit::CloseWindow:
+        pressKeys(front, {QStringLiteral("ctrl+q")});
+        return true;
+    case Quit::CloseKey:
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+w")});
-        break;
+        return true;
+    case Quit::WindowManagerClose: {
+        // What the close box of a window manager's frame sends; xdotool's windowclose destroys the window instead.
+        int code = -1;
+        runTool(QStringLiteral(KEFT_SEND_CLOSE), {keft.mainWindow()}, &code);
+        return code == 0;
+    }
     case Quit::Terminate:
         keft.signal(SIGTERM);
-        break;
-    }
-}
-
-// Shows the preference pane whose title is `title` with a click on its toolbar item. The items' widths follow the
-// font, so the toolbar is clicked from its right end leftwards until the title changes: the last item is met first.
-bool showPreferencePane(const QString &window, const QString &title)
-{
-    const QStringList geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    const int width = geometry.filter(QRegularExpression(QStringLiteral("^WIDTH="))).value(0).mid(6).toInt();
-    for (int x = width - 4; x > 0; x -= 6) {
-        clickAt(window, x, 14);
-        if (QTest::qWaitFor([&] { return xdotool({QStringLiteral("getwindowname"), window}).value(0) == title; }, 150))
-            return true;
+        return true;
     }
     return false;
 }
@@ -146,55 +210,57 @@ private slots:
     void quittingEndsTheRunAndKeepsTheWork_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("laterStart");
         QTest::addColumn<int>("how");
-        QTest::addColumn<bool>("modalAlertOpen");
-        QTest::newRow("first start, its sheets open: SIGTERM")
-            << QStringLiteral("C.UTF-8") << false << int(Quit::Terminate) << false;
-        QTest::newRow("first start, its sheets open: Ctrl+Q")
-            << QStringLiteral("C.UTF-8") << false << int(Quit::CtrlQ) << false;
-        QTest::newRow("Keft > Quit Keft") << QStringLiteral("C.UTF-8") << true << int(Quit::Menu) << false;
-        QTest::newRow("Keft > Quit Keft, in German")
-            << QStringLiteral("de_DE.UTF-8") << true << int(Quit::Menu) << false;
-        QTest::newRow("Ctrl+Q") << QStringLiteral("C.UTF-8") << true << int(Quit::CtrlQ) << false;
-        QTest::newRow("closing the main window") << QStringLiteral("C.UTF-8") << true << int(Quit::CloseWindow) << false;
-        QTest::newRow("SIGTERM") << QStringLiteral("de_DE.UTF-8") << true << int(Quit::Terminate) << false;
-        QTest::newRow("SIGTERM while a modal alert waits")
-            << QStringLiteral("C.UTF-8") << true << int(Quit::Terminate) << true;
+        QTest::addColumn<int>("inFront");
+        const QString english = QStringLiteral("C.UTF-8");
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("the first start's sheet open: SIGTERM") << english << int(Quit::Terminate) << int(InFront::AssistantSheet);
+        QTest::newRow("the first start's sheet open: Ctrl+Q") << english << int(Quit::CtrlQ) << int(InFront::AssistantSheet);
+        QTest::newRow("the first start's sheet open: the window manager's close")
+            << english << int(Quit::WindowManagerClose) << int(InFront::AssistantSheet);
+        QTest::newRow("Keft > Quit Keft") << english << int(Quit::Menu) << int(InFront::Nothing);
+        QTest::newRow("Keft > Quit Keft, in German") << german << int(Quit::Menu) << int(InFront::Nothing);
+        QTest::newRow("Ctrl+Q") << english << int(Quit::CtrlQ) << int(InFront::Nothing);
+        QTest::newRow("Window > Close Window (Ctrl+W)") << english << int(Quit::CloseKey) << int(InFront::Nothing);
+        QTest::newRow("the window manager's close") << english << int(Quit::WindowManagerClose) << int(InFront::Nothing);
+        QTest::newRow("SIGTERM") << german << int(Quit::Terminate) << int(InFront::Nothing);
+        QTest::newRow("a modal alert open: SIGTERM") << english << int(Quit::Terminate) << int(InFront::ModalAlert);
+        QTest::newRow("a modal alert open: Ctrl+Q") << english << int(Quit::CtrlQ) << int(InFront::ModalAlert);
+        QTest::newRow("a modal alert open: the window manager's close")
+            << english << int(Quit::WindowManagerClose) << int(InFront::ModalAlert);
+        QTest::newRow("the print dialog open: Ctrl+Q") << english << int(Quit::CtrlQ) << int(InFront::PrintDialog);
+        QTest::newRow("the print dialog open: the window manager's close")
+            << english << int(Quit::WindowManagerClose) << int(InFront::PrintDialog);
     }
 
     void quittingEndsTheRunAndKeepsTheWork()
     {
         QFETCH(QString, language);
-        QFETCH(bool, laterStart);
         QFETCH(int, how);
-        QFETCH(bool, modalAlertOpen);
+        QFETCH(int, inFront);
         const QString shot = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
                                                                                   QStringLiteral("-"));
+        const bool firstStart = InFront(inFront) == InFront::AssistantSheet;
         Home home(language);
-        if (laterStart)
+        if (!firstStart)
             home.writeSettingsOfALaterStart();
         KeftRun keft(home);
         QVERIFY(keft.start());
-        QTest::qWait(1500); // the delayed steps of the launch: tab, sheets, notice
         QStringList expected;
-        if (laterStart) {
+        if (!firstStart) {
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+shift+n")});
             expected << QStringLiteral("1/0") << QStringLiteral("0/0");
-            QTest::qWait(500);
+            QVERIFY(waitForDocuments(keft.pid(), 2, named(language, "Documents", "Dokumente")));
         }
-        if (modalAlertOpen) {
-            // Keft > Check for Updates… runs a modal alert.
-            openKeftMenu(keft);
-            pressKeys(keft.mainWindow(), {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                                          QStringLiteral("Return")});
-            QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(keft.pid()).size() > 1, 15000);
-        }
+        const QString front = bringToFront(keft, InFront(inFront));
+        if (front.isEmpty())
+            screenshot(QStringLiteral("quit-") + shot + QStringLiteral("-nothing-in-front"));
+        QVERIFY2(!front.isEmpty(), "what should be in front of the main window did not come");
         screenshot(QStringLiteral("quit-") + shot + QStringLiteral("-before"));
 
         QElapsedTimer timer;
         timer.start();
-        askToQuit(keft, Quit(how));
+        QVERIFY(askToQuit(keft, Quit(how), front, language));
         const bool ended = keft.waitForExit(10000) >= 0;
         const qint64 elapsed = timer.elapsed();
         if (!ended)
@@ -215,29 +281,20 @@ private slots:
         {
             KeftRun keft(home);
             QVERIFY(keft.start());
-            QTest::qWait(1000);
             // An invoice, and a quote turned into an invoice (File > Convert into Invoice, confirmed) and marked paid
-            // (Info tab, Status: Paid), each clicked where the menu and the tab show it.
+            // (Document > Status…, its choice Paid).
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+shift+n")});
-            QTest::qWait(500);
-            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), keft.mainWindow(), QStringLiteral("0"),
-                     QStringLiteral("0")});
-            clickAt(keft.mainWindow(), 58, 8);
-            QTest::qWait(500);
-            screenshot(QStringLiteral("restart-1-file-menu"));
-            clickAt(keft.mainWindow(), 132, 117);
-            QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 15000);
-            screenshot(QStringLiteral("restart-2-convert"));
-            pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
-            QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 1, 15000);
-            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+3")});
-            QTest::qWait(500);
-            clickAt(keft.mainWindow(), 905, 110);
-            QTest::qWait(500);
-            screenshot(QStringLiteral("restart-3-status"));
-            clickAt(keft.mainWindow(), 809, 177);
-            QTest::qWait(500);
-            screenshot(QStringLiteral("restart-4-paid"));
+            QVERIFY(waitForDocuments(keft.pid(), 2));
+            QVERIFY(chooseMenuItem(keft.pid(), QStringLiteral("File"), QStringLiteral("Convert into Invoice")));
+            const QString question = waitForWindows(keft.pid(), 2);
+            QVERIFY2(!question.isEmpty(), "no question before the conversion");
+            screenshot(QStringLiteral("restart-1-convert"));
+            pressKeys(question, {QStringLiteral("Return")});
+            QVERIFY(!waitForWindows(keft.pid(), 1).isEmpty());
+            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+t")});
+            QVERIFY2(AccessibleRun(keft.pid()).click(QStringLiteral("list item"), QStringLiteral("Paid")),
+                     "the status choices did not show");
+            screenshot(QStringLiteral("restart-2-paid"));
             pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+q")});
             QVERIFY(keft.waitForExit() >= 0);
             QVERIFY(keft.endedWell());
@@ -245,10 +302,10 @@ private slots:
         QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "1/3"}));
         KeftRun again(home);
         QVERIFY(again.start());
-        QTest::qWait(1000);
-        screenshot(QStringLiteral("restart-5-found"));
+        QVERIFY(waitForDocuments(again.pid(), 2));
+        screenshot(QStringLiteral("restart-3-found"));
         pressKeys(again.mainWindow(), {QStringLiteral("ctrl+n")});
-        QTest::qWait(300);
+        QVERIFY(waitForDocuments(again.pid(), 3));
         again.signal(SIGTERM);
         QVERIFY(again.waitForExit() >= 0);
         QVERIFY(again.endedWell());
@@ -261,9 +318,8 @@ private slots:
         home.writeSettingsOfALaterStart();
         KeftRun keft(home);
         QVERIFY(keft.start());
-        QTest::qWait(1000);
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n")});
-        QTest::qWait(300);
+        QVERIFY(waitForDocuments(keft.pid(), 1));
 
         // A document file: the alert that documents come in through the File menu; its OK ends nothing.
         QFile document(home.path(QStringLiteral("Invoice.keft")));
@@ -276,12 +332,12 @@ private slots:
         screenshot(QStringLiteral("handover-1-file-alert"));
         pressKeys(alert, {QStringLiteral("Return")});
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 1, 15000);
-        QTest::qWait(500);
-        QVERIFY2(keft.running(), qPrintable(keft.howItEnded()));
 
-        // A link, handed over by the launcher and, through the desktop entry Keft wrote, by xdg-open.
+        // A link, handed over by the launcher and, through the desktop entry Keft wrote, by xdg-open; the first is
+        // handled by the same run, which the alert's OK did not end.
         QCOMPARE(home.runToEnd(kLauncher, {QStringLiteral("keft://action?key=FromLauncher&kind=paid")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("aKey: FromLauncher, aKind: paid"), 10000);
+        QVERIFY2(keft.running(), qPrintable(keft.howItEnded()));
         const QString entry = home.path(QStringLiteral(".local/share/applications/com.zembrova.Keft.desktop"));
         QCOMPARE(home.runToEnd(QStringLiteral("desktop-file-validate"), {entry}), 0);
         QCOMPARE(home.runToEnd(QStringLiteral("xdg-open"), {QStringLiteral("keft://action?key=FromXdgOpen&kind=sent")}), 0);
@@ -309,6 +365,134 @@ private slots:
         QCOMPARE(documentsIn(home.storeFile()), QStringList{"1/0"});
     }
 
+    void startsAtTheSameInstantMakeOneOwner_data()
+    {
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<bool>("ownerKilledBefore");
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("three") << 3 << false;
+        QTest::newRow("five") << 5 << false;
+        QTest::newRow("two, after an owner was killed holding the store") << 2 << true;
+    }
+
+    void startsAtTheSameInstantMakeOneOwner()
+    {
+        QFETCH(int, starts);
+        QFETCH(bool, ownerKilledBefore);
+        constexpr int kRounds = 3;
+        for (int round = 1; round <= kRounds; ++round) {
+            Home home;
+            home.writeSettingsOfALaterStart();
+            if (ownerKilledBefore) {
+                KeftRun killed(home);
+                QVERIFY(killed.start());
+                killed.signal(SIGKILL);
+                QVERIFY(killed.waitForExit() >= 0);
+                QVERIFY2(QFile::exists(home.path(QStringLiteral("run/com.zembrova.Keft.socket"))),
+                         "a killed owner leaves its socket behind");
+            }
+            // The starts wait at a gate, a FIFO, and pass it together: the test holds it open and writes one line
+            // for each once all of them wait at it.
+            const QString gate = home.path(QStringLiteral("gate"));
+            QCOMPARE(::mkfifo(QFile::encodeName(gate).constData(), 0600), 0);
+            const int gateFd = ::open(QFile::encodeName(gate).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(gateFd >= 0);
+            std::vector<std::unique_ptr<QProcess>> launchers;
+            QStringList keys;
+            for (int i = 0; i < starts; ++i) {
+                keys << QStringLiteral("Round%1Start%2").arg(round).arg(i + 1);
+                auto &launcher = launchers.emplace_back(std::make_unique<QProcess>());
+                launcher->setProcessEnvironment(home.environment());
+                launcher->setStandardOutputFile(home.path(QStringLiteral("keft.log")), QIODevice::Append);
+                launcher->setStandardErrorFile(home.path(QStringLiteral("keft.log")), QIODevice::Append);
+                launcher->start(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), QStringLiteral("read _ < \"$0\"; exec \"$1\" \"$2\""), gate, kLauncher,
+                                 QStringLiteral("keft://action?key=%1&kind=paid").arg(keys.last())});
+                QVERIFY(launcher->waitForStarted());
+            }
+            const auto atTheGate = [&] {
+                return std::all_of(launchers.begin(), launchers.end(), [&](const auto &launcher) {
+                    return QFileInfo(QStringLiteral("/proc/%1/fd/0").arg(launcher->processId())).symLinkTarget() == gate;
+                });
+            };
+            QVERIFY(QTest::qWaitFor(atTheGate, 20000));
+            const QByteArray lines(starts, '\n');
+            QCOMPARE(::write(gateFd, lines.constData(), size_t(lines.size())), ssize_t(lines.size()));
+
+            // Every request is handled once, by one owner; every other start ended well.
+            const auto handled = [&](const QString &key) {
+                return home.log().count(QStringLiteral("aKey: %1, aKind: paid").arg(key).toUtf8());
+            };
+            const bool allHandled = QTest::qWaitFor(
+                [&] { return std::all_of(keys.begin(), keys.end(), [&](const QString &key) { return handled(key) > 0; }); },
+                60000);
+            const auto running = [&] {
+                return std::count_if(launchers.begin(), launchers.end(),
+                                     [](const auto &launcher) { return launcher->state() != QProcess::NotRunning; });
+            };
+            const bool oneLeft = QTest::qWaitFor([&] { return running() <= 1; }, 30000);
+            const QStringList windows = xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Keft$")});
+            const QString shot = QStringLiteral("together-%1-%2-round-%3")
+                                     .arg(starts)
+                                     .arg(QLatin1String(ownerKilledBefore ? "killed" : "fresh"))
+                                     .arg(round);
+            screenshot(shot);
+            ::close(gateFd);
+            const QString log = QString::fromUtf8(home.log());
+            QVERIFY2(allHandled, qPrintable(log));
+            for (const QString &key : std::as_const(keys))
+                QVERIFY2(handled(key) == 1, qPrintable(key + QStringLiteral(" handled more than once\n") + log));
+            QVERIFY2(oneLeft && running() == 1, qPrintable(QStringLiteral("%1 of the starts still run\n").arg(running()) + log));
+            QCOMPARE(windows.size(), 1);
+            QProcess *owner = nullptr;
+            for (const auto &launcher : launchers) {
+                if (launcher->state() != QProcess::NotRunning)
+                    owner = launcher.get();
+                else
+                    QVERIFY2(launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0,
+                             qPrintable(QStringLiteral("a start ended with %1\n").arg(launcher->exitCode()) + log));
+            }
+            QCOMPARE(xdotool({QStringLiteral("getwindowpid"), windows.first()}).value(0).toLongLong(), owner->processId());
+            owner->terminate();
+            QVERIFY(owner->waitForFinished(15000));
+            QCOMPARE(owner->exitCode(), 0);
+            qInfo("%s: one owner, %d requests handled once each", qPrintable(shot), starts);
+        }
+    }
+
+    void rootStartsWithoutAnySandboxVariable()
+    {
+        Home home;
+        home.writeSettingsOfALaterStart();
+        for (const char *name : {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"})
+            QVERIFY2(!home.environment().contains(QLatin1String(name)), name);
+        KeftRun keft(home);
+        QVERIFY(keft.start());
+        // The preview is a page the web engine renders into the working PDF, through a design: the built-in ones
+        // are in the store once the start says so in the settings.
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n")});
+        QVERIFY(waitForDocuments(keft.pid(), 1));
+        QVERIFY(QTest::qWaitFor([&] { return settingIsTrue(settingsOf(home), "isKeft2TemplateLoadingDone"); }, 30000));
+        const QString pdf = home.path(QStringLiteral(".local/share/Keft/Preview.pdf"));
+        QVERIFY(!QFile::exists(pdf));
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+p")});
+        const bool rendered = QTest::qWaitFor(
+            [&] {
+                QFile file(pdf);
+                return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 1000;
+            },
+            60000);
+        screenshot(QStringLiteral("root-preview"));
+        QVERIFY2(rendered, home.log().constData());
+        QVERIFY2(keft.running(), qPrintable(keft.howItEnded() + QLatin1Char('\n') + QString::fromUtf8(home.log())));
+        if (::geteuid() == 0)
+            QCOMPARE(home.log().count("running as root: the web engine starts without its sandbox"), 1);
+        pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+q")});
+        QVERIFY(keft.waitForExit() >= 0);
+        QVERIFY2(keft.endedWell(), qPrintable(keft.howItEnded()));
+    }
+
     void importFromTheFreeEditionRelaunchesOnTheImportedData()
     {
         // The free edition's data: a store with two invoices, made by a run of its own, and its settings.
@@ -317,8 +501,9 @@ private slots:
         {
             KeftRun keft(free);
             QVERIFY(keft.start());
-            QTest::qWait(1000);
-            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+n"), QStringLiteral("ctrl+q")});
+            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+n")});
+            QVERIFY(waitForDocuments(keft.pid(), 2));
+            pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+q")});
             QVERIFY(keft.waitForExit() >= 0);
             QVERIFY(keft.endedWell());
         }
@@ -338,15 +523,14 @@ private slots:
 
         KeftRun keft(home);
         QVERIFY(keft.start());
-        QTest::qWait(1000);
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+shift+n")});
-        // Keft > Import from Keft Free…, the fifth entry; its question answered with its first button.
-        openKeftMenu(keft);
-        pressKeys(keft.mainWindow(), {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                                      QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(keft.pid()).size(), 2, 15000);
+        QVERIFY(waitForDocuments(keft.pid(), 1));
+        // Keft > Import from Keft Free…; its question answered with its first button.
+        QVERIFY(chooseMenuItem(keft.pid(), QStringLiteral("Keft"), QStringLiteral("Import from Keft Free…")));
+        const QString question = waitForWindows(keft.pid(), 2);
+        QVERIFY2(!question.isEmpty(), "no question before the import");
         screenshot(QStringLiteral("relaunch-1-question"));
-        pressKeys(visibleWindows(keft.pid()).last(), {QStringLiteral("Return")});
+        pressKeys(question, {QStringLiteral("Return")});
 
         // The run ends by itself, and a new one opens on the imported store.
         QVERIFY2(keft.waitForExit(15000) >= 0, "the importing run did not end");
@@ -355,7 +539,7 @@ private slots:
         QVERIFY(!relaunched.isEmpty());
         const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched}).value(0).toLongLong();
         QVERIFY(pid > 0 && pid != keft.pid());
-        QTest::qWait(1000);
+        QVERIFY(waitForDocuments(pid, 2));
         screenshot(QStringLiteral("relaunch-2-new-run"));
         QCOMPARE(documentsIn(home.storeFile()), QStringList({"1/0", "1/0"}));
         QVERIFY(settingsOf(home).contains("Free Edition Ltd"));
@@ -400,32 +584,42 @@ private slots:
         KeftRun keft(home);
         QVERIFY(keft.start());
         const qint64 movingPid = keft.pid();  // a process that ended has none
-        QTest::qWait(1000);
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+n")});
-        QTest::qWait(300);
+        QVERIFY(waitForDocuments(keft.pid(), 1));
         // The window that makes `count` visible ones, the newest; none, and the screen kept as `missing` shows it,
         // when it did not come.
         const auto nextWindow = [&keft, &shot](int count, const char *missing) {
-            QStringList windows;
-            if (QTest::qWaitFor([&] { return (windows = visibleWindows(keft.pid())).size() == count; }, 15000))
-                return windows.last();
-            screenshot(shot + QStringLiteral("-no-") + QLatin1String(missing));
-            return QString();
+            const QString window = waitForWindows(keft.pid(), count);
+            if (window.isEmpty())
+                screenshot(shot + QStringLiteral("-no-") + QLatin1String(missing));
+            return window;
+        };
+        // Types `text` into the field of `panel` that has the keyboard and confirms it once the field holds it.
+        const auto answerPanel = [&keft](const QString &panel, const QString &text) {
+            AccessibleRun run(keft.pid());
+            if (!QTest::qWaitFor([&] { return run.focusedText().has_value(); }, 15000))
+                return false;
+            typeText(panel, text);
+            if (!QTest::qWaitFor([&] { return run.focusedText() == text; }, 15000))
+                return false;
+            pressKeys(panel, {QStringLiteral("Return")});
+            return QTest::qWaitFor([&] { return !visibleWindows(keft.pid()).contains(panel); }, 15000);
         };
 
-        // Keft > Preferences…, its Data pane, and the own-folder switch: the keyboard enters the pane at its first
-        // control, the cloud switch, and the own-folder switch is the next.
+        // Keft > Preferences…, its Data pane, and the own-folder switch.
         pressKeys(keft.mainWindow(), {QStringLiteral("ctrl+comma")});
         const QString preferences = nextWindow(2, "preferences");
         QVERIFY2(!preferences.isEmpty(), "no preferences window");
-        QTest::qWait(500);
-        const bool dataPane = showPreferencePane(preferences, QStringLiteral("iCloud"));
+        AccessibleRun run(keft.pid());
+        const QString ownFolder = QStringLiteral("Keep the data in a folder of my own");
+        const bool dataPane = run.click(QStringLiteral("push button"), QStringLiteral("Data"))
+                              && QTest::qWaitFor([&] { return run.find(QStringLiteral("check box"), ownFolder).has_value(); },
+                                                 15000);
         if (!dataPane)
             screenshot(shot + QStringLiteral("-no-data-pane"));
         QVERIFY2(dataPane, "the Data pane did not come");
-        QTest::qWait(500);
         screenshot(shot + QStringLiteral("-1-data-pane"));
-        pressKeys(preferences, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+        QVERIFY(run.click(QStringLiteral("check box"), ownFolder));
 
         // The hint, the folder panel, the backup's save panel and, for a folder with a store, the question.
         const QString hint = nextWindow(3, "hint");
@@ -435,20 +629,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(hint), 15000);
         const QString folderPanel = nextWindow(3, "folder-panel");
         QVERIFY2(!folderPanel.isEmpty(), "no folder panel");
-        QTest::qWait(500);
-        typeText(folderPanel, folder);
-        QTest::qWait(300);
         screenshot(shot + QStringLiteral("-3-folder-panel"));
-        pressKeys(folderPanel, {QStringLiteral("Return")});
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(folderPanel), 15000);
+        QVERIFY2(answerPanel(folderPanel, folder), "the folder panel did not take the folder");
         const QString backupPanel = nextWindow(3, "backup-panel");
         QVERIFY2(!backupPanel.isEmpty(), "no backup panel");
-        QTest::qWait(500);
-        typeText(backupPanel, home.path(QStringLiteral("Before the move")));
         screenshot(shot + QStringLiteral("-4-backup-panel"));
-        pressKeys(backupPanel, {QStringLiteral("Return")});
+        QVERIFY2(answerPanel(backupPanel, home.path(QStringLiteral("Before the move"))),
+                 "the backup panel did not take the name");
         if (folderHoldsAStore) {
-            QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(keft.pid()).contains(backupPanel), 15000);
             const QString question = nextWindow(3, "question");
             QVERIFY2(!question.isEmpty(), "no question about the store in the folder");
             screenshot(shot + QStringLiteral("-5-question"));
@@ -467,7 +655,7 @@ private slots:
         const qint64 pid = xdotool({QStringLiteral("getwindowpid"), relaunched}).value(0).toLongLong();
         QVERIFY(pid > 0 && pid != movingPid);
         reaper.adopt(pid);
-        QTest::qWait(1000);
+        QVERIFY(waitForDocuments(pid, 1));
         screenshot(shot + QStringLiteral("-6-new-run"));
         QCOMPARE(documentsIn(movedStore), QStringList{"1/0"});
         const QByteArray settings = settingsOf(home);
@@ -479,7 +667,7 @@ private slots:
 
         // The new run works on the moved store and ends as any run does.
         pressKeys(relaunched, {QStringLiteral("ctrl+shift+n")});
-        QTest::qWait(500);
+        QVERIFY(waitForDocuments(pid, 2));
         pressKeys(relaunched, {QStringLiteral("ctrl+q")});
         QCOMPARE(reaper.waitForExit(pid, 15000), 0);
         QCOMPARE(documentsIn(movedStore), QStringList({"1/0", "0/0"}));
@@ -498,6 +686,12 @@ int main(int argc, char *argv[])
     qputenv("DISPLAY", display.name().toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    AccessibilityBus bus;
+    if (!bus.start()) {
+        qCritical("the accessibility bus could not be started");
+        return 1;
+    }
+    accessibilityBus = &bus;
     TestDesktopRun test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -273,14 +274,16 @@ private slots:
         QCOMPARE(fileHash(f->storePath() + QStringLiteral(".bak")), kept);
     }
 
-    // Backups hold client data: the user's alone, whatever the umask allows.
-    void backupsArePrivate()
+    // A backup the user names is theirs to share, as the umask says; the automatic backup and the store restored
+    // from a backup are Keft's own and hold client data: the user's alone, whatever the umask allows.
+    void backupsFollowTheUmaskOrArePrivate()
     {
         addDocuments(1);
         const mode_t previous = ::umask(0);
         const QStringList written{f->dir.filePath(QStringLiteral("Monthly.keft2db")), f->dir.filePath(QStringLiteral("copy.sqlite")),
                                   f->dir.filePath(QStringLiteral("all.keftinvoices")), f->dir.filePath(QStringLiteral("all.keftitems")),
                                   f->session.backupPath(), f->storePath()};
+        const QStringList named = written.mid(0, 4);
         f->panels.answerNext(f->dir.filePath(QStringLiteral("Monthly.zdat")));
         stores->backupCompleteKeftData();
         f->panels.answerNext(written[1]);
@@ -297,7 +300,9 @@ private slots:
         for (const QString &path : written) {
             struct stat info;
             QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
-            QVERIFY2((info.st_mode & 0777) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
+            const mode_t expected = named.contains(path) ? 0666 : 0600;
+            QVERIFY2((info.st_mode & 0777) == expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
         }
     }
 
@@ -468,6 +473,73 @@ private slots:
             records->restoreFromBackup();
             QCOMPARE(documentIds(), (QStringList{"D-1", "D-2"}));
         }
+    }
+
+    // A fresh home has no folder for documents yet: the automatic backup makes it, as Keft's own folder.
+    void automaticBackupMakesTheDocumentsFolder()
+    {
+        addDocuments(2);
+        const QString folder = f->dir.filePath(QStringLiteral("fresh home/Dokumente"));
+        f->session.setBackupPath(folder + QStringLiteral("/Keft_Backup.zdat"));
+        records->doTheNewBackup();
+        QCOMPARE(f->alerts.shown().size(), size_t(0));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(f->session.backupPath()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        f->context->remove(f->context->fetchAll(QStringLiteral("Invoice")).first());
+        records->restoreFromBackup();
+        QCOMPARE(documentIds(), (QStringList{"D-1", "D-2"}));
+    }
+
+    // A backup that still cannot be written is shown with its reason, once for the run however often it is tried.
+    void anAutomaticBackupThatCannotBeWrittenIsShownOnce_data()
+    {
+        QTest::addColumn<QString>("occupied"); // a file in place of the folder, or a folder in place of the file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the documents folder belongs") << QStringLiteral("Documents") << QStringLiteral("folder");
+        QTest::newRow("a folder where the backup belongs") << QStringLiteral("Documents/Keft_Backup.zdat")
+                                                           << QStringLiteral("write");
+    }
+
+    void anAutomaticBackupThatCannotBeWrittenIsShownOnce()
+    {
+        QFETCH(QString, occupied);
+        QFETCH(QString, reason);
+        addDocuments(1);
+        const QString documents = f->dir.filePath(QStringLiteral("home/Documents"));
+        f->session.setBackupPath(documents + QStringLiteral("/Keft_Backup.zdat"));
+        const QString blocker = f->dir.filePath(QStringLiteral("home/") + occupied);
+        QVERIFY(QDir().mkpath(reason == QLatin1String("folder") ? f->dir.filePath(QStringLiteral("home")) : blocker));
+        if (reason == QLatin1String("folder")) {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        records->doTheNewBackup();
+        records->doTheNewBackup();
+        QCOMPARE(f->alerts.shown().size(), size_t(1));
+        const Alert &shown = f->alerts.shown().front();
+        QCOMPARE(shown.title, QStringLiteral("Error!"));
+        const QString prefix = QStringLiteral("The automatic backup could not be written to %1.\n\n")
+                                   .arg(f->session.backupPath());
+        QVERIFY2(shown.message.startsWith(prefix), qPrintable(shown.message));
+        if (reason == QLatin1String("folder"))
+            QCOMPARE(shown.message, prefix + QStringLiteral("The folder %1 could not be created.").arg(documents));
+        else
+            QVERIFY2(shown.message.size() > prefix.size(), qPrintable(shown.message));
+        QCOMPARE(f->log.lines.size(), 2);
+        QVERIFY(f->log.lines.first().startsWith(QStringLiteral("Unable to write the automatic backup: ")));
+
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/i18n/keft_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        RecordBackups(f->session).doTheNewBackup();
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(f->alerts.shown().back().message.startsWith(
+                     QStringLiteral("Die automatische Sicherung konnte nicht nach %1 geschrieben werden.\n\n")
+                         .arg(f->session.backupPath())),
+                 qPrintable(f->alerts.shown().back().message));
     }
 
     void restoreFromBackupWithoutAUsableFile()

@@ -21,6 +21,16 @@ QStringList describe(const Values &expected, const Record *record = nullptr)
     return lines;
 }
 
+// A document of `f` with these attributes and items, the settings set.
+Record *documentWith(test::DocumentFixture &f, const Values &settings, const Values &document, const QVariantList &items)
+{
+    f.settings(settings);
+    Record *d = f.document(document);
+    for (const QVariant &item : items)
+        f.item(d, item.toMap());
+    return d;
+}
+
 // Stored single-precision, as the document rates of a document computed by the compound example.
 double single(double value)
 {
@@ -56,6 +66,32 @@ private slots:
         QFETCH(int, digits);
         QFETCH(double, expected);
         QCOMPARE(exact(roundedTo(value, digits)), exact(expected));
+    }
+
+    // As the locale's number formatter prints with two fraction digits: the shortest decimal text, halves to even.
+    void printedRounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("2.675 prints as a half, to even upwards") << 2.675 << 2.68;
+        QTest::newRow("1.005 prints as a half, to even downwards") << 1.005 << 1.0;
+        QTest::newRow("exact tie 0.125") << 0.125 << 0.12;
+        QTest::newRow("exact tie 0.375") << 0.375 << 0.38;
+        QTest::newRow("negative, away from zero") << -2.675 << -2.68;
+        QTest::newRow("a trace above the half") << 19.095000000000002 << 19.1;
+        QTest::newRow("a trace above a cent") << 54.970000000000006 << 54.97;
+        QTest::newRow("carried into the units") << 9.995 << 10.0;
+        QTest::newRow("tax 11.3943") << 11.3943 << 11.39;
+        QTest::newRow("whole cents stay") << 595.07 << 595.07;
+        QTest::newRow("large amount") << 1234567.895 << 1234567.9;
+        QTest::newRow("tiny") << 5e-324 << 0.0;
+    }
+
+    void printedRounding()
+    {
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        QCOMPARE(exact(roundedAsPrinted(value)), exact(expected));
     }
 
     void calculationChoice_data()
@@ -104,10 +140,7 @@ private slots:
         QFETCH(QVariantList, items);
         QFETCH(int, expected);
         test::DocumentFixture f;
-        f.settings(settings);
-        Record *d = f.document(document);
-        for (const QVariant &item : std::as_const(items))
-            f.item(d, item.toMap());
+        const Record *d = documentWith(f, settings, document, items);
         QCOMPARE(int(calculationFor(*d, f.defaults)), expected);
     }
 
@@ -154,7 +187,7 @@ private slots:
                                    {"isTax2Applied", true}, {"isTax2Compound", true}, {"tax1Percent", 0.05},
                                    {"tax2Percent", 0.09975}}}
             << Values{{"subAmount", 100}, {"tax1TaxableAmount", 100}, {"tax2TaxableAmount", 100}, {"tax1Amount", 5.5},
-                      {"tax2Amount", 11.547374963760376}, {"taxExclusiveAmount", 0}, {"amount", 127.04737496376038},
+                      {"tax2Amount", 11.547374963760376}, {"taxExclusiveAmount", 0}, {"amount", 127.05},
                       {"hasInvoiceTaxableAmounts", 1}}
             << QVariantList{Values{{"tax1Amount", 5}, {"tax2Amount", 10.5}, {"amount", 115.5}}} << dispatcherOnly;
 
@@ -315,7 +348,7 @@ private slots:
         const Values compoundRates{{"tax1Percent", 0.05}, {"tax2Percent", 0.09975}};
         QTest::newRow("compound: the discount is taken off also with the discount before taxes")
             << before << with(compoundRates, percent10) << QVariantList{compoundItem}
-            << Values{{"invoiceDiscountSum", 11.550000172108412}, {"amount", 103.94999982789159}}
+            << Values{{"invoiceDiscountSum", 11.550000172108412}, {"amount", 103.95}}
             << QVariantList{} << dispatcherOnly;
 
         QTest::newRow("compound: the discount taken off is recorded")
@@ -348,7 +381,7 @@ private slots:
                       {"isShippingTax1Enabled", true}, {"isShippingTax3Enabled", true}}
             << QVariantList{net100at19}
             << Values{{"tax1TaxableAmount", 100}, {"tax3TaxableAmount", 0}, {"tax1Amount", 20.899999976158142},
-                      {"tax3Amount", 1.1899999380111694}, {"amount", 132.0899999141693}, {"taxExclusiveAmount", 0}}
+                      {"tax3Amount", 1.1899999380111694}, {"amount", 132.09}, {"taxExclusiveAmount", 0}}
             << QVariantList{Values{{"tax1Amount", 19}, {"amount", 119}}} << dispatcherOnly;
 
         // An item rate is stored in single precision (0.0997499972...), the document's in double precision.
@@ -356,6 +389,43 @@ private slots:
             << before << Values{{"tax1Percent", 0.09975}}
             << QVariantList{Values{{"baseAmount", 100}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.09975}}}
             << Values{{"tax1Amount", 9.98}} << QVariantList{Values{{"tax1Amount", 9.97}}} << standardBefore;
+
+        // Quantities count to three decimals, as prices do (R3 of each, both stored in single precision): the
+        // item's net, taxes and gross and the item subtotal, in each calculation.
+        auto pricedLine = [](double price, double quantity, const Values &taxes = {}) {
+            Values item{{"baseAmount", single(price)}, {"unitCount", single(quantity)}};
+            item.insert(taxes);
+            return item;
+        };
+        auto itemFigures = [](double net, double gross, const Values &taxes) {
+            Values item{{"subAmount", net}, {"amount", gross}};
+            item.insert(taxes);
+            return item;
+        };
+
+        QTest::newRow("without taxes: 12.345 x 2.345 and 0.99 x 10.125")
+            << Values{} << Values{} << QVariantList{pricedLine(12.345, 2.345), pricedLine(0.99, 10.125)}
+            << Values{{"subAmount", 38.97}}
+            << QVariantList{itemFigures(28.949025000000002, 28.95, {{"tax1Amount", 0}}),
+                            itemFigures(10.02375, 10.02, {{"tax1Amount", 0}})}
+            << QStringList{"calculateInvoice"};
+
+        const Values at19{{"isTax1Applied", true}, {"tax1Percent", single(0.19)}};
+        const Values at7{{"isTax2Applied", true}, {"tax2Percent", single(0.07)}};
+        QTest::newRow("standard: 19.99 x 0.333 at 19 %, 4.5 x 1.875 at 7 %")
+            << Values{{"beforeTaxesBool", true}} << Values{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}}
+            << QVariantList{pricedLine(19.99, 0.333, at19), pricedLine(4.5, 1.875, at7)} << Values{{"subAmount", 15.1}}
+            << QVariantList{itemFigures(6.65667, 7.92, {{"tax1Amount", 1.26}, {"tax2Amount", 0}}),
+                            itemFigures(8.4375, 9.03, {{"tax1Amount", 0}, {"tax2Amount", 0.59}})}
+            << QStringList{"calculateInvoice", "calculateInvoiceTaxesStandard", "discountBefore"};
+
+        QTest::newRow("compound: 100 x 2.345, tax 2 on tax 1")
+            << Values{} << Values{{"tax1Percent", single(0.05)}, {"tax2Percent", single(0.09975)}}
+            << QVariantList{pricedLine(100, 2.345, {{"isTax1Applied", true}, {"isTax2Applied", true}, {"isTax2Compound", true},
+                                              {"tax1Percent", single(0.05)}, {"tax2Percent", single(0.09975)}})}
+            << Values{{"subAmount", 234.5}}
+            << QVariantList{itemFigures(234.50000000000003, 270.85, {{"tax1Amount", 11.73}, {"tax2Amount", 24.62}})}
+            << QStringList{"calculateInvoice"};
     }
 
     void calculate()
@@ -368,11 +438,8 @@ private slots:
         QFETCH(QStringList, log);
 
         test::DocumentFixture f;
-        f.settings(settings);
-        Record *d = f.document(document);
-        QList<Record *> lines;
-        for (const QVariant &item : std::as_const(items))
-            lines.append(f.item(d, item.toMap()));
+        Record *d = documentWith(f, settings, document, items);
+        const QList<Record *> lines = d->relatedSet(QStringLiteral("items"));
 
         calculateInvoice(*d, f.defaults, f.log);
 
@@ -380,6 +447,108 @@ private slots:
         for (qsizetype i = 0; i < expectedItems.size(); ++i)
             QCOMPARE(describe(expectedItems[i].toMap(), lines[i]), describe(expectedItems[i].toMap()));
         QCOMPARE(f.log.lines, log);
+    }
+
+    // The total is the sum of the figures the page prints, each rounded to the cent as it prints (the shortest
+    // decimal text, halves to even): subtotal, shipping, less the discount of money, plus each tax. Every row was
+    // a cent off before, when the total was rounded from the unrounded taxes and discount; the old total is named.
+    void totalIsTheSumOfThePrintedFigures_data()
+    {
+        QTest::addColumn<Values>("settings");
+        QTest::addColumn<Values>("document");
+        QTest::addColumn<QVariantList>("items");
+        QTest::addColumn<QString>("printed"); // subtotal shipping -discount tax1 tax2 tax3 = total
+        QTest::addColumn<QVariant>("taxExclusiveAmount");
+
+        const Values before{{"beforeTaxesBool", true}};
+        const Values after{{"beforeTaxesBool", false}};
+        const Values rates{{"tax1Percent", 0.19}, {"tax2Percent", 0.07}};
+        auto item = [](double price, double quantity, int tax) {
+            Values line{{"baseAmount", price}, {"unitCount", quantity}, {"tax1Percent", 0.19}, {"tax2Percent", 0.07}};
+            if (tax)
+                line.insert(QStringLiteral("isTax%1Applied").arg(tax), true);
+            return line;
+        };
+        auto compounding = [&](double price, double quantity) {
+            Values line = item(price, quantity, 1);
+            line.insert({{"isTax2Applied", true}, {"isTax2Compound", true}});
+            return line;
+        };
+        auto with = [](Values values, const Values &more) {
+            values.insert(more);
+            return values;
+        };
+        auto percent = [](double fraction) {
+            return Values{{"isDiscountEnabled", true}, {"discountKind", 1}, {"discountPercent", fraction}};
+        };
+        const Values fixed5{{"isDiscountEnabled", true}, {"discountKind", 0}, {"discountAmount", 5}};
+        auto shipping = [](double amount, int tax) {
+            return Values{{"isShippingEnabled", true}, {"shippingAmount", amount},
+                          {QStringLiteral("isShippingTax%1Enabled").arg(tax), true}};
+        };
+
+        QTest::newRow("standard before: 10 % off 565.68, taxes 79.67 and 6.29 (was 595.06)")
+            << before << with(with(rates, percent(0.1)), shipping(5.9, 1))
+            << QVariantList{item(399.99, 1, 1), item(59.99, 1, 1), item(24.95, 4, 2)}
+            << "559.78 5.90 -56.57 79.67 6.29 0.00 = 595.07" << QVariant(509.11);
+        QTest::newRow("standard before: two taxes just below half a cent each (was 13.86)")
+            << before << rates << QVariantList{item(2.003, 2, 1), item(8.49, 1, 2)}
+            << "12.50 0.00 -0.00 0.76 0.59 0.00 = 13.85" << QVariant(12.5);
+        QTest::newRow("standard before: three-decimal quantity, taxes rounding up (was 34.12)")
+            << before << rates << QVariantList{item(19.99, 1, 1), item(7.25, 1.333, 2)}
+            << "29.65 0.00 -0.00 3.80 0.68 0.00 = 34.13" << QVariant(29.65);
+        QTest::newRow("standard before: fixed 5 off, the tax on 7.50 prints as 1.42 (was 8.93)")
+            << before << with(rates, fixed5) << QVariantList{item(12.5, 1, 1)}
+            << "12.50 0.00 -5.00 1.42 0.00 0.00 = 8.92" << QVariant(7.5);
+        QTest::newRow("standard after: 10 % off the gross 71.3643 (was 64.23)")
+            << after << with(rates, percent(0.1)) << QVariantList{item(19.99, 3, 1)}
+            << "59.97 0.00 -7.14 11.39 0.00 0.00 = 64.22" << QVariant(0);
+        QTest::newRow("standard after: 3 % off, three-decimal quantity (was 46.68)")
+            << after << with(rates, percent(0.03)) << QVariantList{item(19.99, 2.25, 2)}
+            << "44.98 0.00 -1.44 0.00 3.15 0.00 = 46.69" << QVariant(0);
+        QTest::newRow("compound: single-precision shipping tax, 10 % off (was 30.94)")
+            << after << with(with(rates, percent(0.1)), shipping(7.49, 1)) << QVariantList{compounding(19.99, 1)}
+            << "19.99 7.49 -3.44 5.22 1.67 0.00 = 30.93" << QVariant(0);
+        QTest::newRow("compound: three-decimal quantity, 5 % off (was 36.74)")
+            << after << with(with(rates, percent(0.05)), shipping(3.99, 1)) << QVariantList{compounding(19.99, 1.333)}
+            << "26.65 3.99 -1.93 5.82 2.22 0.00 = 36.75" << QVariant(0);
+        QTest::newRow("without taxes: 5 % of 14.50 prints as 0.73 (was 13.775, printed 13.78)")
+            << Values{} << percent(0.05) << QVariantList{item(7.25, 2, 0)}
+            << "14.50 0.00 -0.73 0.00 0.00 0.00 = 13.77" << QVariant(13.77);
+        QTest::newRow("without taxes: 10 % of 18.45 prints as 1.84, to even (was 16.605, printed 16.60)")
+            << Values{} << percent(0.1) << QVariantList{item(12.3, 1.5, 0)}
+            << "18.45 0.00 -1.84 0.00 0.00 0.00 = 16.61" << QVariant(16.61);
+        QTest::newRow("without taxes: three-decimal price and quantity (was 0.135, printed 0.14)")
+            << Values{} << percent(0.1) << QVariantList{item(1.235, 0.125, 0)}
+            << "0.15 0.00 -0.02 0.00 0.00 0.00 = 0.13" << QVariant(0.13);
+    }
+
+    void totalIsTheSumOfThePrintedFigures()
+    {
+        QFETCH(Values, settings);
+        QFETCH(Values, document);
+        QFETCH(QVariantList, items);
+        QFETCH(QString, printed);
+        QFETCH(QVariant, taxExclusiveAmount);
+
+        test::DocumentFixture f;
+        Record *d = documentWith(f, settings, document, items);
+        calculateInvoice(*d, f.defaults, f.log);
+
+        const auto cents = [&](const char *attribute) {
+            return QString::number(roundedAsPrinted(d->real(QLatin1String(attribute))), 'f', 2);
+        };
+        const QString none = QStringLiteral("0.00");
+        const double amount = d->real(QStringLiteral("amount"));
+        const QStringList parts{cents("subAmount"),
+                                d->flag(QStringLiteral("isShippingEnabled")) ? cents("shippingAmount") : none,
+                                u'-' + (d->flag(QStringLiteral("isDiscountEnabled")) ? cents("invoiceDiscountSum") : none),
+                                cents("tax1Amount"), cents("tax2Amount"), cents("tax3Amount"), QStringLiteral("="),
+                                QString::number(amount, 'f', 2)};
+        QCOMPARE(parts.join(u' '), printed);
+        // Stored as the double nearest the printed cents, so that whatever reads it sees those cents.
+        QCOMPARE(exact(amount), exact(printed.section(u' ', -1).toDouble()));
+        QCOMPARE(exact(d->real(QStringLiteral("taxExclusiveAmount"))), exact(taxExclusiveAmount.toDouble()));
     }
 
     // The application's entry point leaves the list figures describing the new amounts.
@@ -392,6 +561,24 @@ private slots:
         calculateInvoice(f.session, *d);
         QCOMPARE(f.session.figures().totalAmount, 25.0);
         QCOMPARE(f.session.figures().invoiceCount, 1u);
+    }
+
+    // The list's sums read the total the document prints: a paid invoice of 595.07 adds 595.07, not 595.06.
+    void listFiguresAddThePrintedTotal()
+    {
+        test::DocumentFixture f;
+        Record *d = documentWith(
+            f, {{"beforeTaxesBool", true}},
+            {{"kind", 1}, {"status", 3}, {"due", f.clock.now().addDays(7)}, {"tax1Percent", 0.19},
+             {"tax2Percent", 0.07}, {"isShippingEnabled", true}, {"shippingAmount", 5.9}, {"isShippingTax1Enabled", true},
+             {"isDiscountEnabled", true}, {"discountKind", 1}, {"discountPercent", 0.1}},
+            {Values{{"baseAmount", 399.99}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.19}},
+             Values{{"baseAmount", 59.99}, {"unitCount", 1}, {"isTax1Applied", true}, {"tax1Percent", 0.19}},
+             Values{{"baseAmount", 24.95}, {"unitCount", 4}, {"isTax2Applied", true}, {"tax2Percent", 0.07}}});
+        f.relist();
+        calculateInvoice(f.session, *d);
+        QCOMPARE(exact(f.session.figures().totalAmount), exact(595.07));
+        QCOMPARE(exact(f.session.figures().paidAmount), exact(595.07));
     }
 
     // The whole calculation is one undo step.

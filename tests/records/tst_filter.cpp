@@ -23,6 +23,7 @@ const Listed kDocuments[] = {
     {"quote 4d", 0, 0, 4 * 24, 50},     {"partly paid 20d", 1, 4, 20 * 24, 60},
     {"created 100d", 1, 0, 100 * 24, 70}, {"odd kind, undated", 7, 1, std::nullopt, 80},
     {"sent 12h exactly", 1, 1, 12, 90}, {"sent 200d", 1, 1, 200 * 24, 100},
+    {"created now", 1, 0, 0, 110},
 };
 
 } // namespace
@@ -74,14 +75,15 @@ private slots:
         QTest::newRow("3 paid invoices") << quint64(3) << QStringList{"paid 11h"};
         QTest::newRow("4 quotes, kind 0 only") << quint64(4) << QStringList{"partly paid quote tomorrow", "quote 4d"};
         QTest::newRow("5 last 12 hours, both ends included")
-            << quint64(5) << QStringList{"paid 11h", "sent 12h exactly", "sent 1h"};
+            << quint64(5) << QStringList{"created now", "paid 11h", "sent 12h exactly", "sent 1h"};
         QTest::newRow("6 last 3.5 days")
-            << quint64(6) << QStringList{"overdue 13h", "paid 11h", "sent 12h exactly", "sent 1h"};
+            << quint64(6) << QStringList{"created now", "overdue 13h", "paid 11h", "sent 12h exactly", "sent 1h"};
         QTest::newRow("7 last 15.5 days")
-            << quint64(7) << QStringList{"overdue 13h", "paid 11h", "quote 4d", "sent 12h exactly", "sent 1h"};
+            << quint64(7)
+            << QStringList{"created now", "overdue 13h", "paid 11h", "quote 4d", "sent 12h exactly", "sent 1h"};
         QTest::newRow("8 last 182.5 days")
             << quint64(8)
-            << QStringList{"created 100d", "overdue 13h", "paid 11h", "partly paid 20d", "quote 4d",
+            << QStringList{"created 100d", "created now", "overdue 13h", "paid 11h", "partly paid 20d", "quote 4d",
                            "sent 12h exactly", "sent 1h"};
         QTest::newRow("42 acts as 1") << quint64(42) << sent;
         QTest::newRow("99 acts as 1 here") << quint64(99) << sent;
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(f->session.figures().totalAmount, 30.0);
         f->session.setFilterTag(0);
         setFilterPredicate(f->session);
-        QCOMPARE(f->session.figures().invoiceCountForNumber, 7u);
+        QCOMPARE(f->session.figures().invoiceCountForNumber, 8u);
         QCOMPARE(f->session.figures().quoteCount, 3u);
     }
 

@@ -79,7 +79,7 @@ void writeStore(const QString &file, const QString &prefix, int documents, int l
             }
         }
         QVERIFY2(context->save(&error), qPrintable(error));
-        QVERIFY2(writeStoreCopy(*context, file, &error), qPrintable(error));
+        QVERIFY2(writeStoreCopy(*context, file, FileMode::Private, &error), qPrintable(error));
     }
 }
 
@@ -176,7 +176,7 @@ private slots:
         auto context = ObjectContext::open(newStore(), &error);
         QVERIFY2(context, qPrintable(error));
         QVERIFY(writeFileAtomically(newInvoices(), recordBackupBytes(context->fetchAll(QStringLiteral("Invoice"))),
-                                    &error));
+                                    FileMode::UsersChoice, &error));
         context.reset();
         QVERIFY(QFile::exists(KEFT_STORE_OPERATION));
     }

@@ -12,26 +12,35 @@ class TestNumbering : public QObject
     Q_OBJECT
 
 private slots:
+    // Day, month and year differ in every date, so a token replaced by the wrong part shows.
     void pattern_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<qint64>("count");
+        QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("year and count") << "RE-%YEAR%-%COUNT%" << qint64(1006) << "RE-2025-1006";
-        QTest::newRow("day and month unpadded") << "%DAY%.%MONTH%.%YEAR%/%COUNT%" << qint64(1) << "3.3.2025/1";
-        QTest::newRow("no count: same number all day") << "%YEAR%%MONTH%%DAY%" << qint64(12) << "202533";
-        QTest::newRow("token twice") << "%COUNT%-%COUNT%" << qint64(7) << "7-7";
-        QTest::newRow("negative count") << "N%COUNT%" << qint64(-2) << "N-2";
-        QTest::newRow("tokens are case-sensitive") << "%count% %Year% %COUNT" << qint64(4) << "%count% %Year% %COUNT";
-        QTest::newRow("no grouping") << "%COUNT%" << qint64(1234567) << "1234567";
+        const QDate late(2024, 11, 27);  // two digits for day and month
+        const QDate early(2026, 2, 5);   // one digit for day and month
+        QTest::newRow("year and count") << "RE-%YEAR%-%COUNT%" << qint64(1006) << late << "RE-2024-1006";
+        QTest::newRow("day, month and year") << "%DAY%.%MONTH%.%YEAR%/%COUNT%" << qint64(1) << late << "27.11.2024/1";
+        QTest::newRow("day and month unpadded") << "%DAY%.%MONTH%.%YEAR%/%COUNT%" << qint64(1) << early << "5.2.2026/1";
+        QTest::newRow("last day of the year") << "%MONTH%/%DAY%/%YEAR%" << qint64(3) << QDate(2025, 12, 31)
+                                              << "12/31/2025";
+        QTest::newRow("no count: same number all day") << "%YEAR%%MONTH%%DAY%" << qint64(12) << late << "20241127";
+        QTest::newRow("token twice") << "%COUNT%-%COUNT% %DAY%%DAY%" << qint64(7) << early << "7-7 55";
+        QTest::newRow("negative count") << "N%COUNT%" << qint64(-2) << late << "N-2";
+        QTest::newRow("tokens are case-sensitive") << "%count% %Year% %COUNT" << qint64(4) << late
+                                                   << "%count% %Year% %COUNT";
+        QTest::newRow("no grouping") << "%COUNT%" << qint64(1234567) << late << "1234567";
     }
 
     void pattern()
     {
         QFETCH(QString, pattern);
         QFETCH(qint64, count);
+        QFETCH(QDate, today);
         QFETCH(QString, expected);
-        QCOMPARE(numberFromPattern(pattern, count, QDate(2025, 3, 3)), expected);
+        QCOMPARE(numberFromPattern(pattern, count, today), expected);
     }
 
     // The counter is the leading integer of whatever the setting holds.
@@ -82,13 +91,13 @@ private slots:
         QCOMPARE(quoteNumberString(f.session), std::optional<QString>(""));
     }
 
-    // Today is the local calendar day: 23:30 UTC on 2 March is already 3 March in Berlin.
+    // Today is the local calendar day: 23:30 UTC on 30 April is already 1 May in Berlin.
     void todayIsTheLocalDay()
     {
         test::DocumentFixture f;
-        f.clock.set(QDateTime(QDate(2025, 3, 2), QTime(23, 30), Qt::UTC));
-        f.settings({{"invPattern", "%DAY%.%MONTH%."}});
-        QCOMPARE(invoiceNumberString(f.session), std::optional<QString>("3.3."));
+        f.clock.set(QDateTime(QDate(2025, 4, 30), QTime(23, 30), Qt::UTC));
+        f.settings({{"invPattern", "%DAY%.%MONTH%.%YEAR%"}});
+        QCOMPARE(invoiceNumberString(f.session), std::optional<QString>("1.5.2025"));
     }
 
     void dueDateTerm_data()

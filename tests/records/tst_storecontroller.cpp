@@ -19,8 +19,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace keft;
 
@@ -122,6 +127,39 @@ void execSql(const QString &path, const char *sql)
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// Runs `work` in a child process for which the disk is full: no file of its can grow past 4 KB, and a store is
+// larger than that, so every write fails as on a full disk while every read succeeds. Returns the lines `work`
+// reports.
+QStringList onAFullDisk(const std::function<QStringList()> &work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {QStringLiteral("(no pipe)")};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QByteArray report = work().join(QLatin1Char('\n')).toUtf8();
+        const bool sent = ::write(channel[1], report.constData(), size_t(report.size())) == report.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {QStringLiteral("(the child ended abnormally)")};
+    return QString::fromUtf8(report).split(QLatin1Char('\n'));
 }
 
 // What a kill in the middle of a write to a store outside WAL mode leaves: `file` with half its pages changed
@@ -709,6 +747,68 @@ private slots:
         QCOMPARE(numbers(run.controller().managedObjectContext()), opened);
         QCOMPARE(filesIn(QFileInfo(file).absolutePath()).join(QLatin1Char(' ')), leftAround.join(QLatin1Char(' ')));
         run.controller().closeStore();
+        QString error;
+        QVERIFY2(StoreFile::verify(file, &error), qPrintable(error));
+    }
+
+    // A store on a full disk opens as it is and shows its documents: opening writes only what must change. A
+    // save that cannot be written is shown, and the store keeps what it held until the disk has room again.
+    void aStoreOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("WAL, read by another program meanwhile") << QStringLiteral("read meanwhile");
+        QTest::newRow("WAL, without its index") << QStringLiteral("alone");
+        QTest::newRow("rollback journal, as a restore leaves it") << QStringLiteral("rollback journal");
+    }
+
+    void aStoreOnAFullDisk()
+    {
+        QFETCH(QString, state);
+        QTemporaryDir home;
+        const QString file = storepaths::storeFileFor(false, QString(), home.path());
+        {
+            Run first(home.path());
+            ObjectContext *context = first.controller().managedObjectContext();
+            QVERIFY(context);
+            for (const char *number : {"RE-2026-017", "RE-2026-018"})
+                context->insert(QStringLiteral("Invoice"))->setValue(QStringLiteral("number"), QString::fromLatin1(number));
+            QVERIFY(first.controller().saveAction());
+        }
+        if (state == QLatin1String("rollback journal"))
+            execSql(file, "PRAGMA journal_mode=DELETE");
+        // Another program that reads the store keeps its index ("-shm") in place.
+        sqlite3 *reader = nullptr;
+        if (state == QLatin1String("read meanwhile")) {
+            QCOMPARE(sqlite3_open_v2(file.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(reader, "SELECT count(*) FROM Invoice", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const QByteArray before = digest(file);
+
+        const QStringList seen = onAFullDisk([&home] {
+            Run run(home.path());
+            ObjectContext *context = run.controller().managedObjectContext();
+            QStringList lines{numbers(context).join(QLatin1Char(','))};
+            if (context) {
+                context->fetchAll(QStringLiteral("Invoice")).first()->setValue(QStringLiteral("number"),
+                                                                              QStringLiteral("RE-2026-019"));
+                lines << (run.controller().saveAction() ? QStringLiteral("saved") : QStringLiteral("not saved"));
+            }
+            for (const Alert &alert : run.alerts.shown())
+                lines << alert.title;
+            return lines;
+        });
+        sqlite3_close(reader);
+        QCOMPARE(seen, QStringList({QStringLiteral("RE-2026-017,RE-2026-018"), QStringLiteral("not saved"),
+                                    QStringLiteral("The changes could not be saved.")}));
+        QCOMPARE(digest(file), before);
+
+        Run after(home.path());
+        ObjectContext *context = after.controller().managedObjectContext();
+        QCOMPARE(numbers(context), QStringList({QStringLiteral("RE-2026-017"), QStringLiteral("RE-2026-018")}));
+        context->fetchAll(QStringLiteral("Invoice")).first()->setValue(QStringLiteral("number"),
+                                                                       QStringLiteral("RE-2026-019"));
+        QVERIFY(after.controller().saveAction());
+        after.controller().closeStore();
         QString error;
         QVERIFY2(StoreFile::verify(file, &error), qPrintable(error));
     }

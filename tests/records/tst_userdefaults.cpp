@@ -23,6 +23,17 @@ private:
 
     QString freshPath() { return m_dir.filePath(QStringLiteral("defaults%1/settings.plist").arg(++m_files)); }
 
+    // A fresh settings file that holds `content`, as another program left it.
+    QString fileHolding(const QByteArray &content)
+    {
+        const QString path = freshPath();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
     static QVariantMap fileContents(const QString &path)
     {
         QFile file(path);
@@ -125,12 +136,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        const QString path = freshPath();
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile garbage(path);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(content);
-        garbage.close();
+        const QString path = fileHolding(content);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("%1.*moved it to").arg(QRegularExpression::escape(reason))));
         UserDefaults defaults(path);
@@ -204,6 +210,38 @@ private slots:
         QTEST(defaults.string(QStringLiteral("key")), "string");
         QFETCH(double, real);
         QCOMPARE(defaults.realSingle(QStringLiteral("key")), float(real));
+    }
+
+    // A flag as the settings file may hold it (written by this program, an earlier version or the user): text
+    // reads as on for "yes" or "true" in any case or a non-zero leading integer, a number when it is not 0.
+    void booleanReadOfStoredForms_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true") << QByteArray("<true/>") << true;
+        QTest::newRow("false") << QByteArray("<false/>") << false;
+        for (const char *text : {"YES", "yes", "Yes", "yEs", "TRUE", "true", "True", "1", " 12", "-1", "07"})
+            QTest::addRow("text %s", text) << QByteArray("<string>") + text + "</string>" << true;
+        for (const char *text : {"NO", "no", "No", "FALSE", "false", "0", "0.9", "Y", "on", "yes please", ""})
+            QTest::addRow("text \"%s\"", text) << QByteArray("<string>") + text + "</string>" << false;
+        QTest::newRow("integer 1") << QByteArray("<integer>1</integer>") << true;
+        QTest::newRow("integer -3") << QByteArray("<integer>-3</integer>") << true;
+        QTest::newRow("integer 0") << QByteArray("<integer>0</integer>") << false;
+        QTest::newRow("real 0.25") << QByteArray("<real>0.25</real>") << true;
+        QTest::newRow("real 0") << QByteArray("<real>0.0</real>") << false;
+        QTest::newRow("date") << QByteArray("<date>2023-11-05T08:30:00Z</date>") << false;
+        QTest::newRow("data") << QByteArray("<data>MQ==</data>") << false;
+    }
+
+    void booleanReadOfStoredForms()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, on);
+        const UserDefaults defaults(fileHolding("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                                                "<dict><key>printBorderless</key>" + stored + "</dict></plist>\n"));
+        QVERIFY(defaults.contains(keft::setting::printBorderless));
+        QCOMPARE(defaults.boolean(QStringLiteral("printBorderless")), on);
+        QCOMPARE(defaults.value(keft::setting::printBorderless), on);
     }
 
     void registeredDefaultsAreALayerNeverWritten()

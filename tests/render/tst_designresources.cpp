@@ -374,8 +374,10 @@ void TestDesignResources::defaultsFile_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-// What the first-run assistant merges: every label and text the documents print, the company placeholders,
-// patterns and taxes; never a counter, since running the assistant again must not reuse document numbers.
+// What the first-run assistant merges: every label and text the documents print, patterns and taxes; never a
+// counter, since running the assistant again must not reuse document numbers, and nothing that says who the user
+// is: company, contact, sender line, slogan, e-invoice data and the footers, where tax and bank data go, are the
+// user's to write and stay as they are when the assistant runs again.
 void TestDesignResources::defaultsFile()
 {
     QFETCH(QString, language);
@@ -389,12 +391,11 @@ void TestDesignResources::defaultsFile()
         "locInvoiceNumber", "locTaxes", "locNo", "locUnit", "locUnitPrice", "locNet", "locSKUNumber",
         "locDescription", "locQuantity", "locQuote", "locSlip", "locPageOf",
         // per-kind document texts and the mail body
-        "tempInvConditions", "tempInvMisc", "tempInvFooter", "tempQuotConditions", "tempQuotMisc", "tempQuotFooter",
-        "tempRemConditions", "tempRemMisc", "tempRemFooter", "tempSlipConditions", "tempSlipMisc", "tempSlipFooter",
-        "tempEmailBody",
-        // company placeholders and patterns
-        "prefsName", "prefsSlogan", "prefsContact", "prefsLetterbox", "prefsCurrency", "prefsDatePattern",
-        "prefsAddressPattern", "invPattern", "quotPattern", "clientPattern", "tax1Title", "tax2Title", "tax3Title",
+        "tempInvConditions", "tempInvMisc", "tempQuotConditions", "tempQuotMisc", "tempRemConditions", "tempRemMisc",
+        "tempSlipConditions", "tempSlipMisc", "tempEmailBody",
+        // patterns
+        "prefsCurrency", "prefsDatePattern", "prefsAddressPattern", "invPattern", "quotPattern", "clientPattern",
+        "tax1Title", "tax2Title", "tax3Title",
     };
     for (const QString &key : texts) {
         QVERIFY2(defaults.value(key).typeId() == QMetaType::QString, qPrintable(key));
@@ -413,6 +414,14 @@ void TestDesignResources::defaultsFile()
     QVERIFY(!formatPageOf(defaults.value("locPageOf").toString(), 2, 3).contains(u'%'));
     for (const char *counter : {"invCount", "quotCount", "clientCount"})
         QVERIFY2(!defaults.contains(counter), counter);
+    for (const QString &key : defaults.keys()) {
+        QVERIFY2(!key.startsWith(QLatin1String("prefsSupplier")) && !key.endsWith(QLatin1String("Footer")), qPrintable(key));
+        QVERIFY2(!QStringList({"prefsName", "prefsSlogan", "prefsContact", "prefsLetterbox", "prefsLogo"}).contains(key),
+                 qPrintable(key));
+    }
+    // A title names the tax; every design prints the rate after it.
+    for (const char *title : {"tax1Title", "tax2Title", "tax3Title"})
+        QVERIFY2(!defaults.value(title).toString().contains(QRegularExpression(QStringLiteral("[0-9%]"))), title);
 }
 
 void TestDesignResources::defaultsFilesAgreeOnKeysAndTypes()

@@ -166,7 +166,7 @@ void FooterTest::stampsEveryPageCentred()
     footer.jobTitle = QStringLiteral("Acme - Invoice - 7");
     const QString stamped = m_dir.filePath("stamped.pdf");
     QString error;
-    QVERIFY2(stampPageFooter(source, stamped, footer, &error), qPrintable(error));
+    QVERIFY2(stampPageFooter(source, stamped, footer, FileMode::Private, &error), qPrintable(error));
 
     QPdfDocument pdf;
     QCOMPARE(pdf.load(stamped), QPdfDocument::Error::None);
@@ -209,7 +209,7 @@ void FooterTest::switchedOffStampsNothing()
     footer.borderless = borderless;
     footer.jobTitle = QStringLiteral("Title");
     QString error;
-    QVERIFY2(stampPageFooter(path, path, footer, &error), qPrintable(error));
+    QVERIFY2(stampPageFooter(path, path, footer, FileMode::Private, &error), qPrintable(error));
 
     const QStringList texts = pageTexts(path);
     QCOMPARE(texts.size(), 3);
@@ -239,7 +239,7 @@ void FooterTest::unreadableFileWritesNothing()
     }
     const QString destination = dir.filePath("out.pdf");
     QString error;
-    QVERIFY(!stampPageFooter(source, destination, numbersFooter(), &error));
+    QVERIFY(!stampPageFooter(source, destination, numbersFooter(), FileMode::Private, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(destination));
 }

@@ -335,13 +335,14 @@ void PdfTest::pagesRunNoScriptAndReachNoNetwork()
     const QString out = m_dir.filePath("closed.pdf");
     const auto result = renderAndWait(m_engine, {html, folder.path(), borderlessA4(), out});
     QVERIFY(result && result->written());
-    QTest::qWait(200);
 
     const QString text = pageTexts(out).join('\n');
     QVERIFY(text.contains(QStringLiteral("STATIC")));
     QVERIFY(!text.contains(QStringLiteral("SCRIPTED")));
     QVERIFY(!text.contains(QStringLiteral("SECRETLINE")));
-    QVERIFY(!server.hasPendingConnections());
+    // The page loads nothing after it has finished loading (no scripts): a connection it made is waiting in the
+    // listener's queue by now, accepted or not.
+    QVERIFY(!server.waitForNewConnection(0));
 }
 
 void PdfTest::failuresAreReportedAndWriteNothing_data()

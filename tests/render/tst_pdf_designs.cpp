@@ -104,6 +104,10 @@ const QList<ItemValues> kGermanItems = {
     {"Entsorgung Altöl, Filter und Bremsteile", 1, 9.5, "UM-2024-0003", {}, "psch."},
 };
 
+// The legal footer a German workshop writes: company, register and bank on two lines.
+const QString kGermanFooter =
+    QStringLiteral("Hartmann Werkstatt GmbH · Geschäftsführer: Karl Hartmann · Amtsgericht München HRB 204711 · "
+                   "USt-IdNr. DE281947365\nStadtsparkasse München · IBAN DE12 7015 0000 0012 3456 78 · BIC SSKMDEMMXXX");
 const QString kGermanFooterStart = QStringLiteral("Amtsgericht");
 
 QString formattedTotal(const Record &document, const UserDefaults &settings, const QString &locale)
@@ -162,6 +166,7 @@ void PdfDesignsTest::initTestCase()
     m_german.setValue("prefsContact", "Am Mühlbach 12\n80331 München\nTel. +49 89 1234567\n"
                                       "service@hartmann-werkstatt.de\nwww.hartmann-werkstatt.de");
     m_german.setValue("tempPaperSize", 2);
+    m_german.setValue("tempInvFooter", kGermanFooter);
     QVERIFY(loadTemplates(*m_fixture.context, m_fixture.defaults, m_fixture.log));
     QVERIFY(loadKeft2Template(*m_fixture.context, m_fixture.defaults, m_fixture.log));
     m_designs = m_fixture.context->fetchAll("Design");
@@ -214,8 +219,7 @@ Record *PdfDesignsTest::invoice(const QString &number, const QList<ItemValues> &
     return document;
 }
 
-// The invoice as a German workshop writes it: salutation, introduction, conditions and the legal footer of
-// the German defaults (company, register and bank on two lines).
+// The invoice as a German workshop writes it: salutation, introduction, conditions and its legal footer.
 Record *PdfDesignsTest::germanInvoice(const QString &number, const QList<ItemValues> &items)
 {
     Record *document = invoice(number, items);
@@ -467,8 +471,8 @@ void PdfDesignsTest::printsWhatThePagePrintsAsWritten()
     footer.printDetails = true;
     footer.pageOf = QStringLiteral("Page %ld of %ld");
     footer.jobTitle = QStringLiteral("Invoice ") + invoice->text("number");
-    QVERIFY(stampPageFooter(printed, printed, footer));
-    QVERIFY(stampPageFooter(asWritten, asWritten, footer));
+    QVERIFY(stampPageFooter(printed, printed, footer, FileMode::Private));
+    QVERIFY(stampPageFooter(asWritten, asWritten, footer, FileMode::Private));
     const QStringList stamped = keft::testing::pageTexts(asWritten);
     QCOMPARE(keft::testing::pageTexts(printed), stamped);
     const QString lastFooter = QStringLiteral("Page %1 of %1").arg(pages.size());

@@ -1,6 +1,7 @@
 #include "app/assistant/assistantsheet.h"
 
 #include "app/assistant/newsletterrequest.h"
+#include "app/assistant/senderline.h"
 #include "app/buttons/linkbutton.h"
 #include "app/links/links.h"
 #include "app/services/sheetframe.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -114,7 +116,7 @@ QWidget *AssistantSheet::makeLanguagePage()
                              "invoices: Keft fills in the texts, labels and number patterns for it."),
                   page));
     m_language = new QComboBox(page);
-    m_language->setObjectName(QStringLiteral("languageDefaults"));
+    m_language->setObjectName(setting::languageDefaults.key());
     m_language->setAccessibleName(localizedString("Language of the invoices"));
     for (const char *language : kLanguages)
         m_language->addItem(localizedString(language));
@@ -157,12 +159,8 @@ QWidget *AssistantSheet::makeCompanyPage()
     form->addRow(localizedString("Company:"), m_company);
     form->addRow(localizedString("Contact:"), m_contact);
     layout->addLayout(form);
-    UserDefaults &settings = m_session.defaults();
-    connect(m_company, &QLineEdit::textEdited, this,
-            [&settings](const QString &text) { settings.set(setting::prefsName, text); });
-    connect(m_contact, &QPlainTextEdit::textChanged, this, [this, &settings] {
-        settings.set(setting::prefsContact, m_contact->toPlainText());
-    });
+    connect(m_company, &QLineEdit::textEdited, this, &AssistantSheet::companyEdited);
+    connect(m_contact, &QPlainTextEdit::textChanged, this, &AssistantSheet::companyEdited);
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     QPushButton *quit = quitButton(page);
@@ -310,10 +308,28 @@ void AssistantSheet::firstAssiTabAction()
     mergeLanguageDefaults();
     const UserDefaults &settings = m_session.defaults();
     m_company->setText(settings.value(setting::prefsName));
-    m_contact->setPlainText(settings.value(setting::prefsContact));
+    {
+        const QSignalBlocker shownOnly(m_contact);
+        m_contact->setPlainText(settings.value(setting::prefsContact));
+    }
     showPage(CompanyPage);
     m_company->setFocus();
-    m_company->selectAll();  // the language's sample name is replaced by what the user types, not extended
+    m_company->selectAll();  // a name from an earlier run is replaced by what the user types, not extended
+}
+
+void AssistantSheet::companyEdited()
+{
+    UserDefaults &settings = m_session.defaults();
+    const QString name = m_company->text();
+    const QString contact = m_contact->toPlainText();
+    // The sender line follows name and contact while it is empty or still what they made of it; a sender line the
+    // user wrote in the preferences stays.
+    const QString senderLine = settings.value(setting::prefsLetterbox);
+    if (senderLine.isEmpty()
+        || senderLine == composedSenderLine(settings.value(setting::prefsName), settings.value(setting::prefsContact)))
+        settings.set(setting::prefsLetterbox, composedSenderLine(name, contact));
+    settings.set(setting::prefsName, name);
+    settings.set(setting::prefsContact, contact);
 }
 
 void AssistantSheet::subscribeAssiTabAction()

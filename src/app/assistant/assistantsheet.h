@@ -18,8 +18,8 @@ class NewsletterRequest;
 class Session;
 
 // The first-run assistant: a sheet on the main window whose pages load the chosen language's defaults (and the
-// built-in designs, once), take the company's name and contact, and offer the newsletter. Settings: `isAssiDone`,
-// `assiIndex` (the page), `languageDefaults`, `isFirstStoreLoadEverDone`.
+// built-in designs, once), take the company's name and contact (which also make the sender line), and offer the
+// newsletter. Settings: `isAssiDone`, `assiIndex` (the page), `languageDefaults`, `isFirstStoreLoadEverDone`.
 class AssistantSheet : public QDialog
 {
     Q_OBJECT
@@ -56,6 +56,8 @@ private:
     void showFirstPage();
     void showPage(int page);
     void mergeLanguageDefaults();
+    // Name and contact as typed, and the sender line made of them.
+    void companyEdited();
     void subscriptionFinished(bool subscribed);
     void saveSettings();
 

@@ -126,7 +126,7 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     // The printed pages are the pages shown, with the footer stamped on: the same file whichever printer takes it.
     const QString stamped = QDir(m_workingFolder).filePath(QStringLiteral("Print.pdf"));
     QString error;
-    if (!stampPageFooter(pdfPath, stamped, PageFooter::fromSettings(m_settings), &error))
+    if (!stampPageFooter(pdfPath, stamped, PageFooter::fromSettings(m_settings), FileMode::Private, &error))
         return failed(error);
 
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
@@ -135,7 +135,7 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString &pdfPath, const QS
     const QPageLayout paper = documentPageLayout(m_settings);
     printer.setPageLayout(paper);
     // A check box in the preferences, but read as the number it is stored as: only 1 shows the panel.
-    if (panel == PanelAlways || m_settings.integer(setting::printBehavior.key()) == 1) {
+    if (panel == PanelAlways || m_settings.integer(setting::printBehavior) == 1) {
         if (!m_panel(printer, parent))
             return Cancelled;
         // Qt's print panel hands back the queue's own paper in place of the one set; the pages are laid out for

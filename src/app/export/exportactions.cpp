@@ -162,7 +162,7 @@ bool ExportActions::savePdf(Record &document)
     PageFooter footer = PageFooter::fromSettings(session.defaults());
     footer.jobTitle = QFileInfo(*path).fileName();
     QString error;
-    if (stampPageFooter(session.pdfPath(), *path, footer, &error))
+    if (stampPageFooter(session.pdfPath(), *path, footer, FileMode::UsersChoice, &error))
         return true;
     session.services().log.line(QStringLiteral("PDF not saved at %1: %2").arg(*path, error));
     session.services().alerts.runModal({localizedString("The PDF file could not be saved."), error, {QStringLiteral("OK")}});
@@ -179,7 +179,7 @@ void ExportActions::mailPdf(Record &document)
     PageFooter footer = PageFooter::fromSettings(session.defaults());
     footer.jobTitle = QFileInfo(session.pdfPath()).fileName();
     QString error;
-    if (!stampPageFooter(session.pdfPath(), session.pdfEmailPath(), footer, &error)) {
+    if (!stampPageFooter(session.pdfPath(), session.pdfEmailPath(), footer, FileMode::Private, &error)) {
         session.services().alerts.runModal({localizedString("The PDF file could not be saved."), error, {QStringLiteral("OK")}});
         return finish(document, false);
     }

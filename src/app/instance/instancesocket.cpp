@@ -36,7 +36,7 @@ bool sendAll(int socket, const std::string &bytes)
 
 } // namespace
 
-std::string path()
+std::string runtimeFile(const char *name)
 {
     std::string folder = variable("XDG_RUNTIME_DIR");
     if (folder.empty())
@@ -45,7 +45,12 @@ std::string path()
         folder = "/tmp";
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return folder + "/com.zembrova.Keft.socket";
+    return folder + '/' + name;
+}
+
+std::string path()
+{
+    return runtimeFile("com.zembrova.Keft.socket");
 }
 
 bool send(const std::string &message, const std::string &socketPath)

@@ -10,7 +10,10 @@ namespace keft::instancesocket {
 inline constexpr char kLauncherProgram[] = "keft";
 inline constexpr char kApplicationProgram[] = "keft-app";
 
-// "$XDG_RUNTIME_DIR/com.zembrova.Keft.socket"; in $TMPDIR, else /tmp, when the variable is unset.
+// The file `name` in the user's runtime folder: $XDG_RUNTIME_DIR; $TMPDIR, else /tmp, when that is unset.
+std::string runtimeFile(const char *name);
+
+// runtimeFile("com.zembrova.Keft.socket").
 std::string path();
 
 // Sends `message` (lines of UTF-8 text) to the Keft listening at `socketPath`; false when none answers within two

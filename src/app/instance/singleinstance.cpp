@@ -53,6 +53,12 @@ void SingleInstance::stopListening()
     m_server->close();
 }
 
+void SingleInstance::startDelivering()
+{
+    m_receiverReady = true;
+    QMetaObject::invokeMethod(this, &SingleInstance::deliver, Qt::QueuedConnection);
+}
+
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
@@ -86,7 +92,7 @@ void SingleInstance::read(QLocalSocket *socket)
 void SingleInstance::deliver()
 {
     // One at a time, in the order they came: what arrives while a request's alert is open waits for its answer.
-    if (m_delivering)
+    if (m_delivering || !m_receiverReady)
         return;
     m_delivering = true;
     while (!m_pending.isEmpty()) {

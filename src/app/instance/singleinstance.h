@@ -25,6 +25,9 @@ public:
     bool listen(const QString &path = instanceSocketPath());
     // The run ends: later starts become the first again.
     void stopListening();
+    // Requests are kept from the moment of listen() and signalled from now on, in the order they came: a start
+    // that handed over while the store was opening must not lose its request to a signal nobody heard yet.
+    void startDelivering();
 
 signals:
     // A URL or file path handed over by a later process.
@@ -41,6 +44,7 @@ private:
     QLocalServer *m_server;
     QStringList m_pending;
     bool m_delivering = false;
+    bool m_receiverReady = false;
 };
 
 } // namespace keft

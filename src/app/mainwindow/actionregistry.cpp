@@ -17,8 +17,7 @@ struct ActionEntry
     const char *name;
     const char *text;
     const char *shortcut = "";
-    const char *command = ""; // empty: the name
-    int tag = 0;
+    int tag = 0; // what tells apart two actions of one command
 };
 
 // A row names its id once: the objectName is the id with a colon (a tab's without, as its command is another).
@@ -37,8 +36,8 @@ constexpr ActionEntry kActions[] = {
     // Documents
     ACTION(addInvoice, QT_TR_NOOP("&New Invoice"), "Ctrl+N"),
     ACTION(addQuote, QT_TR_NOOP("New &Quote"), "Ctrl+Shift+N"),
-    ACTION(duplicateInvoice, QT_TR_NOOP("&Duplicate"), "Ctrl+D", "", 1),
-    ACTION(duplicateInvoiceWithoutItems, QT_TR_NOOP("Duplicate &without Items"), "", "duplicateInvoice:", 0),
+    ACTION(duplicateInvoice, QT_TR_NOOP("&Duplicate"), "Ctrl+D", 1),
+    ACTION(duplicateInvoiceWithoutItems, QT_TR_NOOP("Duplicate &without Items"), "", 0), // duplicateInvoice: too
     ACTION(convertQuoteToInvoice, QT_TR_NOOP("Con&vert into Invoice")),
     ACTION(deleteInvoice, QT_TR_NOOP("De&lete Invoice"), "Ctrl+Backspace"),
     ACTION(importInvoice, QT_TR_NOOP("&Import Document…")),
@@ -58,8 +57,8 @@ constexpr ActionEntry kActions[] = {
     ACTION(pdfInvoice, QT_TR_NOOP("Save as PD&F…")),
     ACTION(emailInvoice, QT_TR_NOOP("&Mail as PDF…")),
     ACTION(printAccountBook, QT_TR_NOOP("Print &Account Book…")),
-    ACTION(sendToLedvar, QT_TR_NOOP("&Ledvar…"), "", "", 0),
-    ACTION(sendToBrimsell, QT_TR_NOOP("&Brimsell…"), "", "sendToLedvar:", 1),
+    ACTION(sendToLedvar, QT_TR_NOOP("&Ledvar…"), "", 0),
+    ACTION(sendToBrimsell, QT_TR_NOOP("&Brimsell…"), "", 1), // sendToLedvar: too
     ACTION(newLedvarImportHint, QT_TR_NOOP("&Importing into Ledvar…")),
     // Editing
     ACTION(undo, QT_TR_NOOP("&Undo"), "Ctrl+Z"),
@@ -89,9 +88,9 @@ constexpr ActionEntry kActions[] = {
     ACTION(openFilterPopover, QT_TR_NOOP("&Filter")),
     ACTION(showReportsWindow, QT_TR_NOOP("Re&port")),
     // The tabs
-    TAB(addressItem, QT_TR_NOOP("&Address"), "Ctrl+1", "selectMainTabIndex:", 0),
-    TAB(itemsItem, QT_TR_NOOP("&Items"), "Ctrl+2", "selectMainTabIndex:", 1),
-    TAB(infoItem, QT_TR_NOOP("I&nfo"), "Ctrl+3", "selectMainTabIndex:", 2),
+    TAB(addressItem, QT_TR_NOOP("&Address"), "Ctrl+1", 0),
+    TAB(itemsItem, QT_TR_NOOP("&Items"), "Ctrl+2", 1),
+    TAB(infoItem, QT_TR_NOOP("I&nfo"), "Ctrl+3", 2),
     // Windows and help
     ACTION(performClose, QT_TR_NOOP("&Close Window"), "Ctrl+W"),
     ACTION(calculatorButtonAction, QT_TR_NOOP("C&alculator")),
@@ -133,7 +132,6 @@ constexpr bool rowsFollowIds()
 }
 static_assert(rowsFollowIds(), "the action table has one row per ActionId, in the order of the enum");
 
-const char kCommandProperty[] = "keftCommand";
 const char kTagProperty[] = "keftTag";
 
 } // namespace
@@ -147,7 +145,6 @@ ActionRegistry::ActionRegistry(QObject *parent)
         action->setObjectName(name);
         if (*row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-        action->setProperty(kCommandProperty, *row.command ? QString::fromLatin1(row.command) : name);
         action->setProperty(kTagProperty, row.tag);
         m_ordered.append(action);
     }
@@ -158,11 +155,6 @@ ActionRegistry::ActionRegistry(QObject *parent)
 QString ActionRegistry::name(ActionId id)
 {
     return QString::fromLatin1(kActions[int(id)].name);
-}
-
-QString ActionRegistry::command(const QAction *action)
-{
-    return action->property(kCommandProperty).toString();
 }
 
 int ActionRegistry::tag(const QAction *action)

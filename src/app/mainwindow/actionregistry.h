@@ -47,9 +47,6 @@ public:
     QAction *action(ActionId id) const { return m_ordered.at(int(id)); }
     QList<QAction *> actions() const { return m_ordered; }
 
-    // The command an action sends, where two actions send one command with different tags (duplicate with and
-    // without items, the three tab items); otherwise the action's own name.
-    static QString command(const QAction *action);
     // The objectName of the action of `id`, before any registry is made.
     static QString name(ActionId id);
     static int tag(const QAction *action);

@@ -43,7 +43,7 @@ void prepare(Popover popover, Session &session)
     UserDefaults &defaults = session.defaults();
     // The switch is a check box in the preferences, yet its stored number is copied as it stands.
     auto copySetting = [&defaults](const Setting<bool> &from, const Setting<qint64> &to) {
-        defaults.set(to, defaults.integer(from.key()));
+        defaults.set(to, defaults.integer(from));
     };
     switch (popover) {
     case Popover::Address:

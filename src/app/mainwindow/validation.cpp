@@ -6,19 +6,23 @@
 
 namespace keft {
 
-ItemValidation validateUserInterfaceItem(const QString &command, const Record *current)
+ItemValidation validateUserInterfaceItem(ActionId action, const Record *current)
 {
-    if (command == QLatin1String("deleteInvoice:")) {
+    switch (action) {
+    case ActionId::deleteInvoice:
         if (!current)
             return {false, localizedString("De&lete Invoice")};
         return {true, isInvoice(documentKind(*current)) ? localizedString("De&lete Invoice")
                                                         : localizedString("De&lete Quote")};
-    }
-    if (command == QLatin1String("duplicateInvoice:"))
+    // Both send the one duplicate command, with and without the items.
+    case ActionId::duplicateInvoice:
+    case ActionId::duplicateInvoiceWithoutItems:
         return {current && isInvoice(documentKind(*current)), {}};
-    if (command == QLatin1String("openReminderSheet:"))
+    case ActionId::openReminderSheet:
         return {current && !isQuote(documentKind(*current)) && countsAsDue(documentStatus(*current)), {}};
-    return {};
+    default:
+        return {};
+    }
 }
 
 } // namespace keft

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/mainwindow/actionregistry.h"
+
 #include <QString>
 
 namespace keft {
 
 class Record;
 
-// Whether a menu or toolbar item of `command` is enabled for the current document (none: null), and its title
+// Whether the menu or toolbar item of `action` is enabled for the current document (none: null), and its title
 // when the command retitles it (empty: the title stays).
 struct ItemValidation
 {
@@ -14,6 +16,6 @@ struct ItemValidation
     QString title;
 };
 
-ItemValidation validateUserInterfaceItem(const QString &command, const Record *current);
+ItemValidation validateUserInterfaceItem(ActionId action, const Record *current);
 
 } // namespace keft

@@ -12,10 +12,10 @@ namespace keft {
 
 namespace {
 
-QDateTimeEdit *dateEdit(const char *name, const QString &label, QWidget *parent)
+QDateTimeEdit *dateEdit(const QString &name, const QString &label, QWidget *parent)
 {
     auto *edit = new QDateTimeEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    edit->setObjectName(name);
     edit->setAccessibleName(label);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
@@ -28,15 +28,16 @@ ReportDatePopover::ReportDatePopover(UserDefaults &settings, QWidget *parent)
     : QFrame(parent, Qt::Popup), m_settings(settings)
 {
     setObjectName(QStringLiteral("datePopover"));
+    setAccessibleName(localizedString("Date Range"));
     setFrameShape(QFrame::StyledPanel);
     const QString rangeLabel = localizedString("Limit to date range");
     const QString fromLabel = localizedString("From");
     const QString toLabel = localizedString("To");
     m_useRange = new QCheckBox(rangeLabel, this);
-    m_useRange->setObjectName(QStringLiteral("useReportDateRange"));
+    m_useRange->setObjectName(setting::useReportDateRange.key());
     m_useRange->setAccessibleName(rangeLabel);
-    m_from = dateEdit("reportDateL", fromLabel, this);
-    m_to = dateEdit("reportDateR", toLabel, this);
+    m_from = dateEdit(setting::reportDateL.key(), fromLabel, this);
+    m_to = dateEdit(setting::reportDateR.key(), toLabel, this);
 
     auto *layout = new QFormLayout(this);
     layout->addRow(m_useRange);

@@ -1,9 +1,10 @@
 #include "app/report/reportwindow.h"
 
 #include "app/export/printtofile.h"
+#include "app/helpers/namedwebview.h"
 #include "app/report/reportdatepopover.h"
+#include "records/helpers/exportfile.h"
 #include "records/helpers/localizedstring.h"
-#include "records/plist/plistfile.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "render/html/valueformatter.h"
@@ -77,7 +78,7 @@ ReportWindow::ReportWindow(Session &session, QPageLayout &printSettings, QWidget
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("reportView"));
-    m_view->setAccessibleName(localizedString("Report"));
+    nameWebView(*m_view, localizedString("Report"));
     m_view->setPage(new QWebEnginePage(m_profile, m_view));
     connect(m_view, &QWebEngineView::loadFinished, this, &ReportWindow::reportLoaded);
     connect(m_view, &QWebEngineView::printFinished, this, &ReportWindow::printEnd);
@@ -194,7 +195,7 @@ void ReportWindow::printReportTo(std::unique_ptr<QPrinter> printer)
         // The page's own PDF, whose text stays text: the view prints onto a printer in pictures.
         m_view->page()->printToPdf(
             [this, file = printer->outputFileName()](const QByteArray &pdf) {
-                printEnd(!pdf.isEmpty() && plist::writeFileAtomically(file, pdf, nullptr));
+                printEnd(!pdf.isEmpty() && writeExportFile(file, pdf, FileMode::UsersChoice, nullptr));
             },
             layout, chosenPages(*printer));
         return;

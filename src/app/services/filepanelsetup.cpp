@@ -1,9 +1,11 @@
 #include "app/services/filepanelsetup.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 
+#include <utility>
 #include <vector>
 
 namespace keft {
@@ -54,6 +56,14 @@ void setCommon(QFileDialog &dialog, const QString &title, const QString &directo
     }
 }
 
+// Qt's own dialog leaves its two choice boxes apart from their labels: a screen reader named them by their choice.
+void labelChoiceBoxes(QFileDialog &dialog)
+{
+    for (const auto &[label, box] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}})
+        if (auto *shown = dialog.findChild<QLabel *>(QLatin1String(label)))
+            shown->setBuddy(dialog.findChild<QComboBox *>(QLatin1String(box)));
+}
+
 } // namespace
 
 void configureSaveDialog(QFileDialog &dialog, const SavePanelRequest &request)
@@ -71,6 +81,7 @@ void configureSaveDialog(QFileDialog &dialog, const SavePanelRequest &request)
         dialog.selectFile(request.proposedName);
     if (!request.message.isEmpty())
         addMessageLine(dialog, request.message);
+    labelChoiceBoxes(dialog);
 }
 
 void configureOpenDialog(QFileDialog &dialog, const OpenPanelRequest &request)
@@ -84,6 +95,7 @@ void configureOpenDialog(QFileDialog &dialog, const OpenPanelRequest &request)
         dialog.setFileMode(QFileDialog::ExistingFile);
         setCommon(dialog, request.title, request.directory, request.allowedExtensions);
     }
+    labelChoiceBoxes(dialog);
 }
 
 } // namespace keft

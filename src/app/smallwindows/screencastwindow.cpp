@@ -1,5 +1,6 @@
 #include "app/smallwindows/screencastwindow.h"
 
+#include "app/helpers/namedwebview.h"
 #include "app/smallwindows/smallwindow.h"
 #include "records/helpers/localizedstring.h"
 
@@ -30,6 +31,7 @@ ScreencastWindow::ScreencastWindow(QNetworkAccessManager &network, QUrl page, QW
     auto *profile = new QWebEngineProfile(this);
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     m_view->setPage(new QWebEnginePage(profile, m_view));
+    nameWebView(*m_view, localizedString("Screencast"));
     QWebEngineSettings *settings = m_view->settings();
     settings->setFontSize(QWebEngineSettings::DefaultFontSize, 15);
     settings->setFontSize(QWebEngineSettings::DefaultFixedFontSize, 15);

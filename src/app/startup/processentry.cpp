@@ -1,11 +1,11 @@
 #include "app/startup/processentry.h"
 
-#include "records/plist/plistfile.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QVersionNumber>
 
@@ -32,19 +32,20 @@ QString legacySettingsFile(const QString &home)
 bool mergeLegacySettings(UserDefaults &defaults, const QString &home, Log &log)
 {
     const QString path = legacySettingsFile(home);
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return false;
-    QVariant root;
-    if (!file.open(QIODevice::ReadOnly) || !plist::readAny(file.readAll(), &root, nullptr)
-        || root.typeId() != QMetaType::QVariantMap) {
-        file.close();
-        setAside(path, log);
+    QVariantMap settings;
+    QString error;
+    if (!readSettingsFile(path, &settings, &error)) {
+        // A folder, pipe or device in the file's place is not the settings file: it stays as it is.
+        if (info.isFile())
+            setAside(path, log);
+        else
+            log.line(error);
         return false;
     }
-    file.close();
-    defaults.merge(root.toMap());
-    QString error;
+    defaults.merge(settings);
     // Deleted only once its keys are safely in the settings file; otherwise the next start merges it again.
     if (!defaults.synchronize(&error)) {
         log.line(error);

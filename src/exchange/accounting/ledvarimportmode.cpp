@@ -69,7 +69,7 @@ void LedvarImportMode::exportInvoices(const LedvarRequest &request)
     const QString listPath = QDir(m_workingFolder).filePath(kLedvarImportListName);
     QString error;
     // A callback naming a list that was never written would tell the caller the import is ready.
-    if (!writeFileAtomically(listPath, plist::writeXml(list), &error)) {
+    if (!writeFileAtomically(listPath, plist::writeXml(list), FileMode::Private, &error)) {
         log.line(QStringLiteral("writing %1 failed: %2").arg(listPath, error));
         m_pdfs.whenAllWritten([this, listPath] { fail(localizedString("The file %1 could not be written.").arg(listPath)); });
         return;

@@ -105,7 +105,8 @@ void LedvarSendTo::closeLedvarSheet()
     }
     const QString path = sendToFilePath();
     QString error;
-    if (!privatefiles::makeFolder(m_workingFolder) || !writeFileAtomically(path, plist::writeXml(list), &error)) {
+    if (!privatefiles::makeFolder(m_workingFolder)
+        || !writeFileAtomically(path, plist::writeXml(list), FileMode::Private, &error)) {
         m_session.services().log.line(QStringLiteral("writing %1 failed: %2").arg(path, error));
         // An older file at the path would go out in place of this one.
         showError(m_session, QT_TR_NOOP("Could not write Ledvar/Brimsell export data."));

@@ -117,7 +117,7 @@ bool DocumentFiles::saveThroughPanel(const SavePanelRequest &request, const QByt
 bool DocumentFiles::write(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (writeExportFile(path, bytes, &error))
+    if (writeExportFile(path, bytes, FileMode::UsersChoice, &error))
         return true;
     m_session.services().log.line(QStringLiteral("writing %1 failed: %2").arg(path, error));
     m_session.services().alerts.runModal(

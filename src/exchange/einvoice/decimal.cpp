@@ -1,5 +1,7 @@
 #include "exchange/einvoice/decimal.h"
 
+#include "records/calc/rounding.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -29,18 +31,16 @@ struct DecimalText
     QByteArray fraction;
 };
 
-// The number's decimal text with `places` fraction digits (correctly rounded from the binary value), or its
-// shortest text that reads back as the same number. Nothing for not-a-number and magnitudes too small to write;
-// the caller has refused magnitudes out of range.
-std::optional<DecimalText> textOf(double value, std::optional<int> places)
+// The number's decimal text with `places` fraction digits (correctly rounded from the binary value). Nothing for
+// not-a-number; the caller has refused magnitudes out of range.
+std::optional<DecimalText> textOf(double value, int places)
 {
     if (std::isnan(value))
         return std::nullopt;
     std::array<char, 64> buffer{};
     char *const first = buffer.data();
     char *const last = first + buffer.size();
-    const auto written = places ? std::to_chars(first, last, value, std::chars_format::fixed, *places)
-                                : std::to_chars(first, last, value, std::chars_format::fixed);
+    const auto written = std::to_chars(first, last, value, std::chars_format::fixed, places);
     if (written.ec != std::errc())
         return std::nullopt;
     DecimalText text;
@@ -54,16 +54,6 @@ std::optional<DecimalText> textOf(double value, std::optional<int> places)
     if (point < written.ptr)
         text.fraction = QByteArray(point + 1, int(written.ptr - point - 1));
     return text;
-}
-
-// Digits after a rounding place, compared with one half: -1 below, 0 exactly, 1 above.
-int comparedWithHalf(const QByteArray &digits)
-{
-    if (digits.isEmpty() || digits[0] < '5')
-        return -1;
-    if (digits[0] > '5')
-        return 1;
-    return digits.mid(1).count('0') == digits.size() - 1 ? 0 : 1;
 }
 
 qint64 unitsOf(const DecimalText &text)
@@ -100,16 +90,7 @@ Decimal Decimal::asPrinted(double value)
 {
     if (!inRange(value))
         return outOfRange();
-    std::optional<DecimalText> text = textOf(value, std::nullopt);
-    if (!text)
-        return {};
-    const int dropped = comparedWithHalf(text->fraction.mid(2));
-    text->fraction.truncate(2);
-    qint64 cents = unitsOf(*text) / (UnitsPerOne / 100);
-    if (dropped > 0 || (dropped == 0 && cents % 2 != 0))
-        ++cents;
-    const qint64 units = cents * (UnitsPerOne / 100);
-    return checked(text->negative ? -units : units);
+    return fromDouble(roundedAsPrinted(value), 2);
 }
 
 Decimal Decimal::rounded(int places) const

@@ -3,6 +3,7 @@
 
 #include "exchange/einvoice/evoicerequirements.h"
 #include "exchange/einvoice/evoicexmlwriter.h"
+#include "records/helpers/privatefiles.h"
 #include "records/services/alerts.h"
 #include "records/services/filepanels.h"
 #include "records/services/log.h"
@@ -39,7 +40,7 @@ bool checkedOrRefused(Record &invoice, const EvoiceEnvironment &env)
 }
 
 // Writes the e-invoice to `path`, replacing what is there only once the new file is complete.
-bool writeEvoice(Record &invoice, const EvoiceEnvironment &env, const QString &path)
+bool writeEvoice(Record &invoice, const EvoiceEnvironment &env, const QString &path, FileMode mode)
 {
     QString refusal;
     const QString xml = evoiceXMLString(invoice, env.defaults, env.clock, &refusal);
@@ -49,7 +50,8 @@ bool writeEvoice(Record &invoice, const EvoiceEnvironment &env, const QString &p
         return false;
     }
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) >= 0 && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && applyFileMode(file, mode) && file.write(xml.toUtf8()) >= 0
+                         && file.commit();
     if (written) {
         env.log.line(QStringLiteral("File saved successfully at %1").arg(path));
         return true;
@@ -107,7 +109,7 @@ bool writeEvoiceXMLToDisk(Record &invoice, const EvoiceEnvironment &env)
     request.proposedName = evoiceFileName(invoice, env.defaults);
     request.allowedExtensions = {QStringLiteral("xml")};
     const std::optional<QString> path = env.filePanels.askSavePath(request);
-    if (!path || path->isEmpty() || !writeEvoice(invoice, env, *path))
+    if (!path || path->isEmpty() || !writeEvoice(invoice, env, *path, FileMode::UsersChoice))
         return false;
     markEvoiceSent(invoice, env);
     return true;
@@ -134,7 +136,7 @@ std::optional<QString> writeEvoiceForMail(Record &invoice, const EvoiceEnvironme
     }
     const QString path = QDir(env.workingFolder).filePath(evoiceFileName(invoice, env.defaults));
     env.log.line(path);
-    if (!writeEvoice(invoice, env, path))
+    if (!writeEvoice(invoice, env, path, FileMode::Private))
         return std::nullopt;
     return path;
 }

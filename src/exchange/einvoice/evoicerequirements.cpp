@@ -122,6 +122,14 @@ QString codesFailure(const EvoiceSnapshot &s)
             .arg(s.supplier.currency, s.buyer.currency);
     if (!isEvoiceCurrencyCode(s.supplier.currency))
         return localizedString("The currency must be an ISO 4217 code such as EUR (not \"%1\").").arg(s.supplier.currency);
+    // The PDF and the e-invoice of one invoice must not state its amounts in two currencies. A symbol such as "€"
+    // names no code and so cannot be compared.
+    const QString printed = s.currency.toUpper();
+    if (isEvoiceCurrencyCode(printed) && printed != s.supplier.currency)
+        return localizedString("The invoice prints its amounts in %1, while the E-Invoice would state them in %2. Both "
+                               "must be the same currency (the E-Invoice's is set in the Company preferences and in "
+                               "the E-Invoice Details).")
+            .arg(s.currency, s.supplier.currency);
     if (!isEvoiceCountryCode(s.supplier.countryCode))
         return localizedString("The supplier's country code must be an ISO 3166 code such as DE (not \"%1\").")
             .arg(s.supplier.countryCode);

@@ -14,9 +14,10 @@ class Alerts;
 // reason says which); the discount calculated before taxes; the twelve supplier settings; the nine buyer fields;
 // a number, a title (the buyer reference), a date and a due date, in the years 1 to 9999 as a dispatch date;
 // item and shipping titles, at most one tax on each of them and no compound tax; no negative tax rate; the
-// document's and the buyer's currency equal; country and currency codes of the lists the validator uses, and
-// VAT IDs with their country prefix; figures in the range an e-invoice holds; and taxes and a total that its lines
-// bear out to the rounding of the lines to cents.
+// supplier's and the buyer's currency equal; a currency code of the list the validator uses, the same as the
+// one the document prints when that is a code too; country codes of that list, and VAT IDs with their country
+// prefix; figures in the range an e-invoice holds; and taxes and a total that its lines bear out to the
+// rounding of the lines to cents.
 QString evoiceRequirementFailure(const EvoiceSnapshot &snapshot);
 
 // "" when every figure of the e-invoice (lines, discount, taxes, totals) is in the range of Decimal; else a reason

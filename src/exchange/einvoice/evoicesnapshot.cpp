@@ -88,6 +88,7 @@ EvoiceSnapshot evoiceSnapshot(const Record &invoice, const UserDefaults &default
     s.kind = documentKind(invoice);
     s.number = textOf(invoice, attr::number);
     s.title = textOf(invoice, attr::title);
+    s.currency = textOf(invoice, attr::currency);
     s.date = invoice.date(attr::date);
     s.due = invoice.date(attr::due);
     s.dispatched = invoice.date(attr::dispatched);

@@ -70,6 +70,7 @@ struct EvoiceSnapshot
     DocumentKind kind = DocumentKind::Quote;
     QString number;
     QString title;
+    QString currency; // the document's own, which its page prints (a code such as "USD" or a symbol)
     QDateTime date;
     QDateTime due;
     QDateTime dispatched;

@@ -125,7 +125,7 @@ bool NotificationSchedule::store()
         for (const InvoiceNotification &notification : *notifications)
             list.append(toMap(notification));
     QString error;
-    if (writeFileAtomically(m_filePath, plist::writeXml(list), &error))
+    if (writeFileAtomically(m_filePath, plist::writeXml(list), FileMode::Private, &error))
         return true;
     m_log.line(QStringLiteral("notification schedule %1 not written: %2").arg(m_filePath, error));
     return false;

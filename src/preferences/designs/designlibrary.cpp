@@ -1,9 +1,10 @@
 #include "preferences/designs/designlibrary.h"
 
 #include "records/dictionary/recorddictionary.h"
+#include "records/helpers/exportfile.h"
+#include "records/helpers/inputfile.h"
 #include "records/helpers/localizedstring.h"
 #include "records/plist/keyedarchive.h"
-#include "records/plist/plistfile.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
@@ -113,8 +114,8 @@ void DesignLibrary::makeDefaultDesign()
 Record *DesignLibrary::importDesignFile(const QString &path, QString *error)
 {
     ObjectContext *context = m_session.context();
-    QFile file(path);
-    if (!context || !file.open(QIODevice::ReadOnly)) {
+    InputFile file;
+    if (!context || !file.open(path)) {
         *error = file.errorString();
         return nullptr;
     }
@@ -122,7 +123,12 @@ Record *DesignLibrary::importDesignFile(const QString &path, QString *error)
         *error = localizedString("The file is too large for a design.");
         return nullptr;
     }
-    const QVariantMap dictionary = designDictionaryFromFile(file.readAll(), error);
+    QByteArray bytes;
+    if (!file.readAll(kLargestDesignFile, &bytes)) {
+        *error = file.errorString();
+        return nullptr;
+    }
+    const QVariantMap dictionary = designDictionaryFromFile(bytes, error);
     if (dictionary.isEmpty())
         return nullptr;
     Record *design = createManagedObjectFromDictionary(dictionary, *context, error);
@@ -157,7 +163,7 @@ bool DesignLibrary::exportDesignFile(const Record &design, const QString &path, 
         *error = localizedString("The design could not be archived.");
         return false;
     }
-    return plist::writeFileAtomically(path, bytes, error);
+    return writeExportFile(path, bytes, FileMode::UsersChoice, error);
 }
 
 void DesignLibrary::exportDesign()

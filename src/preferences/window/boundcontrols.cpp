@@ -112,7 +112,7 @@ QWidget *boundControl(const PreferenceField &field, Session &session, QWidget *p
         control = logoControl(session, std::get<Setting<QByteArray>>(field.setting), parent);
         break;
     }
-    control->setObjectName(QLatin1String(field.objectName));
+    control->setObjectName(field.objectName());
     control->setAccessibleName(localizedString(field.label));
     return control;
 }

@@ -1,12 +1,12 @@
 #include "preferences/window/logocontrol.h"
 
+#include "records/helpers/inputfile.h"
 #include "records/helpers/localizedstring.h"
 #include "records/services/alerts.h"
 #include "records/services/filepanels.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +20,8 @@ namespace keft {
 namespace {
 
 const QSize kPictureSize(160, 64);
+// The logo lives in the settings file, which is written whole at every change: a print logo is far smaller.
+constexpr qint64 kLargestLogoFile = qint64(16) << 20;
 
 QPushButton *button(const char *text, const char *name, QWidget *parent)
 {
@@ -44,14 +46,11 @@ void showLogo(QLabel *picture, QPushButton *remove, const QByteArray &data)
 // The bytes of an image file, or an alert that names the file when it is no picture Keft can print.
 std::optional<QByteArray> readImage(const Services &services, const QString &path)
 {
-    QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!QImage::fromData(data).isNull())
+    QString error;
+    if (readInputFile(path, kLargestLogoFile, &data, &error) && !QImage::fromData(data).isNull())
         return data;
-    services.alerts.runModal({localizedString("The image could not be read."),
-                              file.error() != QFileDevice::NoError ? file.errorString() : path,
+    services.alerts.runModal({localizedString("The image could not be read."), error.isEmpty() ? path : error,
                               {localizedString("OK")}});
     return std::nullopt;
 }

@@ -30,10 +30,14 @@ struct PreferenceField {
     Kind kind;
     AnySetting setting;
     const char *label;       // English
-    const char *objectName;  // the control's name (the fourteen multi-line fields have their own)
+    const char *ownName = kKeyAsName;  // the control's name where it is not the key (the fourteen multi-line fields)
     QStringList choices = {};  // Choice: English texts, the index is stored
 
+    static constexpr const char *kKeyAsName = nullptr;
+
     const char *key() const { return std::visit([](const auto &s) { return s.name; }, setting); }
+    // The control's objectName: the setting's key, so that a control is found under the key it edits.
+    QString objectName() const { return QLatin1String(ownName ? ownName : key()); }
 };
 const QList<PreferenceField> &preferenceFields();
 

@@ -166,6 +166,10 @@ QWidget *PreferencesWindow::buildPane(int tag)
     // A pane scrolls rather than outgrow a small screen; the long ones always do.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(pane->objectName() + QStringLiteral("Scroll"));
+    // The keyboard stops on the pane to scroll it: it reads as the pane.
+    for (const PreferencePane &entry : preferencePanes())
+        if (entry.tag == tag)
+            scroll->setAccessibleName(localizedString(entry.title));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(pane);
     scroll->setWidgetResizable(true);
@@ -199,7 +203,7 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *folder = new QLabel(box);
-    folder->setObjectName(QStringLiteral("customDatabasePath"));
+    folder->setObjectName(setting::customDatabasePath.key());
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const auto show = [folder, this] { folder->setText(m_session.defaults().value(setting::customDatabasePath)); };
     show();
@@ -220,10 +224,10 @@ QWidget *PreferencesWindow::buildDataPane(QWidget *pane)
     // The own-folder switch is the command itself: turning it moves the data there (or back), so the setting never
     // names a folder that the data did not go to. Turned by a click, a key or an assistive tool's toggle alike;
     // the switch following the setting is silent.
-    if (auto *own = pane->findChild<QAbstractButton *>(QStringLiteral("useCustomPath")))
+    if (auto *own = pane->findChild<QAbstractButton *>(setting::useCustomPath.key()))
         connect(own, &QAbstractButton::toggled, this, &PreferencesWindow::chooseCustomPath);
     // The cloud switch takes effect through the store as soon as it is turned.
-    if (auto *cloud = pane->findChild<QAbstractButton *>(QStringLiteral("isICloudAllowed")))
+    if (auto *cloud = pane->findChild<QAbstractButton *>(setting::isICloudAllowed.key()))
         connect(cloud, &QAbstractButton::clicked, this, [this] { if (m_hooks.iCloudChanged) m_hooks.iCloudChanged(); });
     return box;
 }

@@ -2,6 +2,8 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/backup/livestore.h"
+#include "records/helpers/inputfile.h"
+#include "records/helpers/privatefiles.h"
 #include "records/store/objectcontext.h"
 #include "records/store/sqliteaccess.h"
 
@@ -44,6 +46,16 @@ bool renameOver(const QString &from, const QString &to, QString *error)
         return true;
     if (error)
         *error = localizedString("The file %1 could not be written.").arg(to);
+    return false;
+}
+
+// The chosen file is a database only when it is a regular file; a pipe or a device would never let the copy end.
+bool copyInputFile(const QString &source, const QString &target, QString *error)
+{
+    InputFile file;
+    if (file.open(source) && file.copyTo(target))
+        return true;
+    *error = file.errorString();
     return false;
 }
 
@@ -119,11 +131,12 @@ QString stagingPathFor(const QString &storePath)
     return storePath + QStringLiteral(".incoming");
 }
 
-bool writeStoreCopy(ObjectContext &context, const QString &target, QString *error)
+bool writeStoreCopy(ObjectContext &context, const QString &target, FileMode mode, QString *error)
 {
     const QString partial = target + QStringLiteral(".partial");
     removeDatabase(partial);
-    bool ok = context.store().backupTo(partial, error) && makeSelfContained(partial, error);
+    bool ok = context.store().backupTo(partial, error) && makeSelfContained(partial, error)
+              && applyFileMode(partial, mode);
     if (ok) {
         // The companions of the file being replaced would be read as the copy's.
         removeCompanions(target);
@@ -136,18 +149,18 @@ bool writeStoreCopy(ObjectContext &context, const QString &target, QString *erro
 bool stageDatabase(const QString &source, const QString &staged, QString *error)
 {
     removeDatabase(staged);
-    bool copied = QFile::copy(source, staged);
+    QString reason;
+    bool copied = copyInputFile(source, staged, &reason);
     // What the source's WAL or hot journal holds is part of it.
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
         if (copied && QFile::exists(source + suffix))
-            copied = QFile::copy(source + suffix, staged + suffix);
+            copied = copyInputFile(source + suffix, staged + suffix, &reason);
     if (!copied) {
         if (error)
-            *error = localizedString("The file %1 could not be read.").arg(source);
+            *error = localizedString("The file %1 could not be read.").arg(source) + QLatin1Char(' ') + reason;
         removeDatabase(staged);
         return false;
     }
-    QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner);
     if (!makeSelfContained(staged, error) || !StoreFile::verify(staged, error)) {
         removeDatabase(staged);
         return false;

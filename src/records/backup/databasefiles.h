@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/helpers/privatefiles.h"
+
 #include <QString>
 
 namespace keft {
@@ -8,9 +10,9 @@ class ObjectContext;
 struct LiveStore;
 
 // Writes a consistent copy of the open store (what is still in the WAL included) through SQLite's backup API to
-// `target` as one self-contained file (rollback journal, no companions). `target` is replaced only once the copy
-// is complete.
-bool writeStoreCopy(ObjectContext &context, const QString &target, QString *error);
+// `target` as one self-contained file (rollback journal, no companions) of the mode `mode` asks for. `target` is
+// replaced only once the copy is complete.
+bool writeStoreCopy(ObjectContext &context, const QString &target, FileMode mode, QString *error);
 
 // Copies the database at `source` (and its "-wal" companion, when there is one) to `staged` as one
 // self-contained file and checks it: one of our stores that passes SQLite's integrity check. `source` and its

@@ -2,12 +2,15 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/backup/recordfiles.h"
+#include "records/helpers/privatefiles.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/store/objectcontext.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace keft {
 
@@ -67,7 +70,7 @@ void backup(Session &session, const Kind &kind)
     const std::optional<QString> path = session.services().filePanels.askSavePath(
         {localizedString(kind.saveTitle), localizedString(kind.proposedName), {kind.extension}, QString()});
     QString error;
-    if (path && !writeFileAtomically(*path, bytes, &error))
+    if (path && !writeFileAtomically(*path, bytes, FileMode::UsersChoice, &error))
         session.services().alerts.runModal({localizedString("Error!"), localizedString(kBackupFailed).arg(error), {QStringLiteral("OK")}});
 }
 
@@ -141,9 +144,24 @@ void RecordBackups::doTheNewBackup()
     ObjectContext *context = m_session.context();
     if (!context)
         return;
+    const QString path = m_session.backupPath();
+    const QString folder = QFileInfo(path).absolutePath();
     QString error;
-    if (!writeFileAtomically(m_session.backupPath(), recordBackupBytes(context->fetchAll(entity::Invoice)), &error))
-        m_session.services().log.line(QStringLiteral("Unable to write the automatic backup: %1").arg(error));
+    // The folder the desktop names for documents is missing in a fresh home; the backup is Keft's, so is the folder
+    // it makes for it.
+    if (!privatefiles::makeFolder(folder))
+        error = localizedString("The folder %1 could not be created.").arg(folder);
+    else if (writeFileAtomically(path, recordBackupBytes(context->fetchAll(entity::Invoice)), FileMode::Private, &error))
+        return;
+    m_session.services().log.line(QStringLiteral("Unable to write the automatic backup: %1").arg(error));
+    // Once a run: the user learns that the backup is missing and why, without being told again at each try.
+    if (std::exchange(m_failureShown, true))
+        return;
+    m_session.services().alerts.showSheet(
+        {localizedString("Error!"),
+         localizedString("The automatic backup could not be written to %1.\n\n%2").arg(path, error),
+         {QStringLiteral("OK")}},
+        {});
 }
 
 void RecordBackups::restoreFromBackup()

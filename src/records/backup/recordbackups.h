@@ -23,13 +23,15 @@ public:
 
     // Run once at start-up: writes the automatic backup unless a gate says not to.
     void createBackup();
-    // The automatic backup without the gates.
+    // The automatic backup without the gates. A backup that cannot be written is reported once in the life of this
+    // object, which the application keeps for its run.
     void doTheNewBackup();
     // Replaces every document with those of the automatic backup.
     void restoreFromBackup();
 
 private:
     Session &m_session;
+    bool m_failureShown = false;
 };
 
 } // namespace keft

@@ -2,12 +2,12 @@
 #include "records/helpers/localizedstring.h"
 
 #include "records/dictionary/recorddictionary.h"
+#include "records/helpers/inputfile.h"
 #include "records/helpers/privatefiles.h"
 #include "records/plist/plistfile.h"
 #include "records/plist/xmlplist.h"
 #include "records/store/objectcontext.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <utility>
@@ -106,8 +106,8 @@ bool replaceAllRecords(ObjectContext &context, const QString &entityName, QList<
 
 bool readBackupFile(const QString &path, QByteArray *bytes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    InputFile file;
+    if (!file.open(path)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -119,7 +119,11 @@ bool readBackupFile(const QString &path, QByteArray *bytes, QString *error)
                          .arg(kMaxRestoreBytes >> 20);
         return false;
     }
-    *bytes = file.readAll();
+    if (!file.readAll(kMaxRestoreBytes, bytes)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     return true;
 }
 
@@ -130,10 +134,10 @@ bool readRecordBackupFile(const QString &path, const QString &entityName, QList<
     return readBackupFile(path, &bytes, error) && readRecordBackup(bytes, entityName, dictionaries, error);
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileMode mode, QString *error)
 {
     QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || !privatefiles::restrictToOwner(file)
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || !applyFileMode(file, mode)
         || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = bytes.isEmpty() ? localizedString("The records could not be written as a property list.") : file.errorString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/helpers/privatefiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,10 +32,12 @@ bool replaceAllRecords(ObjectContext &context, const QString &entityName, QList<
 bool readRecordBackupFile(const QString &path, const QString &entityName, QList<QVariantMap> *dictionaries,
                           QString *error);
 
-// Reads a file the user chose, refusing one larger than a restore can hold (kMaxRestoreBytes) before reading it.
+// Reads a file the user chose, refusing anything but a regular file (InputFile) and one larger than a restore can
+// hold (kMaxRestoreBytes) before reading it.
 bool readBackupFile(const QString &path, QByteArray *bytes, QString *error);
-// Writes `bytes` to `path` in one atomic step, as a file only the user can read.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
+// Writes `bytes` to `path` in one atomic step, as a file of the mode `mode` asks for, whatever the file it replaces
+// allowed.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileMode mode, QString *error);
 
 // A restore holds the file's parsed records and the new records at once, some five to six times the file's size;
 // a larger file would take more memory than a desktop can spare, so it is refused before it is read. A backup of

@@ -58,7 +58,7 @@ void StoreBackups::backupCompleteKeftData()
         return;
     const QFileInfo info(*chosen);
     const QString target = QStringLiteral("%1/%2.keft2db").arg(info.absolutePath(), info.completeBaseName());
-    if (!writeStoreCopy(*context, target, &error)) {
+    if (!writeStoreCopy(*context, target, FileMode::UsersChoice, &error)) {
         services.log.line(QStringLiteral("Unable to add migratePersistentStore: %1").arg(error));
         services.alerts.runModal(errorAlert(backupFailed(error)));
     }
@@ -101,7 +101,7 @@ void StoreBackups::backupCDAction()
     if (!chosen)
         return;
     QString error;
-    if (writeStoreCopy(*context, *chosen, &error)) {
+    if (writeStoreCopy(*context, *chosen, FileMode::UsersChoice, &error)) {
         services.log.line(QStringLiteral("Database exported successfully to %1").arg(*chosen));
     } else {
         services.log.line(QStringLiteral("Failed to export database: %1").arg(error));
@@ -154,7 +154,7 @@ void StoreBackups::restoreAutomaticallyFromSandbox()
     }
     m_session.saveContext();
     ObjectContext *context = m_session.context();
-    if (!context || !writeStoreCopy(*context, m_session.backupPath(), &error))
+    if (!context || !writeStoreCopy(*context, m_session.backupPath(), FileMode::Private, &error))
         services.alerts.runModal(errorAlert(backupFailed(error)));
     m_session.defaults().set(setting::isNONMASAppSwitchedV2ToNonSandboxed, true);
 }

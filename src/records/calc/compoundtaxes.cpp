@@ -1,6 +1,7 @@
 #include "records/calc/calculations.h"
 #include "records/calc/discount.h"
 #include "records/calc/itempass.h"
+#include "records/calc/printedtotal.h"
 #include "records/settings/userdefaults.h"
 
 namespace keft {
@@ -84,15 +85,14 @@ void calculateInvoiceTaxesCompound(Record &document, const UserDefaults &default
     addShippingTaxes(document, defaults, shipping, taxes);
 
     document.setValue(f.taxExclusiveAmount, 0.0);
-    double total = (((items.subtotal + taxes[0]) + taxes[1]) + taxes[2]) + shipping;
     // The discount comes off the gross total, whichever discount mode is set: the document prints it, so it
     // must be taken off too.
+    double discount = 0;
     if (document.flag(f.isDiscountEnabled)) {
-        const double discount = discountOnGross(document, total);
-        total -= discount;
+        discount = discountOnGross(document, (((items.subtotal + taxes[0]) + taxes[1]) + taxes[2]) + shipping);
         document.setValue(f.invoiceDiscountSum, discount);
     }
-    document.setValue(f.amount, total);
+    document.setValue(f.amount, printedTotal(document, items.subtotal, discount, taxes));
     document.setValue(f.subAmount, items.subtotal);
     for (size_t n = 0; n < 3; ++n)
         document.setValue(f.taxAmount[n], taxes[n]);

@@ -11,4 +11,10 @@ inline double R2(double value) { return roundedTo(value, 2); }
 inline double R3(double value) { return roundedTo(value, 3); }
 inline double R4(double value) { return roundedTo(value, 4); }
 
+// An amount as a document prints it with two fraction digits: the locale's number formatter rounds the number's
+// shortest decimal text (the fewest digits that read back as the same double) to cents, halves to even. Unlike
+// R2, which rounds the exact binary value, the double nearest 2.675 prints as 2.68 and 1.005 as 1.00. The result
+// is the double nearest to the printed cents; a value that is not finite comes back as it is.
+double roundedAsPrinted(double value);
+
 } // namespace keft

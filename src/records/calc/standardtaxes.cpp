@@ -1,6 +1,7 @@
 #include "records/calc/calculations.h"
 #include "records/calc/discount.h"
 #include "records/calc/itempass.h"
+#include "records/calc/printedtotal.h"
 #include "records/services/log.h"
 #include "records/settings/userdefaults.h"
 
@@ -54,11 +55,11 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
     }
 
     const bool discountEnabled = document.flag(f.isDiscountEnabled);
+    double discount = 0;
     if (discountEnabled && discountBeforeTaxes) {
         log.line(QStringLiteral("isDiscountEnabled"));
-        const double discount = discountOnNet(document, net);
+        discount = discountOnNet(document, net);
         takeDiscountOffBases(document, lines, discount, bases);
-        net -= discount;
         document.setValue(f.invoiceDiscountSum, discount);
     }
 
@@ -68,21 +69,19 @@ void calculateInvoiceTaxesStandard(Record &document, const UserDefaults &default
         document.setValue(f.taxableAmount[n], bases[n]);
         document.setValue(f.taxAmount[n], taxes[n]);
     }
-    const double gross = ((net + taxes[0]) + taxes[1]) + taxes[2];
 
     if (discountBeforeTaxes) {
-        document.setValue(f.taxExclusiveAmount, R2(net));
-        document.setValue(f.amount, R2(gross));
+        document.setValue(f.taxExclusiveAmount, printedTotal(document, items.subtotal, discount));
+        document.setValue(f.amount, printedTotal(document, items.subtotal, discount, taxes));
         return;
     }
     document.setValue(f.taxExclusiveAmount, 0.0);
-    double discount = 0;
     if (discountEnabled) {
         log.line(QStringLiteral("afterTaxesDiscount"));
-        discount = discountOnGross(document, gross);
+        discount = discountOnGross(document, ((net + taxes[0]) + taxes[1]) + taxes[2]);
         document.setValue(f.invoiceDiscountSum, discount);
     }
-    document.setValue(f.amount, R2(gross - discount));
+    document.setValue(f.amount, printedTotal(document, items.subtotal, discount, taxes));
 }
 
 } // namespace keft

@@ -1,6 +1,7 @@
 #include "records/calc/calculations.h"
 #include "records/calc/discount.h"
 #include "records/calc/itempass.h"
+#include "records/calc/printedtotal.h"
 
 namespace keft {
 
@@ -9,11 +10,10 @@ void calculateInvoiceWithoutTaxes(Record &document)
     const InvoiceFields &f = invoiceFields();
     const ItemTotals items = itemPass(document, [](const Record &, double, ItemTotals &) { return ThreeTaxes{}; });
     const double subtotal = items.subtotal;
-    const double shipping = document.flag(f.isShippingEnabled) ? R2(document.real(f.shippingAmount)) : 0.0;
     // The discount comes off the items only, never off the shipping.
     const double discount = document.flag(f.isDiscountEnabled) ? discountOnNet(document, subtotal) : 0.0;
-    const double total = (subtotal + shipping) - discount;
-    document.setValue(f.taxExclusiveAmount, R2(total));
+    const double total = printedTotal(document, subtotal, discount);
+    document.setValue(f.taxExclusiveAmount, total);
     document.setValue(f.amount, total);
     document.setValue(f.subAmount, subtotal);
     document.setValue(f.invoiceDiscountSum, discount);

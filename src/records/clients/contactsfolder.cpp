@@ -1,9 +1,9 @@
 #include "records/clients/contactsfolder.h"
 
 #include "records/clients/vcardreader.h"
+#include "records/helpers/inputfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 namespace keft {
@@ -50,13 +50,13 @@ QList<Contact> readContactsFolder(const QString &folder)
     collectFiles(folder, 0, &files);
     QList<Contact> contacts;
     for (const QString &path : std::as_const(files)) {
-        QFile file(path);
-        if (file.size() > kMaxContactFileBytes || !file.open(QIODevice::ReadOnly)) {
+        InputFile file;
+        QByteArray bytes;
+        if (!file.open(path) || file.size() > kMaxContactFileBytes || !file.readAll(kMaxContactFileBytes, &bytes)) {
             contacts.append(unreadable(path));
             continue;
         }
-        // Read by the size found: asking for the bound itself sets that much memory aside for every file.
-        for (Contact &contact : readVCards(file.read(qMin(file.size(), kMaxContactFileBytes)))) {
+        for (Contact &contact : readVCards(bytes)) {
             contact.sourceFile = path;
             contacts.append(std::move(contact));
         }

@@ -12,8 +12,8 @@ namespace keft {
 QString defaultContactsFolder();
 
 // Every card of every ".vcf" file below `folder`, files in path order. Bounded for a folder that holds anything:
-// at most kMaxContactFiles files, a few folders deep; a file above kMaxContactFileBytes is listed as one card that
-// cannot be read.
+// at most kMaxContactFiles files, a few folders deep; a file above kMaxContactFileBytes, or a ".vcf" that is no
+// regular file (a pipe, a device, a loop of links), is listed as one card that cannot be read.
 QList<Contact> readContactsFolder(const QString &folder);
 
 inline constexpr int kMaxContactFiles = 20000;

@@ -7,15 +7,15 @@
 
 namespace keft {
 
-bool writeExportFile(const QString &path, const QByteArray &bytes, QString *error)
+bool writeExportFile(const QString &path, const QByteArray &bytes, FileMode mode, QString *error)
 {
     const QFileInfo target(path);
     if (bytes.isEmpty() || target.exists() || target.isSymLink())
-        return writeFileAtomically(path, bytes, error);
-    // Made 0600 in the target's folder, so that the rename stays on one file system; the rename never replaces a
-    // file, so one that appeared meanwhile is replaced the careful way.
+        return writeFileAtomically(path, bytes, mode, error);
+    // Made in the target's folder, so that the rename stays on one file system; the rename never replaces a file,
+    // so one that appeared meanwhile is replaced the careful way.
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.keft-export-XXXXXX"));
-    if (!file.open() || file.write(bytes) != bytes.size()) {
+    if (!file.open() || !applyFileMode(file, mode) || file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();
         return false;
@@ -26,7 +26,7 @@ bool writeExportFile(const QString &path, const QByteArray &bytes, QString *erro
         return true;
     }
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return writeFileAtomically(path, bytes, error);
+        return writeFileAtomically(path, bytes, mode, error);
     if (error)
         *error = file.errorString();
     return false;

@@ -1,5 +1,6 @@
 #include "records/settings/userdefaults.h"
 
+#include "records/helpers/inputfile.h"
 #include "records/helpers/privatefiles.h"
 #include "records/plist/decimaltext.h"
 #include "records/plist/plistvalue.h"
@@ -126,11 +127,15 @@ const QString &withUnreadableFileMovedAside(const QString &filePath)
 }
 
 // The settings hold the user's business details: their folder and file are the user's alone. QSettings would
-// create both with the umask's wide modes, and keeps the mode of a file that is already there.
+// create both with the umask's wide modes, and keeps the mode of a file that is already there: one that an earlier
+// version left readable to others is made the user's alone before it is written again.
 const QString &withPrivateFile(const QString &filePath)
 {
-    if (privatefiles::makeFolder(QFileInfo(filePath).absolutePath()))
-        privatefiles::createFile(filePath);
+    if (!privatefiles::makeFolder(QFileInfo(filePath).absolutePath()))
+        return filePath;
+    privatefiles::createFile(filePath);
+    if (QFileInfo(filePath).isFile())
+        applyFileMode(filePath, FileMode::Private);
     return filePath;
 }
 
@@ -227,6 +232,12 @@ T valueOr(const QVariant &value, const Setting<T> &setting, Read read)
 }
 
 } // namespace
+
+bool readSettingsFile(const QString &path, QVariantMap *settings, QString *error)
+{
+    QByteArray bytes;
+    return readInputFile(path, kMaxSettingsFileBytes, &bytes, error) && readDictionary(bytes, settings, error);
+}
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
     : QObject(parent), m_settings(withPrivateFile(withUnreadableFileMovedAside(filePath)), plistFormat())

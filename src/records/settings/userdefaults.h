@@ -13,6 +13,11 @@
 
 namespace keft {
 
+// Reads a settings file of another edition or an earlier version: a property-list dictionary in a regular file
+// (InputFile) of at most kMaxSettingsFileBytes. A logo of a few megabytes is the largest thing a settings file holds.
+inline constexpr qint64 kMaxSettingsFileBytes = qint64(64) << 20;
+bool readSettingsFile(const QString &path, QVariantMap *settings, QString *error);
+
 // The application's settings: a property-list dictionary in one file, with typed values (string, integer,
 // real, boolean, date, data, arrays, dictionaries) and the lenient typed reads of the platform's user defaults.
 // Keys are flat: a "." or an inner "/" is part of the name, never a group (the underlying QSettings drops a
@@ -31,7 +36,8 @@ public:
     qint64 integer(const QString &key) const;    // numbers truncated, text by its leading integer, else 0
     double real(const QString &key) const;       // numbers, text by its leading decimal number, else 0
     float realSingle(const QString &key) const;  // real() in single precision
-    bool boolean(const QString &key) const;      // numbers non-zero; text "YES", "true" or a non-zero integer
+    bool boolean(const QString &key) const;      // numbers non-zero; text "yes" or "true" in any case, or a
+                                                 // non-zero leading integer
     QDateTime date(const QString &key) const;    // invalid unless a date is stored
     QByteArray data(const QString &key) const;
     QVariantMap dictionary(const QString &key) const;
@@ -67,6 +73,9 @@ public:
     // The stored value as it is, for code that keeps or restores it untouched (or keeps a number as text).
     template <typename T>
     QVariant object(const Setting<T> &setting) const { return object(setting.key()); }
+    // The stored value read as a number whatever the table's type, for a switch whose stored number counts.
+    template <typename T>
+    qint64 integer(const Setting<T> &setting) const { return integer(setting.key()); }
     template <typename T>
     void setObject(const Setting<T> &setting, const QVariant &value) { setValue(setting.key(), value); }
 

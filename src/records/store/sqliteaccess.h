@@ -13,5 +13,7 @@ QString errorText(sqlite3 *db);
 bool open(const QString &path, int flags, sqlite3 **db, QString *error);
 // The first column of the first row of `sql`; `ok` says whether there was one.
 int intOf(sqlite3 *db, const char *sql, bool *ok);
+// The same as text; empty when there is none.
+QString textOf(sqlite3 *db, const char *sql);
 
 } // namespace keft::sqlite

@@ -68,10 +68,19 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, QString *error, 
     store->m_versionAtOpen = sqlite::intOf(store->m_db, "PRAGMA user_version", &ok);
     if (readOnly)
         return store;
-    if (!store->exec("PRAGMA journal_mode=WAL", error) || !store->exec("PRAGMA synchronous=NORMAL", error)
-        || !store->migrate(error))
+    // An open writes only what must change, so that a store on a full disk still opens and its records are read.
+    store->useWal();
+    if (!store->exec("PRAGMA synchronous=NORMAL", error) || !store->migrate(error))
         return nullptr;
     return store;
+}
+
+// A store in another journal mode (a copy, a restored backup) is switched to its WAL. Where the switch cannot be
+// written (a full disk), the store keeps its rollback journal until an open that can.
+void StoreFile::useWal()
+{
+    if (sqlite::textOf(m_db, "PRAGMA journal_mode") != QLatin1String("wal"))
+        exec("PRAGMA journal_mode=WAL", nullptr);
 }
 
 bool StoreFile::exec(const char *sql, QString *error)
@@ -86,20 +95,13 @@ bool StoreFile::exec(const char *sql, QString *error)
     return true;
 }
 
-// Creates missing tables and columns, so a store of an earlier model version opens with its data kept.
-bool StoreFile::migrate(QString *error)
+// What a store of an earlier model version lacks: its missing tables, columns and indexes, and the stamps that
+// name our application and this model version when they name another.
+QStringList StoreFile::missingSchema()
 {
-    if (!exec("BEGIN IMMEDIATE", error))
-        return false;
-    auto fail = [this] {
-        exec("ROLLBACK", nullptr);
-        return false;
-    };
+    QStringList statements;
     for (const EntityDef *entity : allEntities()) {
         const QString table = quotedIdentifier(entity->name());
-        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Z_PK INTEGER PRIMARY KEY)").arg(table).toUtf8(),
-                  error))
-            return fail();
         QSet<QString> existing;
         sqlite3_stmt *info = nullptr;
         sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(), -1, &info,
@@ -107,30 +109,48 @@ bool StoreFile::migrate(QString *error)
         while (info && sqlite3_step(info) == SQLITE_ROW)
             existing.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1))));
         sqlite3_finalize(info);
-        for (const AttributeDef &a : entity->attributes()) {
-            if (existing.contains(a.name))
-                continue;
-            const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                    .arg(table, quotedIdentifier(a.name), QLatin1String(columnType(a.kind)));
-            if (!exec(sql.toUtf8(), error))
-                return fail();
-        }
+        if (existing.isEmpty())
+            statements << QStringLiteral("CREATE TABLE %1 (Z_PK INTEGER PRIMARY KEY)").arg(table);
+        for (const AttributeDef &a : entity->attributes())
+            if (!existing.contains(a.name))
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(table, quotedIdentifier(a.name), QLatin1String(columnType(a.kind)));
         for (const RelationshipDef &r : entity->relationships()) {
             if (r.toMany || existing.contains(foreignKeyColumn(r)))
                 continue;
             const QString column = quotedIdentifier(foreignKeyColumn(r));
-            if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column).toUtf8(), error)
-                || !exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                             .arg(quotedIdentifier(entity->name() + QLatin1Char('_') + r.name), table, column)
-                             .toUtf8(),
-                         error))
-                return fail();
+            statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column)
+                       << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                              .arg(quotedIdentifier(entity->name() + QLatin1Char('_') + r.name), table, column);
         }
     }
-    if (!exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId).toUtf8(), error)
-        || !exec(QStringLiteral("PRAGMA user_version=%1").arg(kModelVersion).toUtf8(), error)
-        || !exec("COMMIT", error))
-        return fail();
+    bool ok = false;
+    if (sqlite::intOf(m_db, "PRAGMA application_id", &ok) != kApplicationId || !ok)
+        statements << QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId);
+    if (sqlite::intOf(m_db, "PRAGMA user_version", &ok) != kModelVersion || !ok)
+        statements << QStringLiteral("PRAGMA user_version=%1").arg(kModelVersion);
+    return statements;
+}
+
+// Adds what the store lacks in one transaction, so a store of an earlier model version opens with its data kept.
+// A store that lacks nothing is only read.
+bool StoreFile::migrate(QString *error)
+{
+    if (missingSchema().isEmpty())
+        return true;
+    if (!exec("BEGIN IMMEDIATE", error))
+        return false;
+    // Read again inside the transaction, which no other connection can change meanwhile.
+    for (const QString &sql : missingSchema()) {
+        if (!exec(sql.toUtf8().constData(), error)) {
+            exec("ROLLBACK", nullptr);
+            return false;
+        }
+    }
+    if (!exec("COMMIT", error)) {
+        exec("ROLLBACK", nullptr);
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,6 +59,8 @@ public:
 private:
     StoreFile() = default;
     bool exec(const char *sql, QString *error);
+    void useWal();
+    QStringList missingSchema();
     bool migrate(QString *error);
     sqlite3_stmt *statement(const QString &sql, QString *error);
     void readRow(sqlite3_stmt *stmt, Record *record, const std::vector<int> &attributes, bool withForeignKeys);

@@ -3,7 +3,6 @@
 
 #include "records/backup/databasefiles.h"
 #include "records/helpers/privatefiles.h"
-#include "records/plist/plistfile.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
 #include "records/storelocation/storepaths.h"
@@ -20,17 +19,11 @@ namespace {
 // place, and the free edition's idea of it would make the next start open another store.
 bool readFreeEditionSettings(const QString &file, QVariantMap *settings, QString *error)
 {
-    QFile input(file);
-    QVariant root;
     QString reason;
-    if (!input.open(QIODevice::ReadOnly) || !plist::readAny(input.readAll(), &root, &reason)
-        || root.typeId() != QMetaType::QVariantMap) {
-        *error = localizedString("The settings of Keft free cannot be read. %1")
-                     .arg(input.error() != QFileDevice::NoError ? input.errorString() : reason)
-                     .trimmed();
+    if (!readSettingsFile(file, settings, &reason)) {
+        *error = localizedString("The settings of Keft free cannot be read. %1").arg(reason).trimmed();
         return false;
     }
-    *settings = root.toMap();
     settings->remove(setting::useCustomPath.key());
     settings->remove(setting::customDatabasePath.key());
     return true;
@@ -228,7 +221,8 @@ void StoreController::customPathChanged()
         QString error;
         if (!QFileInfo(target).absoluteDir().exists())
             error = localizedString("The folder %1 does not exist.").arg(QFileInfo(target).absolutePath());
-        if (!error.isEmpty() || !m_context->save(&error) || !writeStoreCopy(*m_context, target, &error)) {
+        if (!error.isEmpty() || !m_context->save(&error)
+            || !writeStoreCopy(*m_context, target, FileMode::Private, &error)) {
             restoreLocationSettings(source);
             presentError(localizedString("Error!"),
                          localizedString("The database could not be moved to %1.\n\n%2\n\nKeft keeps using the "

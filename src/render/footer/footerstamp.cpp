@@ -67,7 +67,8 @@ void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle form)
 
 } // namespace
 
-bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, QString *error)
+bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, FileMode mode,
+                     QString *error)
 {
     // The footer document's streams are copied when the stamped document is written: both live until then.
     QByteArray footerBytes;
@@ -92,7 +93,7 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
                 placeOnPage(pdf, pages[index], pdf.copyForeignObject(footerPages[index].getFormXObjectForPage()));
             return QString();
         },
-        error);
+        mode, error);
 }
 
 } // namespace keft

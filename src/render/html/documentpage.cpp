@@ -151,11 +151,8 @@ QString taxRate(const DocumentPage &page, QLatin1String tax)
     return ValueFormatter::taxRateString(float(page.document.real(percent)));
 }
 
-constexpr Step openingSteps[] = {
-    {"%CSS%"_L1, css<DocumentPage>},
-    {"%COMPANY%"_L1, settingText<DocumentPage>, named(setting::prefsName)},
-    {"%SLOGAN%"_L1, settingText<DocumentPage>, named(setting::prefsSlogan)},
-    {"%COMPANYCONTACT%"_L1, settingLines<DocumentPage>, named(setting::prefsContact)},
+// From the letter title to the totals' labels: the steps that are this page's own.
+constexpr Step ownSteps[] = {
     {"%LETTERTITLE%"_L1, modeText, "title"_L1},
     {"%CLIENTADDRESS%"_L1, lines, "address"_L1},
     {"%CONDITIONS%"_L1, modeLines, "conditions"_L1},
@@ -184,24 +181,13 @@ constexpr Step openingSteps[] = {
     {"%DISCOUNT%"_L1, discount},
     {"%SHIPPING%"_L1, shipping},
     {"%LOCSHIPPING%"_L1, shippingTitle},
-    {"%LOCTOTAL%"_L1, settingText<DocumentPage>, named(setting::locTotal)},
-    {"%TAX1TITLE%"_L1, taxTitle<DocumentPage>, "tax1"_L1},
-    {"%TAX1%"_L1, taxAmount, "tax1"_L1},
-    {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},
-    {"%TAX2TITLE%"_L1, taxTitle<DocumentPage>, "tax2"_L1},
-    {"%TAX2%"_L1, taxAmount, "tax2"_L1},
-    {"%TAX2RATE%"_L1, taxRate, "tax2"_L1},
-    {"%TAX3TITLE%"_L1, taxTitle<DocumentPage>, "tax3"_L1},
-    {"%TAX3%"_L1, taxAmount, "tax3"_L1},
-    {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
-    {"%ITEMSLIST%"_L1, itemRows<DocumentPage>},
 };
 
 } // namespace
 
 std::span<const SubstitutionStep<DocumentPage>> documentPageSteps()
 {
-    static const std::vector<Step> steps = joinedSteps<DocumentPage>({openingSteps, closingSteps<DocumentPage>});
+    static const std::vector<Step> steps = pageSteps<DocumentPage>(ownSteps, taxAmount, taxRate);
     return steps;
 }
 

@@ -1,6 +1,7 @@
 #include "render/html/logoelement.h"
 
 #include "records/helpers/localizedstring.h"
+#include "records/helpers/privatefiles.h"
 #include "records/settings/userdefaults.h"
 
 #include <QDir>
@@ -19,7 +20,8 @@ void writeLogo(const QByteArray &data, const QString &path)
     if (!image.loadFromData(data))
         return;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !applyFileMode(file, FileMode::Private) || !image.save(&file, "PNG")
+        || !file.commit())
         qWarning("Could not write the logo file %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 

@@ -65,6 +65,35 @@ QString logo(const Page &page, QLatin1String)
     return page.logoElement;
 }
 
+// The steps that open every page: the style sheet and the company.
+template <typename Page>
+inline constexpr SubstitutionStep<Page> companySteps[] = {
+    {"%CSS%"_L1, css<Page>},
+    {"%COMPANY%"_L1, settingText<Page>, named(setting::prefsName)},
+    {"%SLOGAN%"_L1, settingText<Page>, named(setting::prefsSlogan)},
+    {"%COMPANYCONTACT%"_L1, settingLines<Page>, named(setting::prefsContact)},
+};
+
+// The total's label, the three taxes (titles from the settings, amounts and rates as the page has them) and the
+// item rows.
+template <typename Page>
+std::vector<SubstitutionStep<Page>> taxAndRowSteps(StepValue<Page> taxAmount, StepValue<Page> taxRate)
+{
+    return {
+        {"%LOCTOTAL%"_L1, settingText<Page>, named(setting::locTotal)},
+        {"%TAX1TITLE%"_L1, taxTitle<Page>, "tax1"_L1},
+        {"%TAX1%"_L1, taxAmount, "tax1"_L1},
+        {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},
+        {"%TAX2TITLE%"_L1, taxTitle<Page>, "tax2"_L1},
+        {"%TAX2%"_L1, taxAmount, "tax2"_L1},
+        {"%TAX2RATE%"_L1, taxRate, "tax2"_L1},
+        {"%TAX3TITLE%"_L1, taxTitle<Page>, "tax3"_L1},
+        {"%TAX3%"_L1, taxAmount, "tax3"_L1},
+        {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
+        {"%ITEMSLIST%"_L1, itemRows<Page>},
+    };
+}
+
 // The steps that close every page, after the rows are in: labels, the letterbox and the logo.
 template <typename Page>
 inline constexpr SubstitutionStep<Page> closingSteps[] = {
@@ -85,5 +114,15 @@ inline constexpr SubstitutionStep<Page> closingSteps[] = {
     {"%LOCQUANTITY%"_L1, settingText<Page>, named(setting::locQuantity)},
     {"%LOGO%"_L1, logo<Page>},
 };
+
+// A page's whole table: the company, the page's own steps from the letter title to the totals, then the taxes at
+// the page's amounts and rates, the rows and the closing labels.
+template <typename Page>
+std::vector<SubstitutionStep<Page>> pageSteps(std::span<const SubstitutionStep<Page>> ownSteps,
+                                              StepValue<Page> taxAmount, StepValue<Page> taxRate)
+{
+    return joinedSteps<Page>(
+        {companySteps<Page>, ownSteps, taxAndRowSteps<Page>(taxAmount, taxRate), closingSteps<Page>});
+}
 
 } // namespace keft::pagesteps

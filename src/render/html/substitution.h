@@ -12,10 +12,13 @@ namespace keft {
 // One step of a design's substitution: every occurrence of `token` is replaced by the value. `key` names what
 // the value reads (an attribute, a setting, a fixed text), so one value function serves many rows of a table.
 template <typename Context>
+using StepValue = QString (*)(const Context &context, QLatin1String key);
+
+template <typename Context>
 struct SubstitutionStep
 {
     QLatin1String token;
-    QString (*value)(const Context &context, QLatin1String key);
+    StepValue<Context> value;
     QLatin1String key = {};
 };
 

@@ -107,11 +107,12 @@ bool writeWorkingPdf(const QString &path, const QByteArray &pdf, QString *error)
     return true;
 }
 
-// Whole or not at all, under a temporary name; an export waits for the disk only when it replaces a file.
+// Whole or not at all, under a temporary name; an export waits for the disk only when it replaces a file. Exports
+// go to Keft's working folder, where another program picks them up: they are Keft's files, the user's alone.
 bool writePdf(const PdfJob &job, const QByteArray &pdf, QString *error)
 {
     if (job.isExport)
-        return writeExportFile(job.outputPath, pdf, error);
+        return writeExportFile(job.outputPath, pdf, FileMode::Private, error);
     return writeWorkingPdf(job.outputPath, pdf, error);
 }
 

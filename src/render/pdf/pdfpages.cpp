@@ -28,7 +28,7 @@ bool writePdfPages(const QString &source, const QString &destination, const QPag
             }
             return kept > 0 ? QString() : localizedString("The pages chosen are not in the document.");
         },
-        error);
+        FileMode::UsersChoice, error);
 }
 
 } // namespace keft

@@ -25,7 +25,7 @@ bool fail(QString *error, const QString &reason)
 } // namespace
 
 bool rewritePdf(const QString &source, const QString &destination, const std::function<QString(QPDF &pdf)> &change,
-                QString *error)
+                FileMode mode, QString *error)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
@@ -49,7 +49,7 @@ bool rewritePdf(const QString &source, const QString &destination, const std::fu
     }
 
     QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly)
+    if (!output.open(QIODevice::WriteOnly) || !applyFileMode(output, mode)
         || output.write(reinterpret_cast<const char *>(written->getBuffer()), qint64(written->getSize()))
             != qint64(written->getSize())
         || !output.commit())

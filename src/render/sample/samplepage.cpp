@@ -76,11 +76,8 @@ QString taxRate(const SamplePage &page, QLatin1String tax)
     return isTaxEnabled(page.settings, tax) ? QString::fromUtf16(rates[taxIndex(tax)]) : QString();
 }
 
-constexpr Step openingSteps[] = {
-    {"%CSS%"_L1, css<SamplePage>},
-    {"%COMPANY%"_L1, settingText<SamplePage>, named(setting::prefsName)},
-    {"%SLOGAN%"_L1, settingText<SamplePage>, named(setting::prefsSlogan)},
-    {"%COMPANYCONTACT%"_L1, settingLines<SamplePage>, named(setting::prefsContact)},
+// From the letter title to the totals' labels: the steps that are this page's own.
+constexpr Step ownSteps[] = {
     {"%LETTERTITLE%"_L1, letterTitle},
     {"%CLIENTADDRESS%"_L1, clientAddress},
     {"%CONDITIONS%"_L1, settingLines<SamplePage>, named(setting::tempInvConditions)},
@@ -109,24 +106,13 @@ constexpr Step openingSteps[] = {
     {"%LOCSHIPPING%"_L1, settingText<SamplePage>, named(setting::locShipping)},
     {"%LOCDISCOUNT%"_L1, settingText<SamplePage>, named(setting::locDiscount)},
     {"%DISCOUNTKINDCHAR%"_L1, fixedText<SamplePage>, "%"_L1},
-    {"%LOCTOTAL%"_L1, settingText<SamplePage>, named(setting::locTotal)},
-    {"%TAX1TITLE%"_L1, taxTitle<SamplePage>, "tax1"_L1},
-    {"%TAX1%"_L1, taxAmount, "tax1"_L1},
-    {"%TAX1RATE%"_L1, taxRate, "tax1"_L1},
-    {"%TAX2TITLE%"_L1, taxTitle<SamplePage>, "tax2"_L1},
-    {"%TAX2%"_L1, taxAmount, "tax2"_L1},
-    {"%TAX2RATE%"_L1, taxRate, "tax2"_L1},
-    {"%TAX3TITLE%"_L1, taxTitle<SamplePage>, "tax3"_L1},
-    {"%TAX3%"_L1, taxAmount, "tax3"_L1},
-    {"%TAX3RATE%"_L1, taxRate, "tax3"_L1},
-    {"%ITEMSLIST%"_L1, itemRows<SamplePage>},
 };
 
 } // namespace
 
 std::span<const SubstitutionStep<SamplePage>> samplePageSteps()
 {
-    static const std::vector<Step> steps = joinedSteps<SamplePage>({openingSteps, closingSteps<SamplePage>});
+    static const std::vector<Step> steps = pageSteps<SamplePage>(ownSteps, taxAmount, taxRate);
     return steps;
 }
 
