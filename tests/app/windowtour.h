@@ -38,6 +38,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPrintDialog>
@@ -207,6 +208,13 @@ inline void tourAssistantAndSmallWindows(SessionFixture &f, const Look &look)
     sheet.beginAssistantSheet();
     look(sheet, QStringLiteral("assistant-1-language"));
     sheet.firstAssiTabAction();
+    // A fresh user's contact box starts empty: type a contact of several lines, as a user does here.
+    auto *contact = sheet.findChild<QPlainTextEdit *>(QStringLiteral("assiContactField"));
+    Q_ASSERT(contact);
+    contact->setFocus();
+    QTest::keyClicks(contact, QStringLiteral("Lindqvist Tischlerei"));
+    QTest::keyClick(contact, Qt::Key_Return);
+    QTest::keyClicks(contact, QStringLiteral("Am Kanal 7"));
     look(sheet, QStringLiteral("assistant-2-company"));
     sheet.subscribeAssiTabAction();
     look(sheet, QStringLiteral("assistant-3-subscribe"));
