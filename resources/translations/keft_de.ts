@@ -36,6 +36,226 @@
         <translation>%1 ist keine Datei.</translation>
     </message>
     <message>
+        <source>&amp;About Keft</source>
+        <translation>Übe&amp;r Keft</translation>
+    </message>
+    <message>
+        <source>&amp;Acknowledgements</source>
+        <translation>Dan&amp;ksagungen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>Neue &amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;All Invoices as XML…</source>
+        <translation>&amp;Alle Rechnungen als XML…</translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Brimsell…</source>
+        <translation>&amp;Brimsell…</translation>
+    </message>
+    <message>
+        <source>&amp;Client</source>
+        <translation>&amp;Kunde</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Database…</source>
+        <translation>&amp;Datenbank…</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>D&amp;okument</translation>
+    </message>
+    <message>
+        <source>&amp;Document File…</source>
+        <translation>&amp;Dokumentdatei…</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads</source>
+        <translation>&amp;Downloads</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;E-Invoice…</source>
+        <translation>&amp;E-Rechnung…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback</source>
+        <translation>&amp;Feedback</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Filter On</source>
+        <translation>&amp;Filter an</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Import Document…</source>
+        <translation>Dokument &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Import from Keft Free…</source>
+        <translation>Aus Keft Free &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Importing into Ledvar…</source>
+        <translation>&amp;Import in Ledvar…</translation>
+    </message>
+    <message>
+        <source>&amp;Invoices…</source>
+        <translation>&amp;Rechnungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Items</source>
+        <translation>&amp;Positionen</translation>
+    </message>
+    <message>
+        <source>&amp;Keft</source>
+        <translation>&amp;Keft</translation>
+    </message>
+    <message>
+        <source>&amp;Ledvar…</source>
+        <translation>&amp;Ledvar…</translation>
+    </message>
+    <message>
+        <source>&amp;Listed Invoices as XML…</source>
+        <translation>A&amp;ngezeigte Rechnungen als XML…</translation>
+    </message>
+    <message>
+        <source>&amp;Mail as PDF…</source>
+        <translation>Als PDF per E-&amp;Mail senden…</translation>
+    </message>
+    <message>
+        <source>&amp;Manuals</source>
+        <translation>H&amp;andbücher</translation>
+    </message>
+    <message>
+        <source>&amp;New Invoice</source>
+        <translation>Neue &amp;Rechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Notification…</source>
+        <translation>&amp;Mitteilung…</translation>
+    </message>
+    <message>
+        <source>&amp;Online Manual (English)</source>
+        <translation>&amp;Online-Handbuch (Englisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Orvald Website</source>
+        <translation>&amp;Orvald-Website</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Dru&amp;cken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Keft</source>
+        <translation>Keft &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;holen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Screencast</source>
+        <translation>&amp;Video</translation>
+    </message>
+    <message>
+        <source>&amp;Send To</source>
+        <translation>Senden a&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Assistant…</source>
+        <translation>Ei&amp;nrichtungsassistent…</translation>
+    </message>
+    <message>
+        <source>&amp;Shipping</source>
+        <translation>Ve&amp;rsand</translation>
+    </message>
+    <message>
+        <source>&amp;Store Copy…</source>
+        <translation>&amp;Kopie der Datenbank…</translation>
+    </message>
+    <message>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <source>&amp;Tips</source>
+        <translation>T&amp;ipps</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Widerrufen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Da&amp;rstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Willkommen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Zembrova</source>
+        <translation>&amp;Zembrova</translation>
+    </message>
+    <message>
         <source>&apos;Send To&apos; is obsolete. Please directly import invoices from within Ledvar.
 
 Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren …</source>
@@ -74,6 +294,10 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     <message>
         <source>A4</source>
         <translation>A4</translation>
+    </message>
+    <message>
+        <source>About &amp;E-Invoicing</source>
+        <translation>Über &amp;E-Rechnungen</translation>
     </message>
     <message>
         <source>About E-Invoicing</source>
@@ -117,7 +341,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     </message>
     <message>
         <source>All Invoices as XML…</source>
-        <translation>Alle Rechnungen als XML…</translation>
+        <translation type="vanished">Alle Rechnungen als XML…</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -149,7 +373,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sichern</translation>
+        <translation type="vanished">Sichern</translation>
     </message>
     <message>
         <source>Backup Keft Invoices</source>
@@ -165,7 +389,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     </message>
     <message>
         <source>Brimsell…</source>
-        <translation>Brimsell…</translation>
+        <translation type="vanished">Brimsell…</translation>
     </message>
     <message>
         <source>By amount</source>
@@ -176,8 +400,12 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
         <translation>Nach Titel</translation>
     </message>
     <message>
+        <source>C&amp;alculator</source>
+        <translation>&amp;Taschenrechner</translation>
+    </message>
+    <message>
         <source>Calculator</source>
-        <translation>Taschenrechner</translation>
+        <translation type="vanished">Taschenrechner</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -196,12 +424,16 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
         <translation>Versand berechnen</translation>
     </message>
     <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>Nach &amp;Aktualisierungen suchen…</translation>
+    </message>
+    <message>
         <source>Check for Updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation>Nach Aktualisierungen suchen…</translation>
+        <translation type="vanished">Nach Aktualisierungen suchen…</translation>
     </message>
     <message>
         <source>Choose a location to save your E-Invoice XML file.</source>
@@ -277,7 +509,7 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     </message>
     <message>
         <source>Close Window</source>
-        <translation>Fenster schließen</translation>
+        <translation type="vanished">Fenster schließen</translation>
     </message>
     <message>
         <source>Company</source>
@@ -298,6 +530,10 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     <message>
         <source>Compound taxes are not possible (shipping).</source>
         <translation>Steuern auf Steuern sind nicht möglich (Versand).</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert into Invoice</source>
+        <translation>In Rechnung &amp;umwandeln</translation>
     </message>
     <message>
         <source>Conditions</source>
@@ -341,11 +577,11 @@ Ledvar &gt; Menü &gt; Ablage &gt; Posten aus anderen Programmen importieren…<
     </message>
     <message>
         <source>Convert into Invoice</source>
-        <translation>In Rechnung umwandeln</translation>
+        <translation type="vanished">In Rechnung umwandeln</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopieren</translation>
+        <translation type="vanished">Kopieren</translation>
     </message>
     <message>
         <source>Could not generate import data.
@@ -406,6 +642,10 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
         <translation>CSS</translation>
     </message>
     <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
@@ -419,7 +659,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation type="vanished">Ausschneiden</translation>
     </message>
     <message>
         <source>Data</source>
@@ -431,7 +671,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Database…</source>
-        <translation>Datenbank…</translation>
+        <translation type="vanished">Datenbank…</translation>
     </message>
     <message>
         <source>Date</source>
@@ -452,6 +692,14 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     <message>
         <source>Days until due:</source>
         <translation>Tage bis zur Fälligkeit:</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Invoice</source>
+        <translation>Rechnung &amp;löschen</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Quote</source>
+        <translation>Angebot &amp;löschen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -490,6 +738,10 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
         <translation>Das Löschen von Angeboten ist endgültig und kann nicht widerrufen werden. Möchten Sie das ausgewählte Angebot wirklich löschen?</translation>
     </message>
     <message>
+        <source>Delivery S&amp;lip…</source>
+        <translation>&amp;Lieferschein…</translation>
+    </message>
+    <message>
         <source>Delivery Slip</source>
         <translation>Lieferschein</translation>
     </message>
@@ -511,11 +763,15 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Delivery Slip…</source>
-        <translation>Lieferschein…</translation>
+        <translation type="vanished">Lieferschein…</translation>
     </message>
     <message>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Desi&amp;gn…</source>
+        <translation>&amp;Design…</translation>
     </message>
     <message>
         <source>Design</source>
@@ -527,11 +783,15 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Design…</source>
-        <translation>Design…</translation>
+        <translation type="vanished">Design…</translation>
     </message>
     <message>
         <source>Did you know?</source>
         <translation>Schon gewusst?</translation>
+    </message>
+    <message>
+        <source>Disc&amp;ount</source>
+        <translation>Ra&amp;batt</translation>
     </message>
     <message>
         <source>Discount</source>
@@ -575,7 +835,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Document File…</source>
-        <translation>Dokumentdatei…</translation>
+        <translation type="vanished">Dokumentdatei…</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -590,16 +850,24 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
+        <source>Download &amp;Keft 2</source>
+        <translation>&amp;Keft 2 herunterladen</translation>
+    </message>
+    <message>
+        <source>Download &amp;Ledvar 2017</source>
+        <translation>&amp;Ledvar 2017 herunterladen</translation>
+    </message>
+    <message>
         <source>Download Keft 2</source>
-        <translation>Keft 2 herunterladen</translation>
+        <translation type="vanished">Keft 2 herunterladen</translation>
     </message>
     <message>
         <source>Download Ledvar 2017</source>
-        <translation>Ledvar 2017 herunterladen</translation>
+        <translation type="vanished">Ledvar 2017 herunterladen</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>DUE</source>
@@ -623,7 +891,11 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>Duplizieren</translation>
+        <translation type="vanished">Duplizieren</translation>
+    </message>
+    <message>
+        <source>Duplicate &amp;without Items</source>
+        <translation>&amp;Ohne Positionen duplizieren</translation>
     </message>
     <message>
         <source>Duplicate an invoice with Ctrl+D to start the next one from it.</source>
@@ -631,7 +903,11 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Duplicate without Items</source>
-        <translation>Ohne Positionen duplizieren</translation>
+        <translation type="vanished">Ohne Positionen duplizieren</translation>
+    </message>
+    <message>
+        <source>E-&amp;Invoice Details…</source>
+        <translation>E-Rechnungsde&amp;tails…</translation>
     </message>
     <message>
         <source>E-Invoice</source>
@@ -651,7 +927,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>E-Invoice Details…</source>
-        <translation>E-Rechnungsdetails…</translation>
+        <translation type="vanished">E-Rechnungsdetails…</translation>
     </message>
     <message>
         <source>E-Invoice Requirements</source>
@@ -659,7 +935,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>E-Invoice…</source>
-        <translation>E-Rechnung…</translation>
+        <translation type="vanished">E-Rechnung…</translation>
     </message>
     <message>
         <source>E-Mail</source>
@@ -667,7 +943,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation type="vanished">Bearbeiten</translation>
     </message>
     <message>
         <source>Edit Item</source>
@@ -759,11 +1035,11 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Feedback</translation>
+        <translation type="vanished">Feedback</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="vanished">Datei</translation>
     </message>
     <message>
         <source>Fill in the country code for new clients</source>
@@ -783,7 +1059,7 @@ Bitte prüfen Sie Ihre Importeinstellungen in Ledvar.</translation>
     </message>
     <message>
         <source>Filter On</source>
-        <translation>Filter an</translation>
+        <translation type="vanished">Filter an</translation>
     </message>
     <message>
         <source>First tax</source>
@@ -855,7 +1131,7 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
         <source>Hint!</source>
@@ -868,6 +1144,14 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     <message>
         <source>https://zembrova.com/keft/manual/en/</source>
         <translation>https://zembrova.com/keft/manual/de/</translation>
+    </message>
+    <message>
+        <source>I&amp;nfo</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>I&amp;tems…</source>
+        <translation>Katalog&amp;positionen…</translation>
     </message>
     <message>
         <source>IBAN</source>
@@ -883,11 +1167,11 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>Import Document…</source>
-        <translation>Dokument importieren…</translation>
+        <translation type="vanished">Dokument importieren…</translation>
     </message>
     <message>
         <source>Import from Keft Free…</source>
-        <translation>Aus Keft Free importieren…</translation>
+        <translation type="vanished">Aus Keft Free importieren…</translation>
     </message>
     <message>
         <source>Import Keft Design</source>
@@ -899,7 +1183,7 @@ Keft erstellt E-Rechnungen nicht von selbst: Ihre Rechnungen bleiben PDF-Dokumen
     </message>
     <message>
         <source>Importing into Ledvar…</source>
-        <translation>Import in Ledvar…</translation>
+        <translation type="vanished">Import in Ledvar…</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -975,7 +1259,7 @@ Die erforderlichen Angaben lassen sich für jede Rechnung jederzeit einzeln im D
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -1022,12 +1306,16 @@ Offener Betrag: %3</translation>
         <translation>Rechnungen</translation>
     </message>
     <message>
+        <source>Invoices D&amp;ump…</source>
+        <translation>&amp;Rechnungsarchiv…</translation>
+    </message>
+    <message>
         <source>Invoices Dump</source>
         <translation>Rechnungsarchiv</translation>
     </message>
     <message>
         <source>Invoices Dump…</source>
-        <translation>Rechnungsarchiv…</translation>
+        <translation type="vanished">Rechnungsarchiv…</translation>
     </message>
     <message>
         <source>Invoices have a due date</source>
@@ -1039,7 +1327,7 @@ Offener Betrag: %3</translation>
     </message>
     <message>
         <source>Invoices…</source>
-        <translation>Rechnungen…</translation>
+        <translation type="vanished">Rechnungen…</translation>
     </message>
     <message>
         <source>Invoicing for the Linux desktop by Zembrova.</source>
@@ -1075,7 +1363,7 @@ Sie können das auch jederzeit über das Menü „Datei“ tun.</translation>
     </message>
     <message>
         <source>Items…</source>
-        <translation>Katalogpositionen…</translation>
+        <translation type="vanished">Katalogpositionen…</translation>
     </message>
     <message>
         <source>JIS B4</source>
@@ -1095,7 +1383,15 @@ Sie können das auch jederzeit über das Menü „Datei“ tun.</translation>
     </message>
     <message>
         <source>Keft</source>
-        <translation>Keft</translation>
+        <translation type="vanished">Keft</translation>
+    </message>
+    <message>
+        <source>Keft &amp;Help</source>
+        <translation>Keft-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Keft &amp;Website</source>
+        <translation>Keft-&amp;Website</translation>
     </message>
     <message>
         <source>Keft 2 comes with new features that require the database to be updated.
@@ -1125,11 +1421,15 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Keft Help</source>
-        <translation>Keft-Hilfe</translation>
+        <translation type="vanished">Keft-Hilfe</translation>
+    </message>
+    <message>
+        <source>Keft in the Software &amp;Centre</source>
+        <translation>Keft im Software-&amp;Center</translation>
     </message>
     <message>
         <source>Keft in the Software Centre</source>
-        <translation>Keft im Software-Center</translation>
+        <translation type="vanished">Keft im Software-Center</translation>
     </message>
     <message>
         <source>Keft Invoices</source>
@@ -1189,7 +1489,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Ledvar…</source>
-        <translation>Ledvar…</translation>
+        <translation type="vanished">Ledvar…</translation>
     </message>
     <message>
         <source>Legal Name</source>
@@ -1205,7 +1505,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Listed Invoices as XML…</source>
-        <translation>Angezeigte Rechnungen als XML…</translation>
+        <translation type="vanished">Angezeigte Rechnungen als XML…</translation>
     </message>
     <message>
         <source>Logo:</source>
@@ -1228,12 +1528,20 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Als Standard</translation>
     </message>
     <message>
+        <source>Manual as &amp;PDF (English)</source>
+        <translation>Handbuch als &amp;PDF (Englisch)</translation>
+    </message>
+    <message>
         <source>Manual as PDF (English)</source>
-        <translation>Handbuch als PDF (Englisch)</translation>
+        <translation type="vanished">Handbuch als PDF (Englisch)</translation>
+    </message>
+    <message>
+        <source>Manual as PDF (Ger&amp;man)</source>
+        <translation>Handbuch als PDF (De&amp;utsch)</translation>
     </message>
     <message>
         <source>Manual as PDF (German)</source>
-        <translation>Handbuch als PDF (Deutsch)</translation>
+        <translation type="vanished">Handbuch als PDF (Deutsch)</translation>
     </message>
     <message>
         <source>Manuals</source>
@@ -1272,8 +1580,12 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Netto:</translation>
     </message>
     <message>
+        <source>New &amp;Quote</source>
+        <translation>Neues &amp;Angebot</translation>
+    </message>
+    <message>
         <source>New Invoice</source>
-        <translation>Neue Rechnung</translation>
+        <translation type="vanished">Neue Rechnung</translation>
     </message>
     <message>
         <source>New Item</source>
@@ -1285,7 +1597,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>New Quote</source>
-        <translation>Neues Angebot</translation>
+        <translation type="vanished">Neues Angebot</translation>
     </message>
     <message>
         <source>New Template</source>
@@ -1369,7 +1681,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Notification…</source>
-        <translation>Mitteilung…</translation>
+        <translation type="vanished">Mitteilung…</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1392,12 +1704,16 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <source>Online Manual (&amp;German)</source>
+        <translation>Online-Handbuch (&amp;Deutsch)</translation>
+    </message>
+    <message>
         <source>Online Manual (English)</source>
-        <translation>Online-Handbuch (Englisch)</translation>
+        <translation type="vanished">Online-Handbuch (Englisch)</translation>
     </message>
     <message>
         <source>Online Manual (German)</source>
-        <translation>Online-Handbuch (Deutsch)</translation>
+        <translation type="vanished">Online-Handbuch (Deutsch)</translation>
     </message>
     <message>
         <source>Only invoices can be sent as E-Invoice, not quotes.</source>
@@ -1437,7 +1753,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Orvald Website</source>
-        <translation>Orvald-Website</translation>
+        <translation type="vanished">Orvald-Website</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -1509,7 +1825,11 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen</translation>
+        <translation type="vanished">Einfügen</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Reminder…</source>
+        <translation>&amp;Zahlungserinnerung…</translation>
     </message>
     <message>
         <source>Payment Reminder</source>
@@ -1521,7 +1841,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Payment Reminder…</source>
-        <translation>Zahlungserinnerung…</translation>
+        <translation type="vanished">Zahlungserinnerung…</translation>
     </message>
     <message>
         <source>Pelvo Database</source>
@@ -1584,12 +1904,16 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Postleitzahl:</translation>
     </message>
     <message>
+        <source>Pre&amp;view</source>
+        <translation>V&amp;orschau</translation>
+    </message>
+    <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation>Einstellungen…</translation>
+        <translation type="vanished">Einstellungen…</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -1604,8 +1928,12 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Drucken</translation>
     </message>
     <message>
+        <source>Print &amp;Account Book…</source>
+        <translation>&amp;Kontenbuch drucken…</translation>
+    </message>
+    <message>
         <source>Print Account Book…</source>
-        <translation>Kontenbuch drucken…</translation>
+        <translation type="vanished">Kontenbuch drucken…</translation>
     </message>
     <message>
         <source>Print Invoice</source>
@@ -1649,7 +1977,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Quit Keft</source>
-        <translation>Keft beenden</translation>
+        <translation type="vanished">Keft beenden</translation>
     </message>
     <message>
         <source>Quitting now will lose any changes you have made since the last successful save</source>
@@ -1700,6 +2028,10 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Angebote: %1</translation>
     </message>
     <message>
+        <source>Re&amp;port</source>
+        <translation>Beric&amp;ht</translation>
+    </message>
+    <message>
         <source>Recent Clients</source>
         <translation>Letzte Kunden</translation>
     </message>
@@ -1709,7 +2041,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation type="vanished">Wiederholen</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1753,7 +2085,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Wiederherstellen</translation>
+        <translation type="vanished">Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore Data…</source>
@@ -1782,6 +2114,14 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     <message>
         <source>RTFM</source>
         <translation>Handbuch lesen!</translation>
+    </message>
+    <message>
+        <source>S&amp;tatus…</source>
+        <translation>&amp;Status…</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F…</source>
+        <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
@@ -1824,8 +2164,12 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Satz der zweiten Steuer:</translation>
     </message>
     <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
         <source>Select All</source>
-        <translation>Alles auswählen</translation>
+        <translation type="vanished">Alles auswählen</translation>
     </message>
     <message>
         <source>Send Invoices To Brimsell</source>
@@ -1845,7 +2189,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Send To</source>
-        <translation>Senden an</translation>
+        <translation type="vanished">Senden an</translation>
     </message>
     <message>
         <source>Sender line:</source>
@@ -1868,8 +2212,12 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
         <translation>Versendet: %1</translation>
     </message>
     <message>
+        <source>Set &amp;Dispatched</source>
+        <translation>&amp;Als geliefert markieren</translation>
+    </message>
+    <message>
         <source>Set Dispatched</source>
-        <translation>Als geliefert markieren</translation>
+        <translation type="vanished">Als geliefert markieren</translation>
     </message>
     <message>
         <source>Setup Assistant</source>
@@ -1877,7 +2225,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Setup Assistant…</source>
-        <translation>Einrichtungsassistent…</translation>
+        <translation type="vanished">Einrichtungsassistent…</translation>
     </message>
     <message>
         <source>Shipping</source>
@@ -1949,7 +2297,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Status…</source>
-        <translation>Status…</translation>
+        <translation type="vanished">Status…</translation>
     </message>
     <message>
         <source>Stay Informed</source>
@@ -1957,7 +2305,7 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     </message>
     <message>
         <source>Store Copy…</source>
-        <translation>Kopie der Datenbank…</translation>
+        <translation type="vanished">Kopie der Datenbank…</translation>
     </message>
     <message>
         <source>Street</source>
@@ -2034,6 +2382,10 @@ Möchten Sie die Datenbank aktualisieren und Keft 2 verwenden?</translation>
     <message>
         <source>Taxes:</source>
         <translation>Steuern:</translation>
+    </message>
+    <message>
+        <source>Te&amp;mplates</source>
+        <translation>Vorla&amp;gen</translation>
     </message>
     <message>
         <source>Template</source>
@@ -2368,6 +2720,10 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
         <translation>Die Fußzeile der Seite konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
+        <source>The pages chosen are not in the document.</source>
+        <translation>Die gewählten Seiten sind nicht im Dokument.</translation>
+    </message>
+    <message>
         <source>The PDF file could not be read: %1</source>
         <translation>Die PDF-Datei konnte nicht gelesen werden: %1</translation>
     </message>
@@ -2505,7 +2861,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tipps</translation>
+        <translation type="vanished">Tipps</translation>
     </message>
     <message>
         <source>Title</source>
@@ -2537,7 +2893,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>Undo</source>
-        <translation>Widerrufen</translation>
+        <translation type="vanished">Widerrufen</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2597,7 +2953,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>View</source>
-        <translation>Darstellung</translation>
+        <translation type="vanished">Darstellung</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2609,7 +2965,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <translation type="vanished">Willkommen</translation>
     </message>
     <message>
         <source>Welcome to Keft</source>
@@ -2625,7 +2981,7 @@ Möchten Sie sie durch die Datenbank ersetzen, die Sie gerade verwenden?</transl
     </message>
     <message>
         <source>Window</source>
-        <translation>Fenster</translation>
+        <translation type="vanished">Fenster</translation>
     </message>
     <message>
         <source>Would you like to take a quick look at the illustrated and easy-to-understand instructions before you create your first invoice?</source>
@@ -2700,24 +3056,44 @@ Starten Sie Keft danach neu, dann können Sie Personen und Adressen ohne Problem
         <translation>Zembrova</translation>
     </message>
     <message>
+        <source>Zembrova &amp;Blog</source>
+        <translation>Zembrova-&amp;Blog</translation>
+    </message>
+    <message>
+        <source>Zembrova &amp;Support</source>
+        <translation>Zembrova-&amp;Support</translation>
+    </message>
+    <message>
+        <source>Zembrova &amp;Website</source>
+        <translation>Zembrova-&amp;Website</translation>
+    </message>
+    <message>
         <source>Zembrova Blog</source>
-        <translation>Zembrova-Blog</translation>
+        <translation type="vanished">Zembrova-Blog</translation>
+    </message>
+    <message>
+        <source>Zembrova on &amp;App.net</source>
+        <translation>Zembrova auf &amp;App.net</translation>
+    </message>
+    <message>
+        <source>Zembrova on &amp;Twitter</source>
+        <translation>Zembrova auf &amp;Twitter</translation>
     </message>
     <message>
         <source>Zembrova on App.net</source>
-        <translation>Zembrova auf App.net</translation>
+        <translation type="vanished">Zembrova auf App.net</translation>
     </message>
     <message>
         <source>Zembrova on Twitter</source>
-        <translation>Zembrova auf Twitter</translation>
+        <translation type="vanished">Zembrova auf Twitter</translation>
     </message>
     <message>
         <source>Zembrova Support</source>
-        <translation>Zembrova-Support</translation>
+        <translation type="vanished">Zembrova-Support</translation>
     </message>
     <message>
         <source>Zembrova Website</source>
-        <translation>Zembrova-Website</translation>
+        <translation type="vanished">Zembrova-Website</translation>
     </message>
     <message>
         <source>“%1” is not a date; the %2 stays as it was.</source>

@@ -30,6 +30,7 @@
 #include "records/store/documentkind.h"
 #include "records/store/documentstatus.h"
 #include "records/store/objectcontext.h"
+#include "widgets/mnemonic.h"
 #include "widgets/screenfit.h"
 
 #include <QAction>
@@ -228,8 +229,8 @@ void MainWindow::buildToolbar()
         button->setObjectName(action->objectName());
         auto follow = [button, action] {
             // A toolbar button does what it says at once or opens its popover: no ellipsis under the icon.
-            if (action->text().endsWith(QChar(0x2026)))
-                action->setIconText(action->text().chopped(1));
+            if (const QString label = withoutMnemonic(action->text()); label.endsWith(QChar(0x2026)))
+                action->setIconText(label.chopped(1));
             button->setAccessibleName(action->iconText());
         };
         follow();
@@ -507,7 +508,7 @@ void MainWindow::onSelectionChanged()
     if (m_previewWindow)
         m_previewWindow->close();
     if (m_session->invoicesController.arrangedObjects().isEmpty()) {
-        m_actions->action(ActionId::deleteInvoice)->setText(localizedString("Delete Invoice"));
+        m_actions->action(ActionId::deleteInvoice)->setText(localizedString("De&lete Invoice"));
         m_session->setFigures({});
     } else {
         calculateDatabase(*m_session);
@@ -575,7 +576,7 @@ void MainWindow::delayedToolbarLabel()
     Record *current = m_session ? m_session->currentInvoice() : nullptr;
     QAction *remove = m_actions->action(ActionId::deleteInvoice);
     const bool invoice = !current || isInvoice(documentKind(*current));
-    remove->setText(invoice ? localizedString("Delete Invoice") : localizedString("Delete Quote"));
+    remove->setText(invoice ? localizedString("De&lete Invoice") : localizedString("De&lete Quote"));
     remove->setIcon(namedImage(invoice ? QStringLiteral("tb_delete_invoice_Template")
                                        : QStringLiteral("tb_delete_quote_Template")));
     if (!current)
@@ -710,7 +711,7 @@ void MainWindow::showFilterImage(const QString &imageName)
     QAction *filter = m_actions->action(ActionId::openFilterPopover);
     filter->setIcon(namedImage(imageName));
     // Without the image, the label tells that a filter is on.
-    filter->setText(imageName == QLatin1String("torchGlow") ? localizedString("Filter On") : localizedString("Filter"));
+    filter->setText(imageName == QLatin1String("torchGlow") ? localizedString("&Filter On") : localizedString("&Filter"));
 }
 
 void MainWindow::showAddressTab()

@@ -1,6 +1,7 @@
 #include "widgets/screenfit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMenu>
 #include <QScreen>
@@ -21,6 +22,14 @@ QMargins frameMarginsOf(const QWidget &window)
         if (parent->isWindow() && parent->windowHandle())
             return parent->windowHandle()->frameMargins();
     return {};
+}
+
+void centreOver(QWidget &window, const QWidget &owner)
+{
+    const QMargins margins = frameMarginsOf(window);
+    QRect frame = window.geometry() + margins;
+    frame.moveCenter(owner.frameGeometry().center());
+    window.move(frame.topLeft());
 }
 
 bool fitsOnScreenItself(const QWidget &window)
@@ -51,8 +60,13 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow() && !fitsOnScreenItself(*widget))
+            if (widget->isWindow() && !fitsOnScreenItself(*widget)) {
+                // Qt centres a dialog over its window as it shows, unless the dialog was moved: moved here first,
+                // a tall one would stay in the corner of the screen where it was made.
+                if (qobject_cast<QDialog *>(widget) && widget->parentWidget() && !widget->testAttribute(Qt::WA_Moved))
+                    centreOver(*widget, *widget->parentWidget()->window());
                 fitIntoScreen(*widget);
+            }
         }
         return false;
     }

@@ -176,7 +176,7 @@ private slots:
         auto *file = f.window.menuBar()->findChild<QMenu *>(QStringLiteral("fileMenu"));
         QStringList sendTo;
         for (QAction *entry : file->actions())
-            if (entry->menu() && entry->text() == QStringLiteral("Send To"))
+            if (entry->menu() && entry->iconText() == QStringLiteral("Send To"))
                 for (QAction *item : entry->menu()->actions())
                     sendTo << item->objectName();
         QCOMPARE(sendTo, (QStringList{"sendToLedvar:", "sendToBrimsell:", QString(), "newLedvarImportHint:"}));

@@ -183,7 +183,7 @@ private slots:
             auto *menu = f.window.menuBar()->findChild<QMenu *>(QStringLiteral("documentMenu"));
             QAction *item = nullptr;
             for (QAction *candidate : menu->actions())
-                if (candidate->text() == QStringLiteral("E-Invoice Details…"))
+                if (candidate->iconText() == QStringLiteral("E-Invoice Details…"))
                     item = candidate;
             QVERIFY(item);
             QCOMPARE(item->objectName(), QStringLiteral("openXinvoiceDetailsSheet:"));

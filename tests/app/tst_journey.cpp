@@ -56,7 +56,7 @@ private slots:
             run.trigger("convertQuoteToInvoice:"); // answered "Convert"
             QCOMPARE(quote->integer(QStringLiteral("kind")), qint64(1));
             QCOMPARE(quote->text(QStringLiteral("number")), QStringLiteral("RE-2"));
-            QCOMPARE(run.window.actions().action(ActionId::deleteInvoice)->text(),
+            QCOMPARE(run.window.actions().action(ActionId::deleteInvoice)->iconText(),
                      QStringLiteral("Delete Invoice"));
 
             run.trigger("deleteInvoice:"); // answered "Delete", then "Adjust Counter"

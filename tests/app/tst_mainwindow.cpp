@@ -268,7 +268,7 @@ private slots:
             f.document(kind, status, true, {{"due", f.clock.now().addDays(status == 2 ? -1 : 10)}});
         // The menu re-checks before it shows; the selection change already did.
         QMetaObject::invokeMethod(f.window.menuBar()->findChild<QMenu *>(QStringLiteral("fileMenu")), "aboutToShow");
-        QCOMPARE(f.action("deleteInvoice:")->text(), deleteTitle);
+        QCOMPARE(f.action("deleteInvoice:")->iconText(), deleteTitle);
         QCOMPARE(f.action("deleteInvoice:")->isEnabled(), deleteEnabled);
         QCOMPARE(f.action("duplicateInvoice:")->isEnabled(), duplicateEnabled);
         QCOMPARE(f.action("duplicateInvoiceWithoutItems:")->isEnabled(), duplicateEnabled);
@@ -307,7 +307,7 @@ private slots:
         for (const char *figure : {"quoteCount", "invoiceCountForNumber", "invoiceCount"})
             QVERIFY(f.child<QLabel>(figure)->text().endsWith(QStringLiteral(": 0")));
         QCOMPARE(f.child<QLabel>("totalAmount")->text(), QStringLiteral("Total: 0.00"));
-        QCOMPARE(f.action("deleteInvoice:")->text(), QStringLiteral("Delete Invoice"));
+        QCOMPARE(f.action("deleteInvoice:")->iconText(), QStringLiteral("Delete Invoice"));
 
         // A click on the lit button clears the filter without opening the popover.
         f.trigger("openFilterPopover:");
@@ -811,8 +811,8 @@ private slots:
         QWidget *frame = sheet->findChild<QWidget *>(QStringLiteral("sheetFrame"));
         QVERIFY(frame && frame->isVisible());
         QCOMPARE(frame->geometry(), sheet->rect());
-        // Placed by its frame's corner (the desktop may add a title bar); odd widths round.
-        QVERIFY(qAbs(sheet->pos().x() + sheet->width() / 2 - f.window.geometry().center().x()) <= 1);
+        // Its frame (the desktop may add one) centred across the window's; odd widths round.
+        QVERIFY(qAbs(sheet->frameGeometry().center().x() - f.window.frameGeometry().center().x()) <= 1);
         QCOMPARE(sheet->pos().y(), f.window.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
         sheet->reject();
     }

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(f.session.filterTag(), quint64(99));
         QCOMPARE(f.window.filterImageName(), QStringLiteral("torchGlow"));
-        QCOMPARE(f.action("openFilterPopover:")->text(), QStringLiteral("Filter On"));
+        QCOMPARE(f.action("openFilterPopover:")->iconText(), QStringLiteral("Filter On"));
         QCOMPARE(f.session.figures().invoiceCount, quint64(1));
 
         // The filter button lets the whole list back.

@@ -8,7 +8,11 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPainter>
 #include <QTimer>
 #include <QPdfWriter>
@@ -35,6 +39,12 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// The text of a PDF file as poppler's pdftotext reads it, pages ended by a form feed.
+QString readByPdftotext(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
 bool schedulerRuns()
@@ -243,6 +253,104 @@ private slots:
         QFile::remove(output);
     }
 
+    // "Print to File (PDF)" in the print panel gets the document's own PDF with the footer stamped on, its text as
+    // text, and only the pages the panel chose; the real panel hands a PDF file back as chosen.
+    void printToAPdfFileKeepsTheText_data()
+    {
+        QTest::addColumn<bool>("realPanel");
+        QTest::addColumn<QString>("ranges"); // empty: all pages
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("all pages") << true << QString() << QList<int>{1, 2, 3};
+        QTest::newRow("pages 2 to 3") << true << QStringLiteral("2-3") << QList<int>{2, 3};
+        // Several ranges as the panel's page list hands them back (Qt 6.4's panel refuses its list for a file).
+        QTest::newRow("pages 1 and 3") << false << QStringLiteral("1,3") << QList<int>{1, 3};
+    }
+    void printToAPdfFileKeepsTheText()
+    {
+        QFETCH(bool, realPanel);
+        QFETCH(QString, ranges);
+        QFETCH(QList<int>, pages);
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"first page", "second page", "third page"});
+        Record *document = f.document(1, 0, true, {{"title", "Filed"}, {"number", "8"}});
+        f.defaults.setValue(QStringLiteral("tempPrintNumbers"), true);
+        f.defaults.setValue(QStringLiteral("locPageOf"), QStringLiteral("Page %ld of %ld"));
+        f.defaults.setValue(QStringLiteral("printBehavior"), 1);
+        f.defaults.setValue(QStringLiteral("markInvoiceAsSent"), true);
+        const QString output = f.dir.filePath(QStringLiteral("chosen file.pdf"));
+        const QPageRanges chosen = QPageRanges::fromString(ranges);
+        f.exports().printer().setPrintPanel([&](QPrinter &printer, QWidget *parent) {
+            if (!realPanel) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(output);
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(chosen);
+                return true;
+            }
+            // The real panel, answered as a user answers it: "Print to File (PDF)", the file and the pages.
+            QTimer::singleShot(500, [&] {
+                auto *panel = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(panel);
+                auto *printers = panel->findChild<QComboBox *>(QStringLiteral("printers"));
+                QVERIFY(printers);
+                printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+                panel->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(output);
+                if (!chosen.isEmpty()) {
+                    panel->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+                    panel->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(chosen.firstPage());
+                    panel->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(chosen.lastPage());
+                }
+                panel->accept();
+            });
+            return runPrintDialog(printer, parent);
+        });
+        QSignalSpy handedOut(&f.exports(), &ExportActions::handedOut);
+        f.trigger("printInvoice:");
+        QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
+        QTest::mouseClick(f.exports().sheet()->okButton(), Qt::LeftButton);
+        QCOMPARE(handedOut.size(), 1);
+        QCOMPARE(handedOut[0][0].toBool(), true);
+        QVERIFY2(f.alerts.shown().empty(), qPrintable(f.alertMessages().join(u'\n')));
+        QCOMPARE(document->integer(QStringLiteral("status")), 1);
+
+        QStringList texts = readByPdftotext(output).split(QLatin1Char('\f'));
+        texts.removeAll(QString()); // after the last page
+        QCOMPARE(texts.size(), pages.size());
+        const char *written[] = {"first page", "second page", "third page"};
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(texts[i].contains(QLatin1String(written[pages[i] - 1])), qPrintable(texts[i]));
+            QVERIFY2(texts[i].contains(QStringLiteral("Page %1 of 3").arg(pages[i])), qPrintable(texts[i]));
+        }
+        QPdfDocument shown, filed;
+        QCOMPARE(shown.load(f.workingFolder + QStringLiteral("/Invoice.pdf")), QPdfDocument::Error::None);
+        QCOMPARE(filed.load(output), QPdfDocument::Error::None);
+        QCOMPARE(filed.pagePointSize(0), shown.pagePointSize(0));
+    }
+
+    // Pages the document does not have are refused and shown, not written as an empty file.
+    void printToAPdfFileOutsideThePages()
+    {
+        PreviewFixture f;
+        f.design(QStringLiteral("A"), {"only page"});
+        f.document(1, 0);
+        f.defaults.setValue(QStringLiteral("printBehavior"), 1);
+        const QString output = f.dir.filePath(QStringLiteral("nothing.pdf"));
+        f.exports().printer().setPrintPanel([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(output);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString(QStringLiteral("4-5")));
+            return true;
+        });
+        f.trigger("printInvoice:");
+        QVERIFY(PreviewFixture::waitFor(&f.exports(), &ExportActions::sheetReady));
+        QTest::mouseClick(f.exports().sheet()->okButton(), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(f.alertMessages().size(), 1);
+        QVERIFY2(f.alertMessages().constFirst().contains(QLatin1String("The pages chosen are not in the document.")),
+                 qPrintable(f.alertMessages().constFirst()));
+    }
+
     // A printer that is not a CUPS queue gets each page drawn whole, its proportions kept, centred on the paper.
     void otherPrintersGetThePagesCentred()
     {
@@ -261,7 +369,7 @@ private slots:
         const QString output = dir.filePath(QStringLiteral("drawn.pdf"));
         printer.setOutputFileName(output);
         QString error;
-        QVERIFY2(printPdfFile(letter, printer, QStringLiteral("Job"), &error), qPrintable(error));
+        QVERIFY2(drawPdfOntoPrinter(letter, printer, QStringLiteral("Job"), &error), qPrintable(error));
         QPdfDocument drawn;
         QCOMPARE(drawn.load(output), QPdfDocument::Error::None);
         const QSize size = drawn.pagePointSize(0).toSize();
@@ -294,7 +402,8 @@ private slots:
         const QString output = f.dir.filePath(QStringLiteral("drawn.pdf"));
         printer.setOutputFileName(output);
         QString error;
-        QVERIFY2(printPdfFile(f.workingFolder + QStringLiteral("/Preview.pdf"), printer, QStringLiteral("Job"), &error),
+        QVERIFY2(drawPdfOntoPrinter(f.workingFolder + QStringLiteral("/Preview.pdf"), printer, QStringLiteral("Job"),
+                                    &error),
                  qPrintable(error));
         QPdfDocument drawn;
         QCOMPARE(drawn.load(output), QPdfDocument::Error::None);

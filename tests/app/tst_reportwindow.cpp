@@ -11,8 +11,10 @@
 #include <QPageLayout>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -67,6 +69,15 @@ struct WindowFixture : test::SessionFixture
 
     template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
 };
+
+// The text of a PDF file as poppler's pdftotext reads it, pages ended by a form feed.
+QString readByPdftotext(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 // Opaque pixels the chart drew onto its canvas.
 const char *kPaintedPixels = R"(
@@ -259,8 +270,9 @@ private slots:
                  QMarginsF(minimum.left(), minimum.top() + 10, minimum.right() + 20, minimum.bottom()));
         QPdfDocument pdf;
         QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
-        // The view prints its pages as pictures: the page must hold some.
         QVERIFY(pdf.pageCount() >= 1);
+        // Printed to a file, the report is the page's own PDF: its text can be read, its charts are drawn.
+        QVERIFY2(readByPdftotext(path).contains(QLatin1String("Acme")), qPrintable(readByPdftotext(path)));
         const QImage page = pdf.render(0, QSize(300, 424));
         int inked = 0;
         for (int y = 0; y < page.height(); ++y)
@@ -295,6 +307,55 @@ private slots:
         QVERIFY(source.pageCount() > 1);
         QCOMPARE(result.pageCount(), source.pageCount());
         QVERIFY(!DialogPdfPrintPanel::printPdfPages(f.dir.filePath("absent.pdf"), printer));
+    }
+
+    // "Print to File (PDF)" in the print panel gets the book's own PDF, whose text can be read, with the pages
+    // the panel chose.
+    void accountBookPrintedToAFileKeepsItsText_data()
+    {
+        QTest::addColumn<QString>("ranges"); // as the panel hands them back; empty: all pages
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("all pages") << QString() << QList<int>{1, 2, 3};
+        QTest::newRow("the second page") << QStringLiteral("2") << QList<int>{2};
+        QTest::newRow("the first and the last") << QStringLiteral("1,3") << QList<int>{1, 3};
+    }
+    void accountBookPrintedToAFileKeepsItsText()
+    {
+        QFETCH(QString, ranges);
+        QFETCH(QList<int>, pages);
+        test::SessionFixture f;
+        f.session.setWorkingFolder(f.dir.path());
+        f.defaults.merge({{"prefsName", "Acme Books"}, {"isAccountBookPrintHintShown", true}});
+        for (int i = 0; i < 40; ++i)
+            f.insert("Invoice", {{"kind", 1}, {"number", QStringLiteral("RE-%1").arg(100 + i)},
+                                 {"date", f.clock.now().addDays(i)}});
+        f.session.invoicesController.rearrange();
+        const QString output = f.dir.filePath("book file.pdf");
+        DialogPdfPrintPanel panel(nullptr, [&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(output);
+            if (!ranges.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(QPageRanges::fromString(ranges));
+            }
+            return true;
+        });
+        QVERIFY(printAccountBook(f.session, panel, QStringLiteral("en_US")));
+
+        QPdfDocument book;
+        QCOMPARE(book.load(f.dir.filePath("AccountBook.pdf")), QPdfDocument::Error::None);
+        QCOMPARE(book.pageCount(), 3);
+        QStringList texts = readByPdftotext(output).split(QLatin1Char('\f'));
+        texts.removeAll(QString());
+        QCOMPARE(texts.size(), pages.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            // pdftotext joins the small footer's "k / 3" up.
+            QVERIFY2(texts[i].contains(QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*3\\b").arg(pages[i]))),
+                     qPrintable(texts[i]));
+            // The company heads the first page; the last entry ends the last.
+            QCOMPARE(texts[i].contains(QLatin1String("Acme Books")), pages[i] == 1);
+            QCOMPARE(texts[i].contains(QLatin1String("RE-139")), pages[i] == 3);
+        }
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPageLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QWindow>
@@ -102,13 +103,27 @@ class ScreenFitTest : public QObject
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QLatin1Char(' ') + keys.toString()));
     }
 
-    void waitForSheet(const QString &what)
+    // A sheet lies over the window it belongs to: centred across it, from the top of its contents down.
+    void checkOverItsWindow(QDialog *sheet, const QWidget *window, const QString &what)
+    {
+        QVERIFY2(sheet->parentWidget() && sheet->parentWidget()->window() == window, qPrintable(what));
+        const QRect frame = window->frameGeometry();
+        const QRect shown = sheet->frameGeometry();
+        const QString placed = what + QStringLiteral(": ") + describe(sheet) + QStringLiteral(" over ") + describe(window);
+        QVERIFY2(qAbs(shown.center().x() - frame.center().x()) <= 1, qPrintable(placed));
+        QVERIFY2(shown.top() >= window->geometry().top() && shown.top() < frame.bottom() - 40, qPrintable(placed));
+    }
+
+    void waitForSheet(const QString &what, const QWidget *window)
     {
         QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeModalWidget() || !visibleDialogs().isEmpty(), qPrintable(what),
                                   60000);
         checkWindows(what);
-        for (QDialog *dialog : visibleDialogs())
+        for (QDialog *dialog : visibleDialogs()) {
+            if (dialog->windowModality() == Qt::WindowModal)
+                checkOverItsWindow(dialog, window, what);
             dialog->reject();
+        }
         QTRY_VERIFY(visibleDialogs().isEmpty());
     }
 
@@ -181,18 +196,18 @@ private slots:
         // can still be changed.
         f.window.validateActions();
         f.trigger("openReminderSheet:");
-        waitForSheet(QStringLiteral("openReminderSheet"));
+        waitForSheet(QStringLiteral("openReminderSheet"), &f.window);
         invoice->setValue(QStringLiteral("status"), 0);
         f.window.validateActions();
         for (const char *command : {"openSlipSheet:", "showTemplateSheet:", "openEnvoiceDetailsSheet:"}) {
             f.trigger(command);
-            waitForSheet(QString::fromLatin1(command).chopped(1));
+            waitForSheet(QString::fromLatin1(command).chopped(1), &f.window);
         }
         f.window.editing()->itemSheet()->edit(*item);
-        waitForSheet(QStringLiteral("item sheet"));
+        waitForSheet(QStringLiteral("item sheet"), &f.window);
         for (const char *command : {"printInvoice:", "pdfInvoice:", "emailInvoice:"}) {
             f.trigger(command);
-            waitForSheet(QString::fromLatin1(command).chopped(1) + QStringLiteral(" sheet"));
+            waitForSheet(QString::fromLatin1(command).chopped(1) + QStringLiteral(" sheet"), &f.window);
         }
 
         // The preview window.
@@ -201,6 +216,13 @@ private slots:
         QVERIFY(previewShown.wait(60000));
         QVERIFY(f.preview().previewWindow()->isVisible());
         checkWindows(QStringLiteral("preview"));
+        // Its buttons open the export sheet over the preview.
+        PreviewWindow *previewWindow = f.preview().previewWindow();
+        for (const char *button : {"printInvoice:", "pdfInvoice:", "emailInvoice:"}) {
+            QTest::mouseClick(previewWindow->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+            waitForSheet(QStringLiteral("preview ") + QString::fromLatin1(button).chopped(1) + QStringLiteral(" sheet"),
+                         previewWindow);
+        }
         const QKeySequence closeKey(Qt::CTRL | Qt::Key_W), escape(Qt::Key_Escape);
         closeByKeys(f.preview().previewWindow(), closeKey);
 
@@ -209,7 +231,7 @@ private slots:
         {
             AssistantSheet assistant(f.session, network, [] {}, &f.window);
             assistant.beginAssistantSheet();
-            waitForSheet(QStringLiteral("assistant"));
+            waitForSheet(QStringLiteral("assistant"), &f.window);
         }
 
         // The preferences window, pane by pane.
@@ -256,6 +278,24 @@ private slots:
             checkWindows(QStringLiteral("screencast"));
             closeByKeys(small.screencast(), escape);
         }
+    }
+
+    // A dialog taller than the screen opens centred across its window and whole on the screen, not in the corner
+    // of the screen where it was made.
+    void tallDialogOpensOverItsWindow()
+    {
+        const QRect area = QGuiApplication::screens().at(0)->availableGeometry();
+        QWidget window;
+        window.setGeometry(area.left() + 300, area.top() + 100, 700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog dialog(&window);
+        dialog.resize(400, area.height() + 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(area.contains(dialog.frameGeometry()), qPrintable(describe(&dialog)));
+        QVERIFY2(qAbs(dialog.frameGeometry().center().x() - window.frameGeometry().center().x()) <= 1,
+                 qPrintable(describe(&dialog) + QStringLiteral(" over ") + describe(&window)));
     }
 
     // A window larger than its screen is made smaller and put on it; one that fits is only moved.

@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "records/helpers/localizedstring.h"
 #include "records/plist/plistfile.h"
+#include "widgets/mnemonic.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,11 +124,14 @@ private slots:
         QStringList named, others;
         const QDir folder(QStringLiteral(KEFT_SOURCE_DIR "/resources/translations"));
         for (const QString &name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files))
-            for (const TableEntry &entry : test::tableEntriesOf(folder.filePath(name)))
+            for (const TableEntry &entry : test::tableEntriesOf(folder.filePath(name))) {
+                // Read as shown: a menu's letter for Alt is no part of the word.
+                const QString source = withoutMnemonic(entry.source);
+                const QString translation = withoutMnemonic(entry.translation);
                 // A link is an address, not a word anyone reads.
-                if (entry.source.contains(names) && !entry.source.startsWith(QLatin1String("http")))
-                    (entry.translation.contains(term) && !entry.translation.contains(variant) ? named : others)
-                        << entry.translation;
+                if (source.contains(names) && !source.startsWith(QLatin1String("http")))
+                    (translation.contains(term) && !translation.contains(variant) ? named : others) << translation;
+            }
         QFile file(QStringLiteral(":/defaults/defaultPrefsGerman.plist"));
         QVariant germanDefaults;
         QString error;

@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -105,6 +106,16 @@ struct WindowFixture {
                                                       alertsWindow = window;
                                                       return alerts;
                                                   }}};
+
+    // Shown and active, as a user has it before pressing keys.
+    bool showActive()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    QToolBar *toolbar() const { return window.findChild<QToolBar *>(); }
 
     static bool registerEnglishDefaults(UserDefaults &settings)
     {
@@ -350,6 +361,107 @@ private slots:
             QTest::keySequence(&window, keys);
             QVERIFY2(!window.isVisible(), qPrintable(keys.toString()));
         }
+    }
+
+    // Ctrl+Tab and Ctrl+PgDown show the next pane in the toolbar's order, Ctrl+Shift+Tab and Ctrl+PgUp the one
+    // before, round either end; from a field of the pane (whose own Tab or PgDown they would otherwise be) as from
+    // the pane's button, which then has the focus.
+    void keysSwitchPanes_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("focus"); // a field of the pane; empty: the pane's button
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        // The toolbar reads Company 0, Region 5, Invoice 1, Taxes 2, Clients 6, Template 3, Design 4, Data 8.
+        QTest::newRow("Ctrl+Tab, Company to Region") << 0 << QString() << int(Qt::Key_Tab) << ctrl << 5;
+        QTest::newRow("Ctrl+PgDown, Region to Invoice") << 5 << QString() << int(Qt::Key_PageDown) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab, Data round to Company") << 8 << QString() << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+Tab, Company round to Data") << 0 << QString() << int(Qt::Key_Backtab) << ctrlShift << 8;
+        QTest::newRow("Ctrl+Shift+Tab as Tab, Taxes to Invoice") << 2 << QString() << int(Qt::Key_Tab) << ctrlShift << 1;
+        QTest::newRow("Ctrl+PgUp, Invoice to Region") << 1 << QString() << int(Qt::Key_PageUp) << ctrl << 5;
+        QTest::newRow("Ctrl+Tab in a multi-line field") << 1 << QStringLiteral("invoiceConditions") << int(Qt::Key_Tab)
+                                                        << ctrl << 2;
+        QTest::newRow("Ctrl+PgUp in a multi-line field") << 1 << QStringLiteral("invoiceFooter") << int(Qt::Key_PageUp)
+                                                         << ctrl << 5;
+        QTest::newRow("Ctrl+PgDown in the design editor") << 4 << QStringLiteral("invoiceTextView") << int(Qt::Key_PageDown)
+                                                          << ctrl << 8;
+        QTest::newRow("Ctrl+Shift+Tab in a line field") << 0 << QStringLiteral("prefsName") << int(Qt::Key_Backtab)
+                                                        << ctrlShift << 8;
+    }
+    void keysSwitchPanes()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        WindowFixture fixture;
+        PreferencesWindow &window = fixture.window;
+        QVERIFY(fixture.showActive());
+        QToolBar *toolbar = fixture.toolbar();
+        auto buttonOf = [toolbar](int tag) {
+            for (QAction *item : toolbar->actions())
+                if (item->data().toInt() == tag)
+                    return toolbar->widgetForAction(item);
+            return static_cast<QWidget *>(nullptr);
+        };
+        window.changePanes(from);
+        QWidget *start = focus.isEmpty() ? buttonOf(from) : window.findChild<QWidget *>(focus);
+        QVERIFY(start);
+        start->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.currentPane(), to);
+        QCOMPARE(QApplication::focusWidget(), buttonOf(to));
+        for (QAction *item : toolbar->actions())
+            QCOMPARE(item->isChecked(), item->data().toInt() == to);
+    }
+
+    // The pane buttons are one stop of the Tab chain, the shown pane's: Tab reaches it and goes on into the pane,
+    // Shift+Tab comes back to it. On it the arrows move pane by pane and stop at the ends, Home and End go to the
+    // first and the last; the stop moves with the pane shown.
+    void paneButtonsByTabAndArrows()
+    {
+        WindowFixture fixture;
+        PreferencesWindow &window = fixture.window;
+        QVERIFY(fixture.showActive());
+        QToolBar *toolbar = fixture.toolbar();
+        const QList<QAction *> items = toolbar->actions();
+        auto shown = [&window] { return window.findChild<QStackedWidget *>()->currentWidget(); };
+
+        QList<QWidget *> stops;
+        QVERIFY(QApplication::focusWidget());
+        for (int presses = 0; presses < 200 && !stops.contains(QApplication::focusWidget()); ++presses) {
+            stops << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(stops.contains(toolbar->widgetForAction(items[0])));
+        for (int other = 1; other < items.size(); ++other)
+            QVERIFY2(!stops.contains(toolbar->widgetForAction(items[other])), qPrintable(items[other]->objectName()));
+
+        const struct {
+            Qt::Key key;
+            int index; // in the toolbar's order
+        } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                     {Qt::Key_End, 7}, {Qt::Key_Right, 7}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_End, 7}};
+        for (const auto &move : moves) {
+            QTest::keyClick(QApplication::focusWidget(), move.key);
+            QCOMPARE(QApplication::focusWidget(), toolbar->widgetForAction(items[move.index]));
+            QCOMPARE(window.currentPane(), items[move.index]->data().toInt());
+        }
+        QVERIFY(items[2]->isChecked() == false && items[7]->isChecked());
+
+        // From the Data pane's button Tab goes into the Data pane, and Shift+Tab from there back to the button.
+        QWidget *data = toolbar->widgetForAction(items[7]);
+        QTest::keyClick(data, Qt::Key_Tab);
+        QVERIFY2(shown()->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), data);
+        for (int other = 0; other < items.size() - 1; ++other)
+            QCOMPARE(toolbar->widgetForAction(items[other])->focusPolicy(), Qt::NoFocus);
     }
 
     // The pane images are shapes in the toolbar's text colour, at 1x and 2x, and follow a change of the theme.

@@ -1,5 +1,7 @@
 #include "app/export/documentprinter.h"
 
+#include "app/export/printtofile.h"
+
 #include "records/helpers/localizedstring.h"
 #include "records/services/alerts.h"
 #include "records/services/log.h"
@@ -47,12 +49,9 @@ bool printThroughCups(const QString &pdfPath, QPrinter &printer, const QString &
     if (const pwg_media_t *media = pwgMediaForSize(qRound(paper.width() * 100), qRound(paper.height() * 100)))
         count = cupsAddOption("media", media->pwg, count, &options);
     count = cupsAddOption("copies", QByteArray::number(qMax(1, printer.copyCount())).constData(), count, &options);
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
-        count = cupsAddOption("page-ranges",
-                              QStringLiteral("%1-%2").arg(printer.fromPage()).arg(qMax(printer.fromPage(), printer.toPage()))
-                                  .toUtf8()
-                                  .constData(),
-                              count, &options);
+    // Every range the panel took ("1-2,5"), not only the span from the first page to the last.
+    if (const QPageRanges pages = chosenPages(printer); !pages.isEmpty())
+        count = cupsAddOption("page-ranges", pages.toString().toUtf8().constData(), count, &options);
     if (printer.collateCopies())
         count = cupsAddOption("collate", "true", count, &options);
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.printerName().toUtf8().constData(),
@@ -64,7 +63,9 @@ bool printThroughCups(const QString &pdfPath, QPrinter &printer, const QString &
     return true;
 }
 
-bool drawOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
+} // namespace
+
+bool drawPdfOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
 {
     QPdfDocument document;
     if (document.load(pdfPath) != QPdfDocument::Error::None || document.pageCount() == 0)
@@ -87,13 +88,13 @@ bool drawOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &j
     return painter.end() || fail(error, localizedString("The printer stopped."));
 }
 
-} // namespace
-
 bool printPdfFile(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error)
 {
+    if (printsToPdfFile(printer))
+        return writePdfToPrinterFile(pdfPath, printer, error);
     if (printer.outputFormat() == QPrinter::NativeFormat && isCupsQueue(printer.printerName()))
         return printThroughCups(pdfPath, printer, jobTitle, error);
-    return drawOntoPrinter(pdfPath, printer, jobTitle, error);
+    return drawPdfOntoPrinter(pdfPath, printer, jobTitle, error);
 }
 
 bool runPrintDialog(QPrinter &printer, QWidget *parent)

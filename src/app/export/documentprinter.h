@@ -13,11 +13,15 @@ class Alerts;
 class Log;
 class UserDefaults;
 
-// Sends a PDF to a printer on the printer's paper. A CUPS queue gets the file itself (vector, with the paper,
-// copies and page range as job options); any other printer gets the pages drawn at its resolution, each scaled
-// to the paper with its proportions kept and centred both ways. Returns whether the job was accepted; `error`
-// says why not.
+// Sends a PDF to a printer on the printer's paper. A PDF file chosen in the print panel gets the PDF itself (its
+// chosen pages); a CUPS queue gets the file itself (vector, with the paper, copies and page range as job options);
+// any other printer gets the pages drawn (drawPdfOntoPrinter). Returns whether the job was accepted; `error` says
+// why not.
 bool printPdfFile(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error = nullptr);
+
+// Every page of the PDF drawn at the printer's resolution, scaled to the paper with its proportions kept and
+// centred both ways.
+bool drawPdfOntoPrinter(const QString &pdfPath, QPrinter &printer, const QString &jobTitle, QString *error = nullptr);
 
 // Prints a document's working PDF with the page footer of the settings on each page, on the paper and margins
 // of the document's settings. The print panel is shown only when `printBehavior` is 1 (or the caller always

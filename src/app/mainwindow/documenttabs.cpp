@@ -57,9 +57,10 @@ QWidget *boundField(const FieldEntry &entry, DocumentBindings &bindings, QWidget
 QPushButton *actionButton(const char *outlet, const ActionRegistry &actions, ActionId command, QWidget *parent)
 {
     QAction *action = actions.action(command);
-    auto *button = new QPushButton(action->text(), parent);
+    // The menu's letter stays in the menu: on the tab it would take the Alt key from the menu bar.
+    auto *button = new QPushButton(action->iconText(), parent);
     button->setObjectName(QLatin1String(outlet));
-    button->setAccessibleName(action->text());
+    button->setAccessibleName(action->iconText());
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });

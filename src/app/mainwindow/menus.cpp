@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace keft {
 
@@ -30,31 +31,31 @@ struct MenuEntry
 
 // clang-format off
 const MenuEntry kMenus[] = {
-    {"keftMenu", QT_TR_NOOP("Keft"), {A::showAbout, "-", A::showPreferences, A::checkForUpdates, A::openAssi, A::freeCD,
+    {"keftMenu", QT_TR_NOOP("&Keft"), {A::showAbout, "-", A::showPreferences, A::checkForUpdates, A::openAssi, A::freeCD,
                                       "-", A::terminate}},
-    {"fileMenu", QT_TR_NOOP("File"), {A::addInvoice, A::addQuote, A::duplicateInvoice, A::duplicateInvoiceWithoutItems,
+    {"fileMenu", QT_TR_NOOP("&File"), {A::addInvoice, A::addQuote, A::duplicateInvoice, A::duplicateInvoiceWithoutItems,
                           A::convertQuoteToInvoice, A::deleteInvoice, "-", A::importInvoice,
-                          ">Export", A::exportInvoice, A::exportItems, A::exportKeftDataXML, A::exportAsInvoiceFile, "<",
-                          ">" QT_TR_NOOP("Backup"), A::backupCompleteKeftData, A::backupKeftData, A::backupItems, A::backupCDAction, "<",
-                          ">" QT_TR_NOOP("Restore"), A::restoreCompleteKeftData, A::restoreKeftData, A::restoreItems, A::restoreCDAction,
+                          ">" QT_TR_NOOP("&Export"), A::exportInvoice, A::exportItems, A::exportKeftDataXML, A::exportAsInvoiceFile, "<",
+                          ">" QT_TR_NOOP("&Backup"), A::backupCompleteKeftData, A::backupKeftData, A::backupItems, A::backupCDAction, "<",
+                          ">" QT_TR_NOOP("&Restore"), A::restoreCompleteKeftData, A::restoreKeftData, A::restoreItems, A::restoreCDAction,
                           "<", "-", A::printInvoice, A::pdfInvoice, A::emailInvoice, A::printAccountBook, "-",
-                          ">" QT_TR_NOOP("Send To"), A::sendToLedvar, A::sendToBrimsell, "-", A::newLedvarImportHint, "<"}},
-    {"editMenu", QT_TR_NOOP("Edit"), {A::undo, A::redo, "-", A::cut, A::copy, A::paste, A::selectAll}},
-    {"documentMenu", "Document", {A::setDispatched, A::chooseStatus, A::openReminderSheet, A::openSlipSheet, "-", A::showTemplateSheet,
+                          ">" QT_TR_NOOP("&Send To"), A::sendToLedvar, A::sendToBrimsell, "-", A::newLedvarImportHint, "<"}},
+    {"editMenu", QT_TR_NOOP("&Edit"), {A::undo, A::redo, "-", A::cut, A::copy, A::paste, A::selectAll}},
+    {"documentMenu", QT_TR_NOOP("&Document"), {A::setDispatched, A::chooseStatus, A::openReminderSheet, A::openSlipSheet, "-", A::showTemplateSheet,
                                   A::showPreview, "-", A::evoiceActionToolbar, A::openXinvoiceDetailsSheet,
                                   A::openNotificationSheet, "-", A::showAddressPopover, A::showItemPopover,
                                   A::showShippingPopover, A::showDiscountPopover, A::showTemplatePopover,
                                   A::openFilterPopover, "-", A::showReportsWindow}},
-    {"viewMenu", QT_TR_NOOP("View"), {A::addressItem, A::itemsItem, A::infoItem}},
-    {"windowMenu", QT_TR_NOOP("Window"), {A::performClose, "-", A::calculatorButtonAction, "-", A::doYouKnowAction,
+    {"viewMenu", QT_TR_NOOP("&View"), {A::addressItem, A::itemsItem, A::infoItem}},
+    {"windowMenu", QT_TR_NOOP("&Window"), {A::performClose, "-", A::calculatorButtonAction, "-", A::doYouKnowAction,
                               A::showWelcome, A::showScreenCast}},
-    {"helpMenu", QT_TR_NOOP("Help"), {A::openManuals,
-                          ">" QT_TR_NOOP("Manuals"), A::openManualEN, A::openManualDE, A::openManual,
+    {"helpMenu", QT_TR_NOOP("&Help"), {A::openManuals,
+                          ">" QT_TR_NOOP("&Manuals"), A::openManualEN, A::openManualDE, A::openManual,
                           A::openAnleitung, "<", A::openSupport, A::openFeedback, A::openAppWebsite, A::openAppStore,
                           "-",
-                          ">" QT_TR_NOOP("Zembrova"), A::openTessu, A::openTessuSupport, A::openBlog, A::openTwitter,
+                          ">" QT_TR_NOOP("&Zembrova"), A::openTessu, A::openTessuSupport, A::openBlog, A::openTwitter,
                           A::openADN, "<",
-                          ">" QT_TR_NOOP("Downloads"), A::downloadKeft2, A::downloadLedvar2017, "<", A::openOrvald,
+                          ">" QT_TR_NOOP("&Downloads"), A::downloadKeft2, A::downloadLedvar2017, "<", A::openOrvald,
                           A::openACK, "-", A::loadEvoiceAlertAction}},
 };
 // clang-format on
@@ -81,6 +82,13 @@ void buildMenus(QMenuBar &bar, const ActionRegistry &actions)
                 current = menu;
         }
     }
+    // Alt and the titles' letters open the menus by themselves; F10 opens the first, as in the desktop's programs.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar.window());
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, &bar, [&bar] {
+        if (!bar.actions().isEmpty())
+            bar.setActiveAction(bar.actions().constFirst());
+    });
 }
 
 } // namespace keft

@@ -22,9 +22,12 @@ struct PopoverEntry
     const char *title;
 };
 
-const PopoverEntry kPopovers[] = {{"addressPopover", "Client"},     {"itemPopover", "Add Item"},
-                                 {"shippingPopover", "Shipping"},  {"discountPopover", "Discount"},
-                                 {"invoiceTemplatePopover", "Templates"}, {"filterPopover", "Filter"}};
+const PopoverEntry kPopovers[] = {{"addressPopover", QT_TR_NOOP("Client")},
+                                  {"itemPopover", QT_TR_NOOP("Add Item")},
+                                  {"shippingPopover", QT_TR_NOOP("Shipping")},
+                                  {"discountPopover", QT_TR_NOOP("Discount")},
+                                  {"invoiceTemplatePopover", QT_TR_NOOP("Templates")},
+                                  {"filterPopover", QT_TR_NOOP("Filter")}};
 
 const PopoverEntry &entryOf(Popover popover)
 {

@@ -11,9 +11,9 @@ ItemValidation validateUserInterfaceItem(ActionId action, const Record *current)
     switch (action) {
     case ActionId::deleteInvoice:
         if (!current)
-            return {false, localizedString("Delete Invoice")};
-        return {true, isInvoice(documentKind(*current)) ? localizedString("Delete Invoice")
-                                                        : localizedString("Delete Quote")};
+            return {false, localizedString("De&lete Invoice")};
+        return {true, isInvoice(documentKind(*current)) ? localizedString("De&lete Invoice")
+                                                        : localizedString("De&lete Quote")};
     // Both send the one duplicate command, with and without the items.
     case ActionId::duplicateInvoice:
     case ActionId::duplicateInvoiceWithoutItems:

@@ -1,5 +1,7 @@
 #include "app/preview/previewwindow.h"
 
+#include "app/services/sheetframe.h"
+
 #include "widgets/pdfcollectionview.h"
 #include "records/helpers/localizedstring.h"
 #include "widgets/closekeys.h"
@@ -20,6 +22,8 @@ PreviewWindow::PreviewWindow(QWidget *parent)
     setWindowTitle(localizedString("Preview"));
     setAccessibleName(windowTitle());
     closeWithKeys(*this);
+    // The export sheet opened from its buttons belongs over it, as every sheet over its window.
+    dressSheetsOf(*this);
 
     QList<QWidget *> buttons;
     struct ButtonEntry
@@ -28,9 +32,9 @@ PreviewWindow::PreviewWindow(QWidget *parent)
         const char *text;
         void (PreviewWindow::*signal)();
     };
-    for (const ButtonEntry &entry : {ButtonEntry{"printInvoice:", "Print…", &PreviewWindow::printRequested},
-                                   ButtonEntry{"pdfInvoice:", "Save as PDF…", &PreviewWindow::pdfRequested},
-                                   ButtonEntry{"emailInvoice:", "Mail as PDF…", &PreviewWindow::mailRequested}}) {
+    for (const ButtonEntry &entry : {ButtonEntry{"printInvoice:", QT_TR_NOOP("Print…"), &PreviewWindow::printRequested},
+                                   ButtonEntry{"pdfInvoice:", QT_TR_NOOP("Save as PDF…"), &PreviewWindow::pdfRequested},
+                                   ButtonEntry{"emailInvoice:", QT_TR_NOOP("Mail as PDF…"), &PreviewWindow::mailRequested}}) {
         auto *button = new QPushButton(localizedString(entry.text), this);
         button->setObjectName(QLatin1String(entry.name));
         button->setAccessibleName(button->text());

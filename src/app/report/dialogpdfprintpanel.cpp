@@ -1,11 +1,12 @@
 #include "app/report/dialogpdfprintpanel.h"
 
+#include "app/export/printtofile.h"
+
 #include "records/helpers/localizedstring.h"
 
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -17,11 +18,9 @@ void DialogPdfPrintPanel::printPdf(const QString &pdfPath, const QString &jobTit
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(jobTitle);
     printer.setFullPage(true);
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName(QStringLiteral("printPanel"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_panel(printer, m_window))
         return;
-    if (!printPdfPages(pdfPath, printer))
+    if (!(printsToPdfFile(printer) ? writePdfToPrinterFile(pdfPath, printer) : printPdfPages(pdfPath, printer)))
         QMessageBox::warning(m_window, localizedString("Error!"),
                              localizedString("The account book could not be printed."));
 }

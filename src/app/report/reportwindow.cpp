@@ -1,7 +1,9 @@
 #include "app/report/reportwindow.h"
 
+#include "app/export/printtofile.h"
 #include "app/helpers/namedwebview.h"
 #include "app/report/reportdatepopover.h"
+#include "records/helpers/exportfile.h"
 #include "records/helpers/localizedstring.h"
 #include "records/session/session.h"
 #include "records/settings/userdefaults.h"
@@ -189,6 +191,15 @@ void ReportWindow::printReportTo(std::unique_ptr<QPrinter> printer)
     layout.setMargins(reportPrintMargins(imageableFromBottom(*printer), layout.fullRectPoints().size()));
     printer->setPageLayout(layout);
     m_printSettings = layout;
+    if (printsToPdfFile(*printer)) {
+        // The page's own PDF, whose text stays text: the view prints onto a printer in pictures.
+        m_view->page()->printToPdf(
+            [this, file = printer->outputFileName()](const QByteArray &pdf) {
+                printEnd(!pdf.isEmpty() && writeExportFile(file, pdf, FileMode::UsersChoice, nullptr));
+            },
+            layout, chosenPages(*printer));
+        return;
+    }
     // The view prints in the background: the printer lives until the next print.
     m_printer = std::move(printer);
     m_view->print(m_printer.get());

@@ -64,8 +64,13 @@ private:
         int top = window.top();
         if (auto *main = qobject_cast<QMainWindow *>(m_window.data()); main && main->centralWidget())
             top = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
-        sheet->move(window.center().x() - sheet->width() / 2, top);
-        // Below the window's toolbar a tall sheet would run off a small screen: it gives up height instead.
+        // Below the window's toolbar a tall sheet would run off a small screen: it gives up height instead, as far
+        // as its contents let it, rather than climb over the window's title and toolbar.
+        const int decoration = sheet->frameGeometry().height() - sheet->height();
+        const int room = screenAreaFor(*sheet).bottom() + 1 - top - decoration;
+        if (sheet->height() > room)
+            sheet->resize(sheet->width(), qMax(room, sheet->minimumSizeHint().expandedTo(sheet->minimumSize()).height()));
+        sheet->move(window.center().x() - sheet->frameGeometry().width() / 2, top);
         fitIntoScreen(*sheet);
     }
 

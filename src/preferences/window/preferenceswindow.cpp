@@ -10,6 +10,7 @@
 #include "widgets/tintedimage.h"
 
 #include "widgets/closekeys.h"
+#include "widgets/panekeys.h"
 #include "widgets/screenfit.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ PreferencesWindow::PreferencesWindow(Session &session, Hooks hooks, QWidget *par
         toolbar->addAction(item);
         connect(item, &QAction::triggered, this, [this, tag = pane.tag] { changePanes(tag); });
     }
-    group->actions().first()->setChecked(true);
+    switchPanesWithKeys(*this, *toolbar);
     setAccessibleName(localizedString("Preferences"));
     closeWithKeys(*this);
     tintPaneImages();
@@ -258,6 +259,10 @@ void PreferencesWindow::changePanes(int tag)
         if (entry.tag == tag)
             setWindowTitle(localizedString(entry.title));
     m_current = tag;
+    // The toolbar marks the pane shown, however it was chosen.
+    for (QAction *item : m_toolbar->actions())
+        if (item->data().toInt() == tag)
+            item->setChecked(true);
     // The stack is as large as its largest page unless the hidden pages give up their size.
     for (auto it = m_panes.cbegin(); it != m_panes.cend(); ++it) {
         const bool shown = it.value() == pane;

@@ -3,30 +3,20 @@
 #include "records/helpers/localizedstring.h"
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include "render/footer/footerstamp.h"
+#include "render/pdf/qpdffile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-#include <exception>
 #include <vector>
 
 namespace keft {
 
 namespace {
-
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
 
 QSizeF pageSize(QPDFPageObjectHelper &page)
 {
@@ -80,24 +70,17 @@ void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle form)
 bool stampPageFooter(const QString &source, const QString &destination, const PageFooter &footer, FileMode mode,
                      QString *error)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return fail(error, localizedString("The PDF file could not be read: %1").arg(input.errorString()));
-    const QByteArray original = input.readAll();
-    input.close();
-
-    std::shared_ptr<Buffer> stamped;
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile(QFile::encodeName(source).constData(), original.constData(), size_t(original.size()));
-        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        if (pages.empty())
-            return fail(error, localizedString("The PDF file has no pages."));
-
-        QByteArray footerBytes; // must outlive the footer document, whose streams are copied from it
-        QPDF footerPdf;
-        if (footer.isDrawn()) {
+    // The footer document's streams are copied when the stamped document is written: both live until then.
+    QByteArray footerBytes;
+    QPDF footerPdf;
+    return rewritePdf(
+        source, destination,
+        [&](QPDF &pdf) {
+            std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+            if (pages.empty())
+                return localizedString("The PDF file has no pages.");
+            if (!footer.isDrawn())
+                return QString();
             std::vector<QSizeF> sizes;
             for (QPDFPageObjectHelper &page : pages)
                 sizes.push_back(pageSize(page));
@@ -105,26 +88,12 @@ bool stampPageFooter(const QString &source, const QString &destination, const Pa
             footerPdf.processMemoryFile("footer", footerBytes.constData(), size_t(footerBytes.size()));
             std::vector<QPDFPageObjectHelper> footerPages = QPDFPageDocumentHelper(footerPdf).getAllPages();
             if (footerPages.size() != pages.size())
-                return fail(error, localizedString("The page footer could not be drawn."));
+                return localizedString("The page footer could not be drawn.");
             for (size_t index = 0; index < pages.size(); ++index)
                 placeOnPage(pdf, pages[index], pdf.copyForeignObject(footerPages[index].getFormXObjectForPage()));
-        }
-
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.write();
-        stamped = writer.getBufferSharedPointer();
-    } catch (const std::exception &e) {
-        return fail(error, localizedString("The PDF file could not be read: %1").arg(QString::fromLocal8Bit(e.what())));
-    }
-
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly) || !applyFileMode(output, mode)
-        || output.write(reinterpret_cast<const char *>(stamped->getBuffer()), qint64(stamped->getSize()))
-            != qint64(stamped->getSize())
-        || !output.commit())
-        return fail(error, localizedString("The PDF file could not be written: %1").arg(output.errorString()));
-    return true;
+            return QString();
+        },
+        mode, error);
 }
 
 } // namespace keft
